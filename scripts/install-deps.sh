@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, playing and testing the game need.
+# Only packages that are missing are installed; sudo is used when not running as root.
+set -euo pipefail
+
+need_build=(cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
+            libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
+need_test=(libgtest-dev libgmock-dev libbenchmark-dev)
+need_shots=(xvfb xauth)
+
+case "${1:-build}" in
+  build) wanted=("${need_build[@]}") ;;
+  test)  wanted=("${need_build[@]}" "${need_test[@]}") ;;
+  all)   wanted=("${need_build[@]}" "${need_test[@]}" "${need_shots[@]}") ;;
+  *) echo "usage: $0 [build|test|all]" >&2; exit 64 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,423 @@
+#include "art/art_loader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace kh {
+
+using nlohmann::json;
+
+namespace {
+
+struct Where {
+  const std::string& source;
+  std::string symbol;
+  [[noreturn]] void fail(const std::string& field, const std::string& what) const {
+    std::string msg = source;
+    if (!symbol.empty()) msg += ": symbol \"" + symbol + "\"";
+    if (!field.empty()) msg += ": field \"" + field + "\"";
+    throw ArtError(msg + ": " + what);
+  }
+};
+
+double num(const json& j, const Where& w, const std::string& field) {
+  if (!j.is_number()) w.fail(field, "expected a number");
+  return j.get<double>();
+}
+
+int integer(const json& j, const Where& w, const std::string& field) {
+  if (!j.is_number_integer()) w.fail(field, "expected a whole number");
+  return j.get<int>();
+}
+
+std::vector<double> numbers(const json& j, std::size_t n, const Where& w, const std::string& field) {
+  if (!j.is_array() || j.size() != n) w.fail(field, "expected a list of " + std::to_string(n) + " numbers");
+  std::vector<double> out;
+  for (auto& v : j) out.push_back(num(v, w, field));
+  return out;
+}
+
+Rect rectOf(const json& j, const Where& w, const std::string& field) {
+  auto v = numbers(j, 4, w, field);
+  if (v[2] < 0 || v[3] < 0) w.fail(field, "width and height must not be negative");
+  return Rect::fromXYWH(v[0], v[1], v[2], v[3]);
+}
+
+Point pointOf(const json& j, const Where& w, const std::string& field) {
+  auto v = numbers(j, 2, w, field);
+  return {v[0], v[1]};
+}
+
+std::vector<Point> pointsOf(const json& j, std::size_t min, const Where& w, const std::string& field) {
+  if (!j.is_array() || j.size() < min) w.fail(field, "expected a list of at least " + std::to_string(min) + " points");
+  std::vector<Point> out;
+  for (auto& p : j) out.push_back(pointOf(p, w, field));
+  return out;
+}
+
+Color colorOf(const json& j, const Where& w, const std::string& field) {
+  if (!j.is_string()) w.fail(field, "expected a colour such as \"#a0b0c0\"");
+  try {
+    return parseColor(j.get<std::string>());
+  } catch (const ArtError& e) {
+    w.fail(field, e.what());
+  }
+}
+
+TextAlign alignOf(const json& j, const Where& w, const std::string& field) {
+  std::string a = j.is_string() ? j.get<std::string>() : "";
+  if (a == "left") return TextAlign::Left;
+  if (a == "center" || a == "centre") return TextAlign::Centre;
+  if (a == "right") return TextAlign::Right;
+  w.fail(field, "expected \"left\", \"center\" or \"right\"");
+}
+
+FrameSpan spanOf(const json& j, int frames, const Where& w, const std::string& field) {
+  if (j.is_null()) return {1, frames};
+  if (!j.is_array() || j.size() != 2) w.fail(field, "expected [first, last]");
+  FrameSpan s{integer(j[0], w, field), integer(j[1], w, field)};
+  if (s.first < 1 || s.last > frames || s.first > s.last)
+    w.fail(field, "span [" + std::to_string(s.first) + ", " + std::to_string(s.last) + "] is outside frames 1.." +
+                      std::to_string(frames));
+  return s;
+}
+
+void checkKeys(const json& obj, std::initializer_list<const char*> allowed, const Where& w, const std::string& what) {
+  for (auto it = obj.begin(); it != obj.end(); ++it) {
+    bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; });
+    if (!ok) w.fail(what.empty() ? it.key() : what + "." + it.key(), "unknown field");
+  }
+}
+
+Shape parseShape(const json& j, int frames, const Where& w, const std::string& at) {
+  if (!j.is_object()) w.fail(at, "expected an object");
+  checkKeys(j, {"frames", "rect", "radius", "ellipse", "poly", "line", "fill", "stroke", "width", "text", "size",
+                "bold", "align", "color", "hit"},
+            w, at);
+  Shape s;
+  s.frames = spanOf(j.value("frames", json()), frames, w, at + ".frames");
+  int geometry = int(j.contains("rect")) + int(j.contains("ellipse")) + int(j.contains("poly")) + int(j.contains("line"));
+  if (geometry != 1) w.fail(at, "needs exactly one of rect, ellipse, poly or line");
+  if (j.contains("rect")) {
+    s.rect = rectOf(j["rect"], w, at + ".rect");
+    s.kind = ShapeKind::Rect;
+    if (j.contains("radius")) {
+      s.radius = num(j["radius"], w, at + ".radius");
+      s.kind = ShapeKind::RoundRect;
+    }
+  } else if (j.contains("ellipse")) {
+    s.rect = rectOf(j["ellipse"], w, at + ".ellipse");
+    s.kind = ShapeKind::Ellipse;
+  } else if (j.contains("poly")) {
+    s.points = pointsOf(j["poly"], 3, w, at + ".poly");
+    s.kind = ShapeKind::Polygon;
+  } else {
+    s.points = pointsOf(j["line"], 2, w, at + ".line");
+    s.kind = ShapeKind::Line;
+  }
+  if (j.contains("fill")) s.fill = colorOf(j["fill"], w, at + ".fill");
+  if (j.contains("stroke")) s.stroke = colorOf(j["stroke"], w, at + ".stroke");
+  if (j.contains("width")) s.strokeWidth = num(j["width"], w, at + ".width");
+  if (j.contains("text")) {
+    if (s.kind != ShapeKind::Rect && s.kind != ShapeKind::RoundRect) w.fail(at + ".text", "text needs a rect box");
+    if (!j["text"].is_string()) w.fail(at + ".text", "expected a string");
+    s.text = j["text"].get<std::string>();
+    s.kind = ShapeKind::Text;
+  }
+  if (j.contains("size")) s.fontSize = num(j["size"], w, at + ".size");
+  if (j.contains("bold")) s.bold = j["bold"].is_boolean() ? j["bold"].get<bool>() : (w.fail(at + ".bold", "expected true or false"), false);
+  if (j.contains("align")) s.align = alignOf(j["align"], w, at + ".align");
+  if (j.contains("color")) s.textColor = colorOf(j["color"], w, at + ".color");
+  if (j.contains("hit")) {
+    if (!j["hit"].is_boolean()) w.fail(at + ".hit", "expected true or false");
+    s.hit = j["hit"].get<bool>();
+  }
+  if (s.kind != ShapeKind::Text && s.kind != ShapeKind::Line && !s.fill && !s.stroke)
+    s.hit = s.hit && j.contains("hit");  // an outline-less, fill-less shape is a tap area only when asked
+  return s;
+}
+
+ChildDef parseChild(const json& j, int frames, const Where& w, const std::string& at) {
+  if (!j.is_object()) w.fail(at, "expected an object");
+  checkKeys(j, {"name", "symbol", "frames", "at", "scale", "alpha", "visible", "keys"}, w, at);
+  ChildDef c;
+  if (!j.contains("symbol") || !j["symbol"].is_string()) w.fail(at + ".symbol", "missing symbol name");
+  c.symbolName = j["symbol"].get<std::string>();
+  if (j.contains("name")) {
+    if (!j["name"].is_string()) w.fail(at + ".name", "expected a string");
+    c.name = j["name"].get<std::string>();
+  }
+  c.frames = spanOf(j.value("frames", json()), frames, w, at + ".frames");
+  if (j.contains("at")) c.at = pointOf(j["at"], w, at + ".at");
+  if (j.contains("scale")) {
+    if (j["scale"].is_number()) {
+      c.scaleX = c.scaleY = num(j["scale"], w, at + ".scale");
+    } else {
+      auto v = numbers(j["scale"], 2, w, at + ".scale");
+      c.scaleX = v[0];
+      c.scaleY = v[1];
+    }
+  }
+  if (j.contains("alpha")) c.alpha = num(j["alpha"], w, at + ".alpha");
+  if (j.contains("visible")) {
+    if (!j["visible"].is_boolean()) w.fail(at + ".visible", "expected true or false");
+    c.visible = j["visible"].get<bool>();
+  }
+  if (j.contains("keys")) {
+    if (!j["keys"].is_array()) w.fail(at + ".keys", "expected a list");
+    int i = 0;
+    for (auto& k : j["keys"]) {
+      std::string kat = at + ".keys[" + std::to_string(i++) + "]";
+      if (!k.is_object()) w.fail(kat, "expected an object");
+      checkKeys(k, {"frame", "at", "scale", "alpha"}, w, kat);
+      KeyFrame kf;
+      if (!k.contains("frame")) w.fail(kat + ".frame", "missing");
+      kf.frame = integer(k["frame"], w, kat + ".frame");
+      if (!c.frames.contains(kf.frame)) w.fail(kat + ".frame", "key frame outside the child's frames");
+      if (k.contains("at")) kf.at = pointOf(k["at"], w, kat + ".at");
+      if (k.contains("scale")) {
+        if (k["scale"].is_number()) {
+          kf.scaleX = kf.scaleY = num(k["scale"], w, kat + ".scale");
+        } else {
+          auto v = numbers(k["scale"], 2, w, kat + ".scale");
+          kf.scaleX = v[0];
+          kf.scaleY = v[1];
+        }
+      }
+      if (k.contains("alpha")) kf.alpha = num(k["alpha"], w, kat + ".alpha");
+      c.keys.push_back(kf);
+    }
+    std::sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+  }
+  return c;
+}
+
+std::unique_ptr<Symbol> parseSymbol(const std::string& name, const json& j, const Where& w) {
+  if (!j.is_object()) w.fail("", "expected an object");
+  checkKeys(j, {"frames", "labels", "shapes", "children", "mask", "autoplay", "textField"}, w, "");
+  auto s = std::make_unique<Symbol>();
+  s->name = name;
+  if (j.contains("frames")) s->frames = integer(j["frames"], w, "frames");
+  if (s->frames < 1) w.fail("frames", "a symbol needs at least one frame");
+  if (j.contains("labels")) {
+    if (!j["labels"].is_object()) w.fail("labels", "expected an object of label: frame");
+    std::set<int> used;
+    for (auto it = j["labels"].begin(); it != j["labels"].end(); ++it) {
+      int f = integer(it.value(), w, "labels." + it.key());
+      if (it.key().empty()) w.fail("labels", "empty label name");
+      if (f < 1 || f > s->frames) w.fail("labels." + it.key(), "frame " + std::to_string(f) + " is outside 1.." + std::to_string(s->frames));
+      if (!used.insert(f).second) w.fail("labels." + it.key(), "two labels on frame " + std::to_string(f));
+      s->labels[it.key()] = f;
+    }
+  }
+  if (j.contains("autoplay")) {
+    if (!j["autoplay"].is_boolean()) w.fail("autoplay", "expected true or false");
+    s->autoplay = j["autoplay"].get<bool>();
+  }
+  if (j.contains("mask")) s->mask = rectOf(j["mask"], w, "mask");
+  if (j.contains("shapes")) {
+    if (!j["shapes"].is_array()) w.fail("shapes", "expected a list");
+    int i = 0;
+    for (auto& sh : j["shapes"]) s->shapes.push_back(parseShape(sh, s->frames, w, "shapes[" + std::to_string(i++) + "]"));
+  }
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) w.fail("children", "expected a list");
+    int i = 0;
+    for (auto& c : j["children"]) s->children.push_back(parseChild(c, s->frames, w, "children[" + std::to_string(i++) + "]"));
+  }
+  if (j.contains("textField")) {
+    const json& t = j["textField"];
+    if (!t.is_object()) w.fail("textField", "expected an object");
+    checkKeys(t, {"box", "size", "bold", "align", "color", "text"}, w, "textField");
+    TextFieldDef tf;
+    if (!t.contains("box")) w.fail("textField.box", "missing");
+    tf.box = rectOf(t["box"], w, "textField.box");
+    if (t.contains("size")) tf.size = num(t["size"], w, "textField.size");
+    if (t.contains("bold")) tf.bold = t["bold"].is_boolean() && t["bold"].get<bool>();
+    if (t.contains("align")) tf.align = alignOf(t["align"], w, "textField.align");
+    if (t.contains("color")) tf.color = colorOf(t["color"], w, "textField.color");
+    if (t.contains("text")) {
+      if (!t["text"].is_string()) w.fail("textField.text", "expected a string");
+      tf.text = t["text"].get<std::string>();
+    }
+    s->textField = tf;
+  }
+  return s;
+}
+
+}  // namespace
+
+Color parseColor(const std::string& t) {
+  auto hex = [&](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw ArtError("bad colour \"" + t + "\"");
+  };
+  if (t.empty() || t[0] != '#') throw ArtError("bad colour \"" + t + "\"");
+  Color c;
+  if (t.size() == 4) {
+    c.r = std::uint8_t(hex(t[1]) * 17);
+    c.g = std::uint8_t(hex(t[2]) * 17);
+    c.b = std::uint8_t(hex(t[3]) * 17);
+  } else if (t.size() == 7 || t.size() == 9) {
+    c.r = std::uint8_t(hex(t[1]) * 16 + hex(t[2]));
+    c.g = std::uint8_t(hex(t[3]) * 16 + hex(t[4]));
+    c.b = std::uint8_t(hex(t[5]) * 16 + hex(t[6]));
+    if (t.size() == 9) c.a = std::uint8_t(hex(t[7]) * 16 + hex(t[8]));
+  } else {
+    throw ArtError("bad colour \"" + t + "\"");
+  }
+  return c;
+}
+
+void addArt(SymbolLibrary& lib, const json& doc, const std::string& source) {
+  Where w{source, ""};
+  if (!doc.is_object()) w.fail("", "an art file is a JSON object with \"symbols\"");
+  checkKeys(doc, {"fps", "stage", "symbols", "comment"}, w, "");
+  if (doc.contains("fps")) {
+    lib.fps = integer(doc["fps"], w, "fps");
+    if (lib.fps < 1 || lib.fps > 240) w.fail("fps", "must be 1..240");
+  }
+  if (doc.contains("stage")) {
+    auto v = numbers(doc["stage"], 2, w, "stage");
+    lib.stageWidth = v[0];
+    lib.stageHeight = v[1];
+  }
+  if (!doc.contains("symbols") || !doc["symbols"].is_object()) w.fail("symbols", "missing or not an object");
+  auto& sources = lib.sources;
+  for (auto it = doc["symbols"].begin(); it != doc["symbols"].end(); ++it) {
+    Where sw{source, it.key()};
+    if (lib.symbols.count(it.key()))
+      sw.fail("", "defined twice (also in " + sources[it.key()] + ")");
+    lib.symbols[it.key()] = parseSymbol(it.key(), it.value(), sw);
+    sources[it.key()] = source;
+  }
+}
+
+void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw ArtError(file.string() + ": cannot be read");
+  json doc;
+  try {
+    doc = json::parse(in);
+  } catch (const json::parse_error& e) {
+    throw ArtError(file.string() + ": not valid JSON: " + e.what());
+  }
+  addArt(lib, doc, file.string());
+}
+
+void finishArt(SymbolLibrary& lib) {
+  auto& sources = lib.sources;
+  for (auto& [name, sym] : lib.symbols) {
+    Where w{sources[name], name};
+    for (std::size_t i = 0; i < sym->children.size(); ++i) {
+      ChildDef& c = sym->children[i];
+      c.symbol = lib.find(c.symbolName);
+      if (!c.symbol) w.fail("children[" + std::to_string(i) + "].symbol", "no symbol named \"" + c.symbolName + "\"");
+    }
+  }
+  // A symbol may not contain itself, however deep.
+  std::map<const Symbol*, int> state;  // 1 visiting, 2 done
+  std::function<void(const Symbol*)> visit = [&](const Symbol* s) {
+    state[s] = 1;
+    for (auto& c : s->children) {
+      if (state[c.symbol] == 1)
+        Where{sources[s->name], s->name}.fail("children", "contains itself through \"" + c.symbolName + "\"");
+      if (state[c.symbol] == 0) visit(c.symbol);
+    }
+    state[s] = 2;
+  };
+  for (auto& [name, sym] : lib.symbols)
+    if (state[sym.get()] == 0) visit(sym.get());
+}
+
+std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": art directory not found");
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  if (files.empty()) throw ArtError(dir.string() + ": no art files (*.json)");
+  auto lib = std::make_shared<SymbolLibrary>();
+  for (auto& f : files) addArtFile(*lib, f);
+  finishArt(*lib);
+  return lib;
+}
+
+const ChildDef* childOnFrame(const Symbol& s, int frame, const std::string& name) {
+  for (auto& c : s.children)
+    if (c.name == name && c.frames.contains(frame)) return &c;
+  return nullptr;
+}
+
+// ---- checker ----
+
+const Symbol* ArtCheck::get(const std::string& name) {
+  const Symbol* s = lib_.find(name);
+  if (!s) problems_.push_back("missing symbol \"" + name + "\"");
+  return s;
+}
+
+ArtCheck& ArtCheck::symbol(const std::string& name) {
+  get(name);
+  return *this;
+}
+
+ArtCheck& ArtCheck::labels(const std::string& name, std::initializer_list<std::string> labels) {
+  if (const Symbol* s = get(name))
+    for (auto& l : labels)
+      if (!s->frameOf(l)) problems_.push_back("symbol \"" + name + "\" has no label \"" + l + "\"");
+  return *this;
+}
+
+ArtCheck& ArtCheck::labelAt(const std::string& name, const std::string& label, int frame) {
+  if (const Symbol* s = get(name)) {
+    auto f = s->frameOf(label);
+    if (!f || *f != frame)
+      problems_.push_back("symbol \"" + name + "\": label \"" + label + "\" should be on frame " + std::to_string(frame));
+  }
+  return *this;
+}
+
+ArtCheck& ArtCheck::minFrames(const std::string& name, int frames) {
+  if (const Symbol* s = get(name))
+    if (s->frames < frames)
+      problems_.push_back("symbol \"" + name + "\" has " + std::to_string(s->frames) + " frames, needs " +
+                          std::to_string(frames));
+  return *this;
+}
+
+ArtCheck& ArtCheck::child(const std::string& name, const std::string& at, const std::string& childName) {
+  const Symbol* s = get(name);
+  if (!s) return *this;
+  int frame = 0;
+  if (auto f = s->frameOf(at)) {
+    frame = *f;
+  } else if (!at.empty() && std::all_of(at.begin(), at.end(), ::isdigit)) {
+    frame = std::stoi(at);
+  } else {
+    problems_.push_back("symbol \"" + name + "\" has no label \"" + at + "\"");
+    return *this;
+  }
+  if (!childOnFrame(*s, frame, childName))
+    problems_.push_back("symbol \"" + name + "\" has no child \"" + childName + "\" on \"" + at + "\"");
+  return *this;
+}
+
+ArtCheck& ArtCheck::children(const std::string& name, const std::string& at, std::initializer_list<std::string> kids) {
+  for (auto& k : kids) child(name, at, k);
+  return *this;
+}
+
+std::string ArtCheck::report() const {
+  std::ostringstream o;
+  for (auto& p : problems_) o << p << "\n";
+  return o.str();
+}
+
+}  // namespace kh

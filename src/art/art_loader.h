@@ -1,0 +1,66 @@
+// The art loader: reads the JSON art files into a SymbolLibrary, refusing a broken file
+// with a message that names the file, the symbol and the field; and the art checker that
+// tests use to verify the labels, frames and child names the code relies on.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/symbol.h"
+
+namespace kh {
+
+class ArtError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Adds the symbols of one parsed art document to a library; `source` names it in errors.
+void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& source);
+// Reads and adds one art file.
+void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file);
+// Resolves child symbols and checks the whole library (unknown symbols, cycles).
+void finishArt(SymbolLibrary& lib);
+// Loads every *.json file of a directory (sorted by name) into a finished library.
+std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir);
+// Parses colours written "#rgb", "#rrggbb" or "#rrggbbaa".
+Color parseColor(const std::string& text);
+
+// The instance definition of a named child present on a frame of a symbol, or null.
+const ChildDef* childOnFrame(const Symbol& s, int frame, const std::string& name);
+
+// Collects problems with what code expects of the art.
+class ArtCheck {
+ public:
+  explicit ArtCheck(const SymbolLibrary& lib) : lib_(lib) {}
+  // The symbol exists.
+  ArtCheck& symbol(const std::string& name);
+  // The symbol carries every one of these labels.
+  ArtCheck& labels(const std::string& name, std::initializer_list<std::string> labels);
+  // A label sits on a given frame number.
+  ArtCheck& labelAt(const std::string& name, const std::string& label, int frame);
+  // The symbol has at least this many frames.
+  ArtCheck& minFrames(const std::string& name, int frames);
+  // A named child is present on the frame of a label (or frame number as text).
+  ArtCheck& child(const std::string& name, const std::string& frameOrLabel, const std::string& child);
+  // The same for several children.
+  ArtCheck& children(const std::string& name, const std::string& frameOrLabel,
+                     std::initializer_list<std::string> children);
+  const std::vector<std::string>& problems() const { return problems_; }
+  bool ok() const { return problems_.empty(); }
+  // All problems, one per line.
+  std::string report() const;
+
+ private:
+  const Symbol* get(const std::string& name);
+  const SymbolLibrary& lib_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace kh

@@ -1,0 +1,18 @@
+// The desktop front end: an SDL2 window that draws the stage and feeds input and time.
+#pragma once
+
+#include "shell/game_host.h"
+
+namespace kh {
+
+struct DesktopOptions {
+  bool fullscreen = false;
+  int width = 1200;
+  int height = 720;
+};
+
+// Opens the window and runs the game until it quits. Returns the process exit status;
+// without a display it says so on stderr, suggests --headless and returns 1.
+int runDesktop(const HostOptions& host, const DesktopOptions& desktop);
+
+}  // namespace kh

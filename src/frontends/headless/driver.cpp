@@ -1,0 +1,177 @@
+#include "frontends/headless/driver.h"
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kh {
+
+namespace {
+
+// Output keeps its fields in the documented order.
+using Out = nlohmann::ordered_json;
+
+// The scripted services of one app start; a restart makes new ones on the same data dir.
+struct Session {
+  RecordingSound sound;
+  std::unique_ptr<StoreProvider> stores;
+  ScriptedNetwork network;
+  ScriptedApp app;
+  DebugLog log{true};
+  std::unique_ptr<GameHost> host;
+
+  explicit Session(const HostOptions& o) : network(o.networkUp) {
+    if (o.dataDir.empty())
+      stores = std::make_unique<MemoryStoreProvider>();
+    else
+      stores = std::make_unique<FileStoreProvider>(o.dataDir, &log);
+    host = std::make_unique<GameHost>(o, Services{&sound, stores.get(), &network, &app, &log});
+    host->start();
+  }
+  ~Session() { host.reset(); }
+};
+
+Json textsOf(const Runtime& rt) {
+  Json texts = Json::object();
+  if (!rt.root()) return texts;
+  std::vector<ClipPtr> walk{rt.root()};
+  while (!walk.empty()) {
+    ClipPtr c = walk.back();
+    walk.pop_back();
+    if (c->isTextField() && !c->name().empty()) texts[c->name()] = c->text();
+    for (auto& k : c->children()) walk.push_back(k);
+  }
+  return texts;
+}
+
+Out dumpLine(Session& s) {
+  Runtime& rt = s.host->runtime();
+  Json sounds = Json::array();
+  for (auto& p : s.sound.take())
+    sounds.push_back(p.name == "<stop>" ? std::string("stopAll")
+                                        : p.loops == 1 ? p.name : p.name + " x" + std::to_string(p.loops));
+  return Out{{"t", rt.now()},
+              {"screen", s.host->screen()},
+              {"input", rt.inputEnabled()},
+              {"quit", s.app.quitRequested()},
+              {"shell", Out(s.host->shellState())},
+              {"level", Out(s.host->levelState())},
+              {"texts", Out(textsOf(rt))},
+              {"log", s.log.take()},
+              {"sounds", sounds},
+              {"urls", s.app.take()}};
+}
+
+Out inspectLine(Runtime& rt, const std::string& path) {
+  ClipPtr c = rt.root() ? (path == "root" ? rt.root() : rt.root()->find(path)) : nullptr;
+  if (!c) return Out{{"path", path}, {"exists", false}};
+  Rect b = c->stageBounds();
+  std::string label = c->currentLabel();
+  return Out{{"path", path},
+              {"exists", true},
+              {"frame", c->currentFrame()},
+              {"label", label.empty() ? Out(nullptr) : Out(label)},
+              {"visible", c->visibleOnStage()},
+              {"x", c->x()},
+              {"y", c->y()},
+              {"bounds", {b.left, b.top, b.right, b.bottom}},
+              {"button", c->buttonMode()},
+              {"glow", !c->glows().empty()},
+              {"text", c->isTextField() ? Out(c->text()) : Out(nullptr)},
+              {"playing", c->isPlaying()},
+              {"children", c->numChildren()}};
+}
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string x; in >> x;) w.push_back(x);
+  return w;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+int runHeadless(const HostOptions& options, std::istream& script, std::ostream& out) {
+  auto session = std::make_unique<Session>(options);
+  bool failed = false;
+  int lineNo = 0;
+  auto emit = [&](const Out& j) { out << j.dump() << std::endl; };
+  auto error = [&](const std::string& what) {
+    failed = true;
+    emit(Out{{"error", what}, {"line", lineNo}});
+  };
+
+  for (std::string raw; std::getline(script, raw);) {
+    ++lineNo;
+    auto hash = raw.find('#');
+    std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
+    auto w = words(line);
+    if (w.empty()) continue;
+    Runtime& rt = session->host->runtime();
+    const std::string& cmd = w[0];
+    bool quit = session->app.quitRequested();
+    try {
+      if (cmd == "dump" && w.size() == 1) {
+        emit(dumpLine(*session));
+      } else if (cmd == "inspect" && w.size() == 2) {
+        emit(inspectLine(rt, w[1]));
+      } else if (cmd == "wait" && w.size() == 2) {
+        double ms;
+        if (!parseNumber(w[1], ms) || ms < 0) {
+          error("wait needs a number of milliseconds");
+        } else if (!quit) {
+          rt.advance(static_cast<std::int64_t>(ms));
+        }
+      } else if (cmd == "tap" && w.size() == 2) {
+        ClipPtr c = rt.root() ? rt.root()->find(w[1]) : nullptr;
+        if (!c) {
+          error("no object " + w[1]);
+        } else {
+          Rect b = c->stageBounds();
+          if (b.empty()) error("object " + w[1] + " has nothing to tap");
+          else if (!quit) rt.tap(b.centre());
+        }
+      } else if (cmd == "tapxy" && w.size() == 3) {
+        double x, y;
+        if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) error("tapxy needs two numbers");
+        else if (!quit) rt.tap({x, y});
+      } else if (cmd == "key" && w.size() == 2) {
+        if (w[1] == "back") rt.pressKey(DeviceKey::Back);
+        else if (w[1] == "menu") rt.pressKey(DeviceKey::Menu);
+        else if (w[1] == "search") rt.pressKey(DeviceKey::Search);
+        else error("unknown key " + w[1]);
+      } else if (cmd == "deactivate" && w.size() == 1) {
+        rt.deactivate();
+      } else if (cmd == "activate" && w.size() == 1) {
+        rt.activate();
+      } else if (cmd == "network" && w.size() == 2 && (w[1] == "up" || w[1] == "down")) {
+        bool up = w[1] == "up";
+        rt.dispatch([&] { session->network.set(up); });
+      } else if (cmd == "restart" && w.size() == 1) {
+        session.reset();
+        session = std::make_unique<Session>(options);
+      } else if (cmd == "ad" && w.size() == 2 && w[1] == "close") {
+        // No advert is showing without an ad network; nothing to close.
+      } else {
+        error("cannot run \"" + line.substr(line.find_first_not_of(" \t")) + "\"");
+      }
+    } catch (const std::exception& e) {
+      error(e.what());
+    }
+  }
+  return failed ? 2 : 0;
+}
+
+}  // namespace kh

@@ -1,0 +1,80 @@
+// kelmoor: the game's executable. Opens the desktop window, or with --headless runs the
+// game from a script on the virtual clock.
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "art/art_loader.h"
+#include "frontends/headless/driver.h"
+#include "platform/services.h"
+#include "shell/game_host.h"
+#ifdef KH_HAVE_DESKTOP
+#include "frontends/desktop/desktop.h"
+#endif
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Kelmoor Hollows, a room-escape game"};
+  bool headless = false;
+  std::string script;
+  std::string dataDir;
+  std::string ads = "sim";
+  std::string network = "up";
+  std::string artDir = KH_ART_DIR;
+  std::string soundDir = KH_SOUND_DIR;
+  std::string configFile = KH_CONFIG_FILE;
+  bool fullscreen = false;
+  cli.add_flag("--headless", headless, "Run without a window, from a script");
+  cli.add_option("--script", script, "Script for --headless (- reads standard input)");
+  cli.add_option("--data-dir", dataDir, "Where saved progress lives (default $XDG_DATA_HOME/kelmoor-hollows)");
+  cli.add_option("--ads", ads, "Advert network: none or sim")->check(CLI::IsMember({"none", "sim"}));
+  cli.add_option("--network", network, "Headless network state at start: up or down")
+      ->check(CLI::IsMember({"up", "down"}));
+  cli.add_option("--art-dir", artDir, "Directory of the art files");
+  cli.add_option("--sound-dir", soundDir, "Directory of the sound files");
+  cli.add_option("--config", configFile, "Settings file (ad units, links)");
+  cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles)");
+  CLI11_PARSE(cli, argc, argv);
+
+  kh::HostOptions options;
+  options.artDir = artDir;
+  options.soundDir = soundDir;
+  options.dataDir = dataDir.empty() ? kh::defaultDataDir() : std::filesystem::path(dataDir);
+  options.ads = ads;
+  options.networkUp = network == "up";
+  {
+    std::ifstream in(configFile);
+    if (in) {
+      auto cfg = kh::Json::parse(in, nullptr, false);
+      if (cfg.is_object()) options.config = cfg;
+      else std::cerr << "kelmoor: " << configFile << " is not a JSON object; using built-in settings\n";
+    }
+  }
+
+  try {
+    if (headless) {
+      if (script.empty()) {
+        std::cerr << "kelmoor: --headless needs --script FILE (or - for standard input)\n";
+        return 64;
+      }
+      if (script == "-") return kh::runHeadless(options, std::cin, std::cout);
+      std::ifstream in(script);
+      if (!in) {
+        std::cerr << "kelmoor: cannot read script " << script << "\n";
+        return 66;
+      }
+      return kh::runHeadless(options, in, std::cout);
+    }
+#ifdef KH_HAVE_DESKTOP
+    kh::DesktopOptions desk;
+    desk.fullscreen = fullscreen;
+    return kh::runDesktop(options, desk);
+#else
+    std::cerr << "kelmoor: built without the desktop window; use --headless\n";
+    return 1;
+#endif
+  } catch (const kh::ArtError& e) {
+    std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
+    return 1;
+  }
+}

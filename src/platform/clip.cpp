@@ -1,0 +1,401 @@
+#include "clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime.h"
+
+namespace kh {
+
+ClipPtr Clip::create(Runtime& rt, const Symbol& symbol, std::string name) {
+  ClipPtr c(new Clip(rt, symbol, std::move(name)));
+  if (symbol.textField) c->text_ = symbol.textField->text;
+  c->syncTimelineChildren(0, 1);
+  c->playing_ = symbol.autoplay && symbol.frames > 1;
+  return c;
+}
+
+Clip::Clip(Runtime& rt, const Symbol& symbol, std::string name)
+    : rt_(&rt), symbol_(&symbol), name_(std::move(name)) {}
+
+Clip::~Clip() {
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+std::vector<std::pair<std::string, int>> Clip::labels() const {
+  std::vector<std::pair<std::string, int>> out(symbol_->labels.begin(), symbol_->labels.end());
+  std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  return out;
+}
+
+// ---- frames and go-to ----
+
+void Clip::gotoAndStop(int frame) {
+  playing_ = false;
+  frame = std::clamp(frame, 1, totalFrames());
+  if (frame == frame_) return;
+  enterFrame(frame);
+}
+
+void Clip::gotoAndStop(const std::string& label) {
+  if (auto f = frameOf(label)) gotoAndStop(*f);
+}
+
+void Clip::gotoAndPlay(int frame) {
+  playing_ = true;
+  frame = std::clamp(frame, 1, totalFrames());
+  if (frame == frame_) return;
+  enterFrame(frame);
+}
+
+void Clip::gotoAndPlay(const std::string& label) {
+  if (auto f = frameOf(label)) gotoAndPlay(*f);
+}
+
+void Clip::nextFrame() {
+  playing_ = false;
+  if (frame_ < totalFrames()) enterFrame(frame_ + 1);
+}
+
+void Clip::tick() {
+  if (!playing_ || totalFrames() <= 1) return;
+  enterFrame(frame_ % totalFrames() + 1);
+}
+
+void Clip::enterFrame(int frame) {
+  int from = frame_;
+  frame_ = frame;
+  // Keep this clip alive through its own script even if the script detaches it.
+  auto self = shared_from_this();
+  syncTimelineChildren(from, frame);
+  runFrameScript(frame);
+}
+
+void Clip::syncTimelineChildren(int from, int to) {
+  const auto& defs = symbol_->children;
+  // Children whose span leaves the frame are removed.
+  for (auto it = children_.begin(); it != children_.end();) {
+    Clip& c = **it;
+    if (c.defIndex_ >= 0 && !defs[c.defIndex_].frames.contains(to)) {
+      c.parent_ = nullptr;
+      it = children_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // Children whose span starts on this frame (coming from a frame without them) are made anew.
+  for (int i = 0; i < static_cast<int>(defs.size()); ++i) {
+    const ChildDef& def = defs[i];
+    if (!def.frames.contains(to) || (from > 0 && def.frames.contains(from))) continue;
+    if (!def.symbol) continue;
+    ClipPtr c = create(*rt_, *def.symbol, def.name);
+    c->defIndex_ = i;
+    c->parent_ = this;
+    c->visible_ = def.visible;
+    // Insert in timeline order among the other timeline children.
+    auto pos = std::find_if(children_.begin(), children_.end(),
+                            [&](const ClipPtr& o) { return o->defIndex_ > i; });
+    children_.insert(pos, c);
+  }
+  for (auto& c : children_)
+    if (c->defIndex_ >= 0) applyKeys(*c, defs[c->defIndex_], to);
+}
+
+namespace {
+template <typename Get>
+std::optional<double> keyed(const std::vector<KeyFrame>& keys, int frame, Get get) {
+  const KeyFrame* before = nullptr;
+  const KeyFrame* after = nullptr;
+  for (const auto& k : keys) {
+    if (!get(k)) continue;
+    if (k.frame <= frame) before = &k;
+    if (k.frame >= frame && !after) after = &k;
+  }
+  if (!before && !after) return std::nullopt;
+  if (!before) return *get(*after);
+  if (!after || after == before || after->frame == before->frame) return *get(*before);
+  double t = double(frame - before->frame) / double(after->frame - before->frame);
+  return *get(*before) + (*get(*after) - *get(*before)) * t;
+}
+}  // namespace
+
+void Clip::applyKeys(Clip& c, const ChildDef& def, int frame) {
+  if (!c.posByCode_) {
+    auto kx = keyed(def.keys, frame, [](const KeyFrame& k) -> std::optional<double> {
+      return k.at ? std::optional<double>(k.at->x) : std::nullopt;
+    });
+    auto ky = keyed(def.keys, frame, [](const KeyFrame& k) -> std::optional<double> {
+      return k.at ? std::optional<double>(k.at->y) : std::nullopt;
+    });
+    c.x_ = kx.value_or(def.at.x);
+    c.y_ = ky.value_or(def.at.y);
+  }
+  if (!c.scaleByCode_) {
+    c.scaleX_ = keyed(def.keys, frame, [](const KeyFrame& k) { return k.scaleX; }).value_or(def.scaleX);
+    c.scaleY_ = keyed(def.keys, frame, [](const KeyFrame& k) { return k.scaleY; }).value_or(def.scaleY);
+  }
+  if (!c.alphaByCode_)
+    c.alpha_ = keyed(def.keys, frame, [](const KeyFrame& k) { return k.alpha; }).value_or(def.alpha);
+}
+
+// ---- frame scripts ----
+
+void Clip::addFrameScript(int frame, std::function<void()> script, Owner owner) {
+  if (frame < 1 || frame > totalFrames()) return;
+  scripts_[frame] = Script{std::move(script), owner};
+  if (frame == frame_) rt_->queuePending(shared_from_this(), frame);
+}
+
+bool Clip::addFrameScript(const std::string& label, std::function<void()> script, Owner owner) {
+  auto f = frameOf(label);
+  if (!f) return false;
+  addFrameScript(*f, std::move(script), owner);
+  return true;
+}
+
+void Clip::runFrameScript(int frame) {
+  auto it = scripts_.find(frame);
+  if (it == scripts_.end() || !it->second.owner.alive()) return;
+  auto fn = it->second.fn;  // the script may replace itself while it runs
+  fn();
+}
+
+// ---- children ----
+
+ClipPtr Clip::childAt(int index) const {
+  if (index < 0 || index >= numChildren()) return nullptr;
+  return children_[index];
+}
+
+ClipPtr Clip::child(std::string_view name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c;
+  return nullptr;
+}
+
+ClipPtr Clip::find(std::string_view path) const {
+  ClipPtr cur;
+  const Clip* at = this;
+  while (!path.empty()) {
+    auto dot = path.find('.');
+    auto part = path.substr(0, dot);
+    cur = at->child(part);
+    if (!cur) return nullptr;
+    at = cur.get();
+    if (dot == std::string_view::npos) break;
+    path.remove_prefix(dot + 1);
+  }
+  return cur;
+}
+
+int Clip::childIndex(const Clip* child) const {
+  for (int i = 0; i < numChildren(); ++i)
+    if (children_[i].get() == child) return i;
+  return -1;
+}
+
+void Clip::setChildIndex(const ClipPtr& child, int index) {
+  int at = childIndex(child.get());
+  if (at < 0) return;
+  index = std::clamp(index, 0, numChildren() - 1);
+  ClipPtr keep = children_[at];
+  children_.erase(children_.begin() + at);
+  children_.insert(children_.begin() + index, keep);
+}
+
+void Clip::addChild(const ClipPtr& child) {
+  if (!child || child.get() == this) return;
+  if (child->parent_) child->parent_->removeChild(child);
+  child->parent_ = this;
+  child->defIndex_ = -1;
+  children_.push_back(child);
+}
+
+void Clip::removeChild(const ClipPtr& child) {
+  int at = childIndex(child.get());
+  if (at < 0) return;
+  children_[at]->parent_ = nullptr;
+  children_.erase(children_.begin() + at);
+}
+
+bool Clip::onStage() const {
+  const Clip* c = this;
+  while (c->parent_) c = c->parent_;
+  return rt_->root().get() == c;
+}
+
+// ---- position and visibility ----
+
+void Clip::setPosition(double x, double y) {
+  x_ = x;
+  y_ = y;
+  posByCode_ = true;
+}
+
+void Clip::setScale(double sx, double sy) {
+  scaleX_ = sx;
+  scaleY_ = sy;
+  scaleByCode_ = true;
+}
+
+void Clip::setAlpha(double a) {
+  alpha_ = a;
+  alphaByCode_ = true;
+}
+
+void Clip::setVisible(bool v) {
+  visible_ = v;
+  visByCode_ = true;
+}
+
+bool Clip::visibleOnStage() const {
+  const Clip* c = this;
+  for (; c; c = c->parent_) {
+    if (!c->visible_) return false;
+    if (!c->parent_) break;
+  }
+  return c && rt_->root().get() == c;
+}
+
+// ---- input ----
+
+void Clip::subscribe(std::vector<Listener>& list, const std::string& name, PointerHandler fn, Owner owner) {
+  std::erase_if(list, [](const Listener& l) { return !l.owner.alive(); });
+  for (auto& l : list)
+    if (l.name == name && l.ownerId == owner.id()) return;
+  list.push_back({name, owner.id(), owner, std::move(fn)});
+}
+
+void Clip::unsubscribe(std::vector<Listener>& list, const std::string& name, const Owner& owner) {
+  std::erase_if(list, [&](const Listener& l) { return l.name == name && l.ownerId == owner.id(); });
+}
+
+bool Clip::subscribed(const std::vector<Listener>& list, const std::string& name, const Owner& owner) {
+  for (auto& l : list)
+    if (l.name == name && l.ownerId == owner.id() && l.owner.alive()) return true;
+  return false;
+}
+
+void Clip::fire(const std::vector<Listener>& list, const PointerEvent& ev) {
+  // Handlers may subscribe or unsubscribe while we walk: walk a copy and skip the removed.
+  auto copy = list;
+  for (auto& l : copy) {
+    if (!l.owner.alive() || !subscribed(list, l.name, l.owner)) continue;
+    l.fn(ev);
+  }
+}
+
+void Clip::onTap(const std::string& handler, PointerHandler fn, Owner owner) {
+  subscribe(taps_, handler, std::move(fn), owner);
+}
+void Clip::offTap(const std::string& handler, Owner owner) { unsubscribe(taps_, handler, owner); }
+bool Clip::hasTap(const std::string& handler, Owner owner) const { return subscribed(taps_, handler, owner); }
+void Clip::onPress(const std::string& handler, PointerHandler fn, Owner owner) {
+  subscribe(presses_, handler, std::move(fn), owner);
+}
+void Clip::offPress(const std::string& handler, Owner owner) { unsubscribe(presses_, handler, owner); }
+bool Clip::hasPress(const std::string& handler, Owner owner) const {
+  return subscribed(presses_, handler, owner);
+}
+void Clip::fireTap(const PointerEvent& ev) { fire(taps_, ev); }
+void Clip::firePress(const PointerEvent& ev) { fire(presses_, ev); }
+bool Clip::hasListeners() const {
+  auto live = [](const Listener& l) { return l.owner.alive(); };
+  return std::any_of(taps_.begin(), taps_.end(), live) || std::any_of(presses_.begin(), presses_.end(), live);
+}
+
+// ---- geometry ----
+
+Transform Clip::stageTransform() const {
+  Transform t = localTransform();
+  for (const Clip* p = parent_; p; p = p->parent_) t = t.then(p->localTransform());
+  return t;
+}
+
+std::vector<const Shape*> Clip::currentShapes() const {
+  std::vector<const Shape*> out;
+  for (const auto& s : symbol_->shapes)
+    if (s.frames.contains(frame_)) out.push_back(&s);
+  return out;
+}
+
+namespace {
+Rect shapeBounds(const Shape& s) {
+  if (s.kind == ShapeKind::Polygon || s.kind == ShapeKind::Line) {
+    Rect r;
+    bool first = true;
+    for (auto& p : s.points) {
+      if (first) r = {p.x, p.y, p.x, p.y};
+      r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y)};
+      first = false;
+    }
+    double h = s.kind == ShapeKind::Line ? s.strokeWidth / 2 : 0;
+    return {r.left - h, r.top - h, r.right + h, r.bottom + h};
+  }
+  return s.rect;
+}
+
+bool pointInPolygon(const std::vector<Point>& pts, Point p) {
+  bool in = false;
+  for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
+        p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+      in = !in;
+  }
+  return in;
+}
+}  // namespace
+
+Rect Clip::localBounds() const {
+  Rect r;
+  for (const Shape* s : currentShapes()) r = r.united(shapeBounds(*s));
+  if (isTextField()) r = r.united(symbol_->textField->box);
+  for (auto& c : children_)
+    if (c->visible_) r = r.united(c->localTransform().apply(c->localBounds()));
+  if (symbol_->mask) r = r.intersected(*symbol_->mask);
+  return r;
+}
+
+Rect Clip::stageBounds() const {
+  Transform t = parent_ ? parent_->stageTransform() : Transform{};
+  return t.apply(localTransform().apply(localBounds()));
+}
+
+bool Clip::ownShapeContains(Point p) const {
+  if (symbol_->mask && !symbol_->mask->contains(p)) return false;
+  for (const Shape* s : currentShapes()) {
+    if (!s->hit) continue;
+    switch (s->kind) {
+      case ShapeKind::Rect:
+      case ShapeKind::RoundRect:
+      case ShapeKind::Text:
+        if (s->rect.contains(p)) return true;
+        break;
+      case ShapeKind::Ellipse: {
+        Point c = s->rect.centre();
+        double rx = s->rect.width() / 2, ry = s->rect.height() / 2;
+        if (rx > 0 && ry > 0) {
+          double dx = (p.x - c.x) / rx, dy = (p.y - c.y) / ry;
+          if (dx * dx + dy * dy <= 1) return true;
+        }
+        break;
+      }
+      case ShapeKind::Polygon:
+        if (s->points.size() >= 3 && pointInPolygon(s->points, p)) return true;
+        break;
+      case ShapeKind::Line:
+        break;
+    }
+  }
+  if (isTextField() && symbol_->textField->box.contains(p)) return true;
+  return false;
+}
+
+// ---- properties ----
+
+int Clip::prop(const std::string& key, int fallback) const {
+  auto it = props_.find(key);
+  return it == props_.end() ? fallback : it->second;
+}
+
+}  // namespace kh
