@@ -178,6 +178,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::string& text() const { return text_; }
   void setText(std::string t) { text_ = std::move(t); }
 
+  // ---- the object that runs this clip (the shell on the root), untyped for the platform ----
+  void setUserData(void* p) { userData_ = p; }
+  void* userData() const { return userData_; }
+
   // ---- properties the game hangs on clips (num, ind) ----
   int prop(const std::string& key, int fallback = 0) const;
   void setProp(const std::string& key, int value) { props_[key] = value; }
@@ -220,6 +224,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<Glow> glows_;
   std::string text_;
   std::map<std::string, int> props_;
+  void* userData_ = nullptr;
 };
 
 }  // namespace kh

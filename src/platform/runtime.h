@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ads.h"
 #include "clip.h"
 #include "lifetime.h"
 #include "services.h"
@@ -85,6 +86,7 @@ struct Services {
   Network* network = nullptr;
   AppServices* app = nullptr;
   DebugLog* log = nullptr;
+  AdClient* ads = nullptr;  // null: no advert support
 };
 
 class Runtime {
@@ -162,6 +164,8 @@ class Runtime {
   Network& network() const { return *services_.network; }
   AppServices& app() const { return *services_.app; }
   DebugLog& log() const { return *services_.log; }
+  // The ad network client (a NoAdClient when none was supplied).
+  AdClient& ads() const { return services_.ads ? *services_.ads : noAds_; }
 
  private:
   enum class Kind { Timer, TweenEnd, Tick };
@@ -198,6 +202,7 @@ class Runtime {
   Point pointer_;
   std::weak_ptr<Clip> downTarget_;
   bool active_ = true;
+  mutable NoAdClient noAds_;
 };
 
 }  // namespace kh

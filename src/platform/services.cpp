@@ -65,7 +65,12 @@ bool fsyncPath(const std::filesystem::path& p, bool dir) {
 
 class FileStore : public MemoryStore {
  public:
-  FileStore(std::filesystem::path file, DebugLog* log) : file_(std::move(file)), log_(log) {}
+  FileStore(std::filesystem::path file, DebugLog* log, FileStoreProvider* owner, std::string name)
+      : file_(std::move(file)), log_(log), owner_(owner), name_(std::move(name)) {}
+  void setAside(const std::string& why) override {
+    owner_->setAside(name_, why);
+    clear();
+  }
   void load(FileStoreProvider& owner, const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
@@ -105,6 +110,8 @@ class FileStore : public MemoryStore {
   }
   std::filesystem::path file_;
   DebugLog* log_;
+  FileStoreProvider* owner_;
+  std::string name_;
 };
 
 }  // namespace
@@ -127,7 +134,7 @@ std::filesystem::path FileStoreProvider::fileFor(const std::string& name) const 
 std::shared_ptr<LocalStore> FileStoreProvider::open(const std::string& name) {
   auto& s = stores_[name];
   if (!s) {
-    auto fs = std::make_shared<FileStore>(fileFor(name), log_);
+    auto fs = std::make_shared<FileStore>(fileFor(name), log_, this, name);
     fs->load(*this, name);
     s = fs;
   }
@@ -144,8 +151,9 @@ std::filesystem::path FileStoreProvider::setAside(const std::string& name, const
     if (!std::filesystem::exists(aside, ec)) break;
   }
   std::filesystem::rename(file, aside, ec);
-  std::string msg = "saved progress " + file.string() + " " + why + "; kept it as " + aside.string() + " and started fresh";
+  std::string msg = "store: " + file.string() + " " + why + "; kept it as " + aside.string() + " and started empty";
   if (log_) log_->write(msg);
+  if (!log_ || !log_->echoes()) std::cerr << msg << std::endl;
   auto it = stores_.find(name);
   if (it != stores_.end() && it->second) it->second->clear();
   return aside;

@@ -30,6 +30,8 @@ class DebugLog {
   std::vector<std::string> take();
   // Every line written so far.
   const std::vector<std::string>& all() const { return all_; }
+  // True when lines also go to stderr.
+  bool echoes() const { return echo_; }
 
  private:
   bool echo_;
@@ -83,6 +85,8 @@ class LocalStore {
   virtual Json all() const = 0;
   // Writes the store to the device now; false when that failed.
   virtual bool flush() = 0;
+  // Keeps the stored data aside (a damaged record), reports it, and empties the store.
+  virtual void setAside(const std::string& why) { clear(); }
 };
 
 class StoreProvider {

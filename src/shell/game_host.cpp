@@ -2,6 +2,7 @@
 
 #include "art/art_loader.h"
 #include "shell/demo.h"
+#include "shell/main_class.h"
 
 namespace kh {
 
@@ -14,8 +15,29 @@ GameHost::~GameHost() {
   runtime_.reset();
 }
 
+namespace {
+// The game itself: the shell on the root clip.
+class ShellGame : public HostedGame {
+ public:
+  ShellGame(Runtime& rt, const Json& config) : shell_(rt, ShellConfig::from(config)) {}
+  void start() override { shell_.addToStage(); }
+  Json shellState() const override { return shell_.dumpState(); }
+  Json levelState() const override {
+    LevelController* c = shell_.controller(shell_.LEVEL_NUM);
+    if (!c) c = shell_.firstController();
+    return c ? c->dumpState() : Json(nullptr);
+  }
+
+ private:
+  MainClass shell_;
+};
+}  // namespace
+
 void GameHost::start() {
-  game_ = makeDemo(*runtime_);
+  if (runtime_->art().find("Main"))
+    game_ = std::make_unique<ShellGame>(*runtime_, options_.config);
+  else
+    game_ = makeDemo(*runtime_);
   runtime_->dispatch([&] { game_->start(); });
 }
 

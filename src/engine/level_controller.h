@@ -1,0 +1,233 @@
+// LevelController: the room engine. One controller runs one level (Level1, Level2 and
+// Level3 are three instances configured by their LevelDef) from its start page to its
+// final page. Handlers keep the names the game's designers use for them.
+//
+// Sections, each implemented in the file named:
+//   state tables and completion ......... state.cpp
+//   level run, timers, final page ....... run.cpp
+//   scenes, arrows, zoom views .......... scenes.cpp
+//   inventory panel ..................... inventory.cpp
+//   item use and pick-up ................ item_use.cpp
+//   inspect window ...................... inspect.cpp
+//   in-game menu, hint, sound, network .. menu.cpp
+//   saved progress ...................... saves.cpp
+//   exit door ........................... door.cpp
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/level_def.h"
+#include "engine/shell_api.h"
+#include "engine/tables.h"
+#include "platform/runtime.h"
+
+namespace kh {
+
+class LevelController {
+ public:
+  // Builds the controller on its level clip (whose grandparent is the shell's root) and
+  // registers the level clip's frame scripts; the start page's script runs next.
+  LevelController(const LevelDef& def, ClipPtr levelClip);
+  ~LevelController();
+  LevelController(const LevelController&) = delete;
+  LevelController& operator=(const LevelController&) = delete;
+
+  const LevelDef& def() const { return def_; }
+  int levelNumber() const { return def_.number; }
+  Runtime& rt() const { return rt_; }
+  ShellApi& shell() const;
+  // Registrations made by the controller carry this owner; they end with the controller.
+  Owner own() const { return life_.owner(); }
+  // Ends the controller's work at once (its timers, scripts and listeners stop).
+  void retire() { life_.end(); }
+  // The state for the driver's dump.
+  Json dumpState() const;
+
+  // ---- state tables and completion (state.cpp) ----
+  FlagTable HIT_ARR;
+  TakenTable OBJECTTAKE_ARR;
+  std::vector<int> GAME_Arr;  // the inventory, newest first
+  FlagTable COMPLETE_ARR1, COMPLETE_ARR2, COMPLETE_ARR3, COMPLETE_ARR4;
+  Json ZOOM_COMPLETE_ARR1, ZOOM_COMPLETE_ARR2, ZOOM_COMPLETE_ARR3, ZOOM_COMPLETE_ARR4;
+  int CFRAME = 0;
+  int GME_TOPCOUNT = 0;
+  int GME_ID = 0;
+  std::int32_t Score = 0;
+  std::int32_t TIMECNT = 480;
+  int GAME_Total = 0;
+  Json BTN_Array, Btn_Nav_Array;
+  Json GME_IN_WIN_ARR, GME_IN_WIN_OBJ_ARR;
+  // Inert values kept for the saved record.
+  Json HIT_CLIP;
+  int HITCOUNT = 0;
+  Json SAMEOBJHITVALArr, pot_CLICK_ARR, MHitArr, OBJ_HIT_ARR;
+  int Folwercount = 0;
+  // Working state.
+  ClipPtr GME_CLIP;
+  std::vector<ClipPtr> ARROW_BTN_ARRAY;
+  int HIT_ID = 0;
+  ClipPtr HIT_PARENT_CLIP;
+  ClipPtr TEMP_HIT_PARENT_CLIP;
+  ClipPtr Z_IN_WIN_CLIP;
+  int GME_IN_WIN_NUM = 0;
+  ClipPtr DOWN_CLIP;
+  ClipPtr DUMMY_CLIP;
+  bool bg_mut = false;
+  bool ef_mut = false;
+  bool hasWifi = false;
+  bool hasMobile = false;
+
+  // The completion table of a scene (1..4).
+  FlagTable& completeArr(int scene);
+  const FlagTable& completeArr(int scene) const;
+  // Marks spot n of a scene complete when all its conditions hold.
+  void ZOOM_CHECK_FUN(int scene, int spot);
+  // The conditions of a spot with their current values (1 or 0).
+  std::vector<int> conditionValues(int scene, int spot) const;
+  // Flag and taken-mark shortcuts for level scripts.
+  bool flag(int f) const { return HIT_ARR.on(f); }
+  void setFlag(int f) { HIT_ARR.set(f, 1); }
+  bool taken(int k) const { return OBJECTTAKE_ARR.taken(k); }
+
+  // ---- level run, timers, final page (run.cpp) ----
+  ClipPtr GAME_LEVEL;  // the level clip
+  TimerHandle gid;     // score timer
+  TimerHandle tInt;    // countdown timer
+  void Level_process();
+  void START_PAGE_FUN();
+  void PLAYBTN_FUN(const PointerEvent& ev);
+  void LOADBTN_FUN(const PointerEvent& ev);
+  void INITFUN();
+  void gametimer();
+  void timerFun();
+  bool timersMayRun() const;
+  void REMOVE_LIST();
+  void FINAL_PAGE_FUN();
+  void AGAINBTN_FUN(const PointerEvent& ev);
+  void NextLevelFun(const PointerEvent& ev);
+  void DisabledFunc();
+  void EnabledFunc();
+  void playSound1(const std::string& name);
+  // A named child of the level clip (null when the current frame has none).
+  ClipPtr child(const std::string& name) const;
+
+  // ---- scenes, arrows, zoom views (scenes.cpp) ----
+  void FRAME_FUN(int scene);  // FRAME_1_FUN ... FRAME_4_FUN
+  void FRAME_1_FUN() { FRAME_FUN(1); }
+  void FRAME_2_FUN() { FRAME_FUN(2); }
+  void FRAME_3_FUN() { FRAME_FUN(3); }
+  void FRAME_4_FUN() { FRAME_FUN(4); }
+  void ZOOM_SHOTS_FUN(int scene);  // ZOOM_SHOTS_FUN_1 ... _4
+  void NAVIGATION_FUN();
+  void BTN_NAVIGATE_FUN(const PointerEvent& ev);
+  void ZOOM_CALL_FUN(const ClipPtr& sceneClip, int scene, int first, int last);
+  void ZOOM_PRESS_FUN(const PointerEvent& ev);
+  void ZOOM_RE_SET_FUN(const ClipPtr& sceneClip);
+  void BTN_VISIBLE_FUN();
+  void DownBtn_fun(const PointerEvent& ev);
+  void DOWN_SET_FUN();
+  // The scene clip Clip<s> of the current scene, or null.
+  ClipPtr sceneClip() const;
+  // The field Z_<n>_CLIP<s>: the spot clip bound on the last entry to scene s.
+  ClipPtr Z_CLIP(int scene, int spot) const;
+  // The binder Z_<n>_FUN<s>: takes the spot into its field and registers its scripts.
+  void bindSpot(int scene, int spot);
+  // The behaviour object of a spot.
+  Spot* spotBehaviour(int scene, int spot) const;
+
+  // ---- inventory panel (inventory.cpp) ----
+  ClipPtr PAN_MC() const;
+  ClipPtr CONT_MC() const;
+  ClipPtr slot(int item) const;  // md<k>
+  void SCROLL_FUN();
+  void Up_ARR_FUN(const PointerEvent& ev);
+  void Down_ARR_FUN(const PointerEvent& ev);
+  void Inventrys_Fun();
+  void pannalscontentclicks(const PointerEvent& ev);
+  void OBJ_ARRANGE_FUN();
+  void OBJ_ARRANGE_FUN1();
+  void OBJECT_PROC_FUN();
+  void OBJECT_SPLICE_FUN(int item);
+  // The item selected in the panel, or 0.
+  int selectedItem() const;
+
+  // ---- item use and pick-up (item_use.cpp) ----
+  // Offers the pick-ups obj<k>_0 of a view; entry 1 of the table lists the items.
+  void SINGLE_OBJECT_PROC_FUN(const ClipPtr& view, const std::vector<int>& items);
+  void S_CLIP_FUN(const PointerEvent& ev);
+  void zoomfun1(const ClipPtr& called);
+  // A tap handler for a use target that accepts item k and plays `clip` on.
+  PointerHandler HitCheckFun(int item, const ClipPtr& clip);
+  void HitProcessFun(int item, const ClipPtr& clip);
+  // Arms a use target in one call: HIT_ID, HIT_PARENT_CLIP and the tap on hitMc.
+  void armUseTarget(const ClipPtr& hitMc, int item, const ClipPtr& playOn);
+  void ObjectClickInventry();
+  void ObjectTakenOuterFun();
+
+  // ---- inspect window (inspect.cpp) ----
+  void IN_WIN_PAN_FUN();
+  void CLOSE_BTN();
+  void CLOSE_BTN_FUN(const PointerEvent& ev);
+  void inspectWindowTest();  // the last step of a slot press
+  void IN_WIN_FUN(int window);  // IN_WIN_1_FUN, IN_WIN_2_FUN
+  void IN_WIN_OBJ_FUN();
+  bool windowOpen() const;
+
+  // ---- in-game menu, hint, sound, network (menu.cpp) ----
+  void HINT_HOME_FUN();
+  void MUTE_CLICK_FUN(const PointerEvent& ev);
+  void cls_FUN(const PointerEvent& ev);
+  void bg_snd_FUN(const PointerEvent& ev);
+  void e_snd_FUN(const PointerEvent& ev);
+  void soundFun();
+  void HOME_CLICK_FUN(const PointerEvent& ev);
+  void HOME_YES_FUN(const PointerEvent& ev);
+  void HOME_NO_FUN(const PointerEvent& ev);
+  void HINT_CLICK_FUN(const PointerEvent& ev);
+  void INTERNETCHECKFUN();
+  void isConnectionOn();
+  void onNetwork_ChangeHandler();
+  void okBtnFun(const PointerEvent& ev);
+
+  // ---- saved progress (saves.cpp) ----
+  std::shared_ptr<LocalStore> LEVEL_SO;  // LEVEL_SO_1 ... LEVEL_SO_3
+  void RESET_FUN();
+  void SAVE_FUN();
+  // Reads the record; false (and a fresh level) when the record is damaged.
+  bool LOAD_FUN();
+  void clearStore();
+  // Puts every table back to its value at the start of a new game (no shell calls).
+  void resetTables();
+
+  // ---- exit door (door.cpp) ----
+  // Shows the door frame of the door spot's scene picture and registers its scripts.
+  void showDoor(const ClipPtr& doorClip);
+  void DOOR_FUN_1();
+  void DOOR_FUN_2();
+  void DOOR_FUN_3();
+  void DOOR_FUN_4();
+  int doorReadyFlag() const;
+  int doorPassedFlag() const;
+
+ private:
+  // Subscribes a tap handler under its name, owned by this controller.
+  void onTap(const ClipPtr& c, const std::string& name, void (LevelController::*fn)(const PointerEvent&));
+  void onPress(const ClipPtr& c, const std::string& name, void (LevelController::*fn)(const PointerEvent&));
+  void button(const ClipPtr& c, bool on);
+
+  const LevelDef& def_;
+  Runtime& rt_;
+  Lifetime life_;
+  std::map<std::pair<int, int>, ClipPtr> spotClips_;
+  std::map<std::pair<int, int>, std::unique_ptr<Spot>> spots_;
+  ClipPtr door_;
+  bool networkWatched_ = false;
+  friend class LevelControllerAccess;
+};
+
+}  // namespace kh

@@ -1,0 +1,57 @@
+// Everything in which one level differs from another, as data: its parameters, its
+// completion conditions, its inspect windows and the behaviour of each zoom spot. A
+// level is a LevelDef plus its art; a fourth level is mostly a new LevelDef.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/spot.h"
+#include "engine/tables.h"
+
+namespace kh {
+
+class LevelController;
+
+struct InspectWindow {
+  enum Kind { Openable, Still };
+  Kind kind = Openable;
+  int item = 0;      // the inventory item examined (GME_IN_WIN_ARR)
+  int flag = 0;      // opened flag (openable) or seen flag (still)
+  int contains = 0;  // item offered inside an opened window, 0 for none
+  // Removal rule (GME_IN_WIN_OBJ_ARR): kinds and values; kind 0 = item taken, 1 = never.
+  std::vector<int> ruleKinds;
+  std::vector<int> ruleValues;
+};
+
+struct LevelDef {
+  int number = 1;
+  std::string storeName;          // the level's local store
+  int items = 0;                  // GAME_Total
+  int flags = 0;                  // size of HIT_ARR
+  std::array<int, 4> spots{};     // zoom spots in scenes 1..4
+  // A spot offered only once a flag is set (scene 0: none).
+  int gatedScene = 0, gatedSpot = 0, gatedFlag = 0;
+  std::vector<InspectWindow> windows;  // window N is windows[N-1], frame N of InWind
+  bool dropSelectionOnViewChange = false;
+  int changedLookItem = 0, changedLookFlag = 0;
+  int doorScene = 0, doorSpot = 0;
+  int doorReadyFlag = 0, doorPassedFlag = 0;
+  // Completion conditions per scene (1..4) and spot (1..count); empty = never complete.
+  std::function<std::vector<Cond>(int scene, int spot)> completion;
+  // The behaviour of spot n of scene s; null gives a plain spot.
+  std::function<std::unique_ptr<Spot>(int scene, int spot)> makeSpot;
+  // Runs at the end of a scene's spot binding (before the panel services of levels 2, 3).
+  std::function<void(LevelController&, int scene)> sceneExtras;
+  // Runs right after an item's taken mark is set by a pick-up.
+  std::function<void(LevelController&, int item)> pickupHook;
+  // Fixed values of the record's inert keys.
+  Json MHitArr = Json::array({""});
+  Json OBJ_HIT_ARR = Json::array({""});
+  bool hasFolwercount = false;
+};
+
+}  // namespace kh

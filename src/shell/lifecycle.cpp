@@ -1,0 +1,147 @@
+// The app going to the background and coming back, the device keys, and the exit dialog.
+#include "shell/main_class.h"
+
+namespace kh {
+
+LevelController* MainClass::firstController() const {
+  for (auto* o : {&Obj1, &Obj2, &Obj3})
+    if (*o) return o->get();
+  return nullptr;
+}
+
+void MainClass::handleActivate() { rt_.app().keepAwake(true); }
+
+void MainClass::onInvoke() { rt_.appInvoked.unsubscribe("onInvoke", own()); }
+
+void MainClass::handleDeactivate() {
+  GAME_DEACTIVE = true;
+  disposeInterstitial();
+  ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
+  if (screen() == "a5" && ADSCLIP && ADSCLIP->currentLabel() == "a2" && ins && ins->currentFrame() >= 1) {
+    adStatus = true;
+    ins->stop();
+  }
+  if (adStatus) disposeInterstitial();
+  ClipPtr l = loader();
+  if (screen() == "a1" && l && l->currentLabel() == "a2") {
+    if (l->currentFrame() >= 2) {
+      OnLoaderComplete = true;
+      l->stop();
+    }
+    if (adStatus) disposeInterstitial();
+  }
+  if (screen() == "a5") {
+    if (LevelController* c = firstController()) c->SAVE_FUN();
+    rt_.sound().stopAll();
+  }
+}
+
+void MainClass::onResume() {
+  GAME_DEACTIVE = false;
+  adStatus = false;
+  isBackground = false;
+  BackPressed = false;
+  ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
+  bool endClip = screen() == "a5" && ADSCLIP && ADSCLIP->currentLabel() == "a2";
+  if (endClip && !adIsshowed && ins && ins->currentFrame() >= 1) ins->play();
+  if (screen() == "a5" && !endClip && addisposed && !LevelCompletbg) {
+    addisposed = false;
+    preloadInterstitialAd();
+  }
+  ClipPtr l = loader();
+  if (screen() == "a1" && OnLoaderComplete && l) {
+    OnLoaderComplete = false;
+    l->play();
+  }
+  if (screen() == "a5") {
+    if (LevelController* c = firstController(); c && GAME_STARTED) {
+      rt_.sound().stopAll();
+      c->soundFun();
+    }
+  }
+}
+
+void MainClass::handleKeys(KeyEvent& ev) {
+  if (onLoaderStart) {
+    ev.preventDefault();
+    destroyAd();
+    ExitAdFun();
+    return;
+  }
+  if (ev.key == DeviceKey::Back) rt_.app().quit();
+}
+
+void MainClass::ExitAdFun() {
+  BackPressed = true;
+  if (screen() == "a5" && !LevelCompletbg && !FinalAdShow) {
+    ExitAdShow = true;
+    showPendingInterstitial();
+    // Without advert support nothing moves the flow on; open the dialog the same 700 ms later.
+    if (ExitAdShow) {
+      ExitAdShow = false;
+      rt_.after(700, [this] { ETween1(); }, own());
+    }
+  } else {
+    disposeInterstitial();
+    ETween1();
+  }
+}
+
+void MainClass::ETween1() {
+  ClipPtr l = loader();
+  if (screen() == "a1" && l && l->currentFrame() >= 2) {
+    LoadOnce = true;
+    l->stop();
+  }
+  ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
+  if (screen() == "a5" && ADSCLIP && ADSCLIP->currentLabel() == "a2" && ins && ins->currentFrame() >= 1) ins->stop();
+  if (screen() == "a5") {
+    if (LevelController* c = firstController()) c->SAVE_FUN();
+    rt_.sound().stopAll();
+  }
+  isBackground = true;
+  GAME_DEACTIVE = true;
+  rt_.sound().stopAll();
+  ClipPtr dialog = child("ext_level");
+  if (!dialog) return;
+  dialog->setPosition(0, 0);
+  Main_EnabledFunc();
+  onTap(dialog->child("exYes"), "ETween2", &MainClass::ETween2);
+  onTap(dialog->child("exNo"), "ETween3", &MainClass::ETween3);
+}
+
+void MainClass::ETween2(const PointerEvent& ev) {
+  isBackground = false;
+  onLoaderStart = false;
+  BackPressed = false;
+  offTap(ev.currentTarget, "ETween2");
+  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, -800);
+  if (screen() == "a5")
+    for (auto* o : {&Obj1, &Obj2, &Obj3})
+      if (*o) (*o)->SAVE_FUN();
+  rt_.app().quit();
+}
+
+void MainClass::ETween3(const PointerEvent& ev) {
+  GAME_DEACTIVE = false;
+  adStatus = false;
+  isBackground = false;
+  BackPressed = false;
+  if (screen() == "a4" || screen() == "a5") banner_new();
+  bool endClip = screen() == "a5" && ADSCLIP && ADSCLIP->currentLabel() == "a2";
+  if (screen() == "a5" && !endClip && addisposed && !LevelCompletbg) {
+    addisposed = false;
+    preloadInterstitialAd();
+  }
+  ClipPtr l = loader();
+  if (screen() == "a1" && LoadOnce && l) {
+    LoadOnce = false;
+    l->play();
+  }
+  ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
+  if (endClip && ins && ins->currentFrame() >= 1) ins->play();
+  offTap(ev.currentTarget, "ETween3");
+  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, -800);
+}
+
+}  // namespace kh
