@@ -61,7 +61,7 @@ std::string levelArtJson(const LevelArtOptions& o) {
                                            kid("hmeYesBtn", "TBtn", 340.0, 260.0), kid("hmeNoBtn", "TBtn", 460.0, 260.0),
                                            kid("okBtn", "TBtn", 400.0, 260.0)})}};
   // Spots: a scene picture on "a1", a close-up on "a2".
-  s["TPic"] = {{"frames", 3}, {"labels", {{"a1", 1}, {"a2", 2}, {"a3", 3}}}, {"shapes", json::array({rect(-40, -40, 80, 80, "#aa6633")})}};
+  s["TPic"] = {{"frames", 4}, {"labels", {{"a1", 1}, {"a2", 2}, {"a3", 3}, {"a4", 4}}}, {"shapes", json::array({rect(-40, -40, 80, 80, "#aa6633")})}};
   json close = {{"frames", 6},
                 {"labels", {{"a1", 1}, {"a2", 2}, {"a3", 6}}},
                 {"shapes", json::array({rect(100, 40, 700, 440, "#445566")})},
