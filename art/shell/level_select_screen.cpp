@@ -1,0 +1,66 @@
+// The level select: three cards, bright when open, grey with a padlock when locked, and
+// the dialog that offers a short video to unlock a level.
+#include <string>
+
+#include "common/palette.h"
+#include "common/pen.h"
+#include "common/ui.h"
+#include "registry.h"
+#include "shell/scenery.h"
+
+namespace {
+using namespace art;
+
+struct CardLook {
+  const char* name;
+  const char* face;
+  const char* deep;
+  const char* light;
+};
+const CardLook kCards[3] = {{"The Old Study", "#c98a3e", "#6e4216", "#f6d49a"},
+                            {"The Cellar", "#5f7f9e", "#2a3e55", "#bcd3e8"},
+                            {"The Glasshouse", "#5c9e4e", "#2a5222", "#c4e8a8"}};
+
+void levelCard(Doc& d, int n) {
+  const CardLook& c = kCards[n - 1];
+  Symbol& s = d.symbol("Sh_LevelCard" + std::to_string(n)).frames(2);
+  Pen open = Pen(s).during(1), locked = Pen(s).during(2);
+  const double w = 170, h = 220, x = -w / 2, y = -h / 2;
+  Pen(s).add(rrect(x + 4, y + 8, w, h, 22, "#00000070"));
+  open.add({rrect(x, y, w, h, 22, c.deep), rrect(x + 6, y + 6, w - 12, h - 12, 18, c.face),
+            rrect(x + 14, y + 14, w - 28, 120, 14, c.light), rrect(x + 14, y + 14, w - 28, 120, 14).stroke(c.deep, 2),
+            text(x + 14, y + 14, w - 28, 120, std::to_string(n), 84, c.deep).bold(),
+            text(x + 8, y + 144, w - 16, 30, "Level " + std::to_string(n), 22, pal::cream).bold(),
+            text(x + 8, y + 174, w - 16, 26, c.name, 17, pal::cream)});
+  locked.add({rrect(x, y, w, h, 22, pal::lockedDark), rrect(x + 6, y + 6, w - 12, h - 12, 18, pal::lockedFace),
+              rrect(x + 14, y + 14, w - 28, 120, 14, "#a9a49e"),
+              text(x + 14, y + 14, w - 28, 120, std::to_string(n), 84, "#8d8883").bold(),
+              text(x + 8, y + 144, w - 16, 30, "Level " + std::to_string(n), 22, pal::lockedText).bold(),
+              text(x + 8, y + 174, w - 16, 26, "Locked", 17, pal::lockedText)});
+  ui::padlock(locked.at(0, y + 78), 32, "#d9a441", "#c4cbd3");
+}
+
+void build(Doc& d) {
+  {
+    Symbol& s = d.symbol("Sh_LevelSelect");
+    Pen p(s);
+    shell::nightScene(p, true);
+    p.add({rect(0, 0, 800, 480, "#0b0d1866"), rrect(220, 24, 360, 64, 20, pal::woodMid),
+           rrect(226, 30, 348, 52, 16, pal::wood).stroke(pal::goldDeep, 2),
+           text(226, 30, 348, 52, "Choose a level", 30, pal::goldLight).bold()});
+  }
+  for (int n = 1; n <= 3; ++n) levelCard(d, n);
+  {  // drawn in stage units: the code moves it from (0, -800) to (0, 0)
+    Symbol& s = d.symbol("Sh_UnlockDialog");
+    Pen p(s);
+    ui::veil(p);
+    ui::card(p.at(400, 240), 520, 356, "Level locked");
+    ui::padlock(p.at(400, 166), 20, pal::gold, "#a0a0a0");
+    ui::lines(p, 160, 208, 480, 28, {"A short video unlocks this level.", "Watch it now to play on?"}, 20, pal::ink);
+    s.child("levelYes", "UI_BtnWatch", 400, 290);
+    s.child("levelNo", "UI_BtnNotNow", 400, 360);
+  }
+}
+
+Register reg("shell_level_select.json", build);
+}  // namespace
