@@ -9,6 +9,7 @@ namespace kh {
 
 ClipPtr Clip::create(Runtime& rt, const Symbol& symbol, std::string name) {
   ClipPtr c(new Clip(rt, symbol, std::move(name)));
+  rt.adopt(c);
   if (symbol.textField) c->text_ = symbol.textField->text;
   c->syncTimelineChildren(0, 1);
   c->playing_ = symbol.autoplay && symbol.frames > 1;
@@ -20,6 +21,12 @@ Clip::Clip(Runtime& rt, const Symbol& symbol, std::string name)
 
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Clip::dropHandlers() {
+  scripts_.clear();
+  taps_.clear();
+  presses_.clear();
 }
 
 std::vector<std::pair<std::string, int>> Clip::labels() const {
@@ -92,9 +99,20 @@ void Clip::syncTimelineChildren(int from, int to) {
     c->defIndex_ = i;
     c->parent_ = this;
     c->visible_ = def.visible;
-    // Insert in timeline order among the other timeline children.
-    auto pos = std::find_if(children_.begin(), children_.end(),
-                            [&](const ClipPtr& o) { return o->defIndex_ > i; });
+    // Timeline order: just after the nearest timeline sibling placed before it; without
+    // one, just before the first placed after it, or else at the bottom. Clips added by
+    // code keep their places above.
+    auto pos = children_.end();
+    bool follows = false;
+    for (auto it = children_.begin(); it != children_.end(); ++it)
+      if ((*it)->defIndex_ >= 0 && (*it)->defIndex_ < i) {
+        pos = std::next(it);
+        follows = true;
+      }
+    if (!follows) {
+      pos = std::find_if(children_.begin(), children_.end(), [&](const ClipPtr& o) { return o->defIndex_ > i; });
+      if (pos == children_.end()) pos = children_.begin();
+    }
     children_.insert(pos, c);
   }
   for (auto& c : children_)
@@ -102,8 +120,11 @@ void Clip::syncTimelineChildren(int from, int to) {
 }
 
 namespace {
+// A keyed value on a frame: interpolated between the keys around it, held after the last
+// key, and before the first key run from the placement's own value on the child's first
+// frame (a lid keyed to fade out at its end starts unfaded). nullopt without keys.
 template <typename Get>
-std::optional<double> keyed(const std::vector<KeyFrame>& keys, int frame, Get get) {
+std::optional<double> keyed(const std::vector<KeyFrame>& keys, int frame, int firstFrame, double placed, Get get) {
   const KeyFrame* before = nullptr;
   const KeyFrame* after = nullptr;
   for (const auto& k : keys) {
@@ -112,7 +133,11 @@ std::optional<double> keyed(const std::vector<KeyFrame>& keys, int frame, Get ge
     if (k.frame >= frame && !after) after = &k;
   }
   if (!before && !after) return std::nullopt;
-  if (!before) return *get(*after);
+  if (!before) {
+    if (after->frame <= firstFrame) return *get(*after);
+    double t = double(frame - firstFrame) / double(after->frame - firstFrame);
+    return placed + (*get(*after) - placed) * t;
+  }
   if (!after || after == before || after->frame == before->frame) return *get(*before);
   double t = double(frame - before->frame) / double(after->frame - before->frame);
   return *get(*before) + (*get(*after) - *get(*before)) * t;
@@ -120,22 +145,22 @@ std::optional<double> keyed(const std::vector<KeyFrame>& keys, int frame, Get ge
 }  // namespace
 
 void Clip::applyKeys(Clip& c, const ChildDef& def, int frame) {
+  auto value = [&](double placed, auto get) {
+    return keyed(def.keys, frame, def.frames.first, placed, get).value_or(placed);
+  };
   if (!c.posByCode_) {
-    auto kx = keyed(def.keys, frame, [](const KeyFrame& k) -> std::optional<double> {
+    c.x_ = value(def.at.x, [](const KeyFrame& k) -> std::optional<double> {
       return k.at ? std::optional<double>(k.at->x) : std::nullopt;
     });
-    auto ky = keyed(def.keys, frame, [](const KeyFrame& k) -> std::optional<double> {
+    c.y_ = value(def.at.y, [](const KeyFrame& k) -> std::optional<double> {
       return k.at ? std::optional<double>(k.at->y) : std::nullopt;
     });
-    c.x_ = kx.value_or(def.at.x);
-    c.y_ = ky.value_or(def.at.y);
   }
   if (!c.scaleByCode_) {
-    c.scaleX_ = keyed(def.keys, frame, [](const KeyFrame& k) { return k.scaleX; }).value_or(def.scaleX);
-    c.scaleY_ = keyed(def.keys, frame, [](const KeyFrame& k) { return k.scaleY; }).value_or(def.scaleY);
+    c.scaleX_ = value(def.scaleX, [](const KeyFrame& k) { return k.scaleX; });
+    c.scaleY_ = value(def.scaleY, [](const KeyFrame& k) { return k.scaleY; });
   }
-  if (!c.alphaByCode_)
-    c.alpha_ = keyed(def.keys, frame, [](const KeyFrame& k) { return k.alpha; }).value_or(def.alpha);
+  if (!c.alphaByCode_) c.alpha_ = value(def.alpha, [](const KeyFrame& k) { return k.alpha; });
 }
 
 // ---- frame scripts ----

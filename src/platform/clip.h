@@ -187,7 +187,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setProp(const std::string& key, int value) { props_[key] = value; }
 
  private:
+  friend class Runtime;
   Clip(Runtime& rt, const Symbol& symbol, std::string name);
+  // Forgets every frame script and listener (the runtime does this when it ends).
+  void dropHandlers();
   struct Listener {
     std::string name;
     const void* ownerId;

@@ -12,11 +12,20 @@ Runtime::Runtime(std::shared_ptr<const SymbolLibrary> art, Services services)
 }
 
 Runtime::~Runtime() {
+  // Scripts, listeners and timer callbacks often hold the very clips they belong to; drop
+  // them first so that no clip outlives the runtime it points to.
+  std::vector<ClipPtr> live;
+  for (auto& w : clips_)
+    if (auto c = w.lock()) live.push_back(std::move(c));
+  for (auto& c : live) c->dropHandlers();
+  for (; !queue_.empty(); queue_.pop())
+    if (queue_.top().timer) queue_.top().timer->fn_ = nullptr;
   // Release the tree before the runtime goes: clips hold a pointer to it.
   pending_.clear();
   tweens_.clear();
   releases_.clear();
   root_.reset();
+  live.clear();
 }
 
 // ---- clips ----
@@ -28,6 +37,14 @@ ClipPtr Runtime::make(const std::string& symbol, std::string name) {
 }
 
 void Runtime::setRoot(ClipPtr root) { root_ = std::move(root); }
+
+void Runtime::adopt(const ClipPtr& clip) {
+  if (clips_.size() >= pruneClipsAt_) {
+    std::erase_if(clips_, [](const std::weak_ptr<Clip>& w) { return w.expired(); });
+    pruneClipsAt_ = std::max<std::size_t>(256, clips_.size() * 2);
+  }
+  clips_.push_back(clip);
+}
 
 // ---- clock, timers and tweens ----
 
@@ -134,7 +151,7 @@ void Runtime::runEvent(const Event& e) {
       });
       break;
     case Kind::Timer: {
-      auto t = e.timer.lock();
+      const TimerHandle& t = e.timer;
       if (!t || !t->active_ || t->generation_ != e.generation) return;
       if (!t->owner_.alive()) {
         t->active_ = false;
@@ -163,6 +180,7 @@ void Runtime::runEvent(const Event& e) {
 // ---- dispatch and pending scripts ----
 
 void Runtime::dispatch(const std::function<void()>& handler) {
+  if (depth_ == 0 && !pending_.empty()) drain();
   ++depth_;
   try {
     handler();

@@ -28,7 +28,8 @@ namespace kh {
 
 class Runtime;
 
-// A one-shot or repeating timer. Handles stay valid after the timer fired or was cancelled.
+// A one-shot or repeating timer. It runs whether or not anyone keeps its handle; cancel it
+// or end its owner's lifetime to stop it. Handles stay valid after it fired or was cancelled.
 class Timer {
  public:
   // Stops the timer; it will not fire again until restarted.
@@ -120,7 +121,8 @@ class Runtime {
   int frameIntervalMs() const { return 1000 / art_->fps; }
 
   // ---- dispatch and pending scripts ----
-  // Runs an event handler; when it is the outermost one, pending scripts run afterwards.
+  // Runs an event handler; when it is the outermost one, pending scripts run afterwards
+  // (and scripts left pending outside any handler run before it).
   void dispatch(const std::function<void()>& handler);
   // Called by clips: the script of this frame runs after the current handler.
   void queuePending(const ClipPtr& clip, int frame);
@@ -173,13 +175,16 @@ class Runtime {
     std::int64_t time;
     std::uint64_t seq;
     Kind kind;
-    std::weak_ptr<Timer> timer;
+    TimerHandle timer;  // the queue keeps a timer alive: one nobody holds still fires
     std::uint64_t generation = 0;
     std::weak_ptr<Tween> tween;
     bool operator>(const Event& o) const { return time != o.time ? time > o.time : seq > o.seq; }
   };
   friend class Timer;
+  friend class Clip;
   void schedule(const TimerHandle& t);
+  // Notes a new clip, so that the runtime can let go of its handlers when it ends.
+  void adopt(const ClipPtr& clip);
   void runEvent(const Event& e);
   void updateTweens();
   void scheduleNextTick();
@@ -198,6 +203,8 @@ class Runtime {
   };
   std::deque<Pending> pending_;
   std::vector<std::shared_ptr<void>> releases_;
+  std::vector<std::weak_ptr<Clip>> clips_;  // every clip made here
+  std::size_t pruneClipsAt_ = 256;
   int depth_ = 0;
   Point pointer_;
   std::weak_ptr<Clip> downTarget_;
