@@ -1,0 +1,194 @@
+// The art loader refuses broken art with a message that says where the fault is, and the
+// art checker reports what code expects but the art lacks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/art_loader.h"
+#include "support/temp_dir.h"
+#include "support/test_stage.h"
+
+namespace kh {
+namespace {
+
+struct File {
+  std::string name;
+  std::string text;
+};
+
+struct Broken {
+  const char* what;
+  std::vector<File> files;
+  std::vector<std::string> mentions;  // each must appear in the error message
+};
+
+const Broken kBroken[] = {
+    {"bad JSON",
+     {{"broken.json", R"({"symbols": {"lamp": {"frames": 2,}}})"}},
+     {"broken.json", "not valid JSON"}},
+    {"unknown top-level field",
+     {{"room.json", R"({"fsp": 30, "symbols": {}})"}},
+     {"room.json", "field \"fsp\"", "unknown field"}},
+    {"unknown symbol field",
+     {{"room.json", R"({"symbols": {"lamp": {"frames": 2, "lables": {"on": 2}}}})"}},
+     {"room.json", "symbol \"lamp\"", "field \"lables\"", "unknown field"}},
+    {"unknown shape field",
+     {{"room.json", R"({"symbols": {"lamp": {"shapes": [{"rect": [0, 0, 5, 5], "colour": "#fff"}]}}})"}},
+     {"room.json", "symbol \"lamp\"", "field \"shapes[0].colour\""}},
+    {"unknown child field",
+     {{"room.json", R"({"symbols": {"lamp": {}, "room": {"children": [{"symbol": "lamp", "postion": [1, 2]}]}}})"}},
+     {"room.json", "symbol \"room\"", "field \"children[0].postion\""}},
+    {"child of an unknown symbol",
+     {{"room.json", R"({"symbols": {"room": {"children": [{"name": "door", "symbol": "Nowhere"}]}}})"}},
+     {"room.json", "symbol \"room\"", "field \"children[0].symbol\"", "Nowhere"}},
+    {"label outside the frames",
+     {{"room.json", R"({"symbols": {"m3_1": {"frames": 10, "labels": {"a1": 1, "a3": 12}}}})"}},
+     {"room.json", "symbol \"m3_1\"", "field \"labels.a3\"", "1..10"}},
+    {"two labels on one frame",
+     {{"room.json", R"({"symbols": {"m3_1": {"frames": 10, "labels": {"a1": 2, "a2": 2}}}})"}},
+     {"room.json", "symbol \"m3_1\"", "field \"labels."}},
+    {"child span out of range",
+     {{"room.json", R"({"symbols": {"dial": {}, "m3_1": {"frames": 5, "children": [
+        {"name": "c0", "symbol": "dial"}, {"name": "c1", "symbol": "dial", "frames": [2, 9]}]}}})"}},
+     {"room.json", "symbol \"m3_1\"", "field \"children[1].frames\"", "[2, 9]"}},
+    {"shape span starting at frame 0",
+     {{"room.json", R"({"symbols": {"dial": {"frames": 3, "shapes": [{"frames": [0, 1], "rect": [0, 0, 1, 1]}]}}})"}},
+     {"room.json", "symbol \"dial\"", "field \"shapes[0].frames\""}},
+    {"key frame outside the child's span",
+     {{"room.json", R"({"symbols": {"lid": {}, "box": {"frames": 12, "children": [
+        {"name": "lid", "symbol": "lid", "frames": [2, 12], "keys": [{"frame": 1, "at": [0, 0]}]}]}}})"}},
+     {"room.json", "symbol \"box\"", "field \"children[0].keys[0].frame\""}},
+    {"bad fill colour",
+     {{"room.json", R"({"symbols": {"lamp": {"shapes": [{"rect": [0, 0, 5, 5], "fill": "#12"}]}}})"}},
+     {"room.json", "symbol \"lamp\"", "field \"shapes[0].fill\"", "#12"}},
+    {"colour with a non-hex digit",
+     {{"room.json", R"({"symbols": {"lamp": {"shapes": [{"rect": [0, 0, 5, 5], "stroke": "#ggg"}]}}})"}},
+     {"room.json", "symbol \"lamp\"", "field \"shapes[0].stroke\"", "#ggg"}},
+    {"colour that is not a string",
+     {{"room.json", R"({"symbols": {"lamp": {"textField": {"box": [0, 0, 5, 5], "color": 255}}}})"}},
+     {"room.json", "symbol \"lamp\"", "field \"textField.color\""}},
+    {"symbol containing itself",
+     {{"room.json", R"({"symbols": {"loop": {"children": [{"name": "again", "symbol": "loop"}]}}})"}},
+     {"room.json", "symbol \"loop\"", "field \"children\"", "contains itself"}},
+    {"symbol containing itself through another",
+     {{"a.json", R"({"symbols": {"outer": {"children": [{"symbol": "inner"}]}}})"},
+      {"b.json", R"({"symbols": {"inner": {"children": [{"symbol": "outer"}]}}})"}},
+     {"field \"children\"", "contains itself"}},
+    {"symbol defined in two files",
+     {{"first.json", R"({"symbols": {"door": {"frames": 2}}})"},
+      {"second.json", R"({"symbols": {"door": {"frames": 3}}})"}},
+     {"second.json", "symbol \"door\"", "defined twice", "first.json"}},
+};
+
+// Loads a directory of the given files and returns the error, or "" when it loaded.
+std::string loadError(const std::vector<File>& files) {
+  test::TempDir dir;
+  for (auto& f : files) dir.write(f.name, f.text);
+  try {
+    loadArtDir(dir.path());
+  } catch (const ArtError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(ArtLoader, RefusesBrokenArtNamingFileSymbolAndField) {
+  for (const auto& b : kBroken) {
+    SCOPED_TRACE(b.what);
+    std::string msg = loadError(b.files);
+    ASSERT_FALSE(msg.empty()) << "loaded without complaint";
+    for (auto& m : b.mentions) EXPECT_NE(msg.find(m), std::string::npos) << "\"" << m << "\" missing from: " << msg;
+  }
+}
+
+TEST(ArtLoader, ReadsWhatTheRuntimeNeeds) {
+  auto lib = test::artFrom(R"({
+    "fps": 24, "stage": [800, 480],
+    "symbols": {
+      "tapArea": { "shapes": [ {"rect": [0, 0, 60, 60]}, {"rect": [0, 0, 60, 60], "hit": true} ] },
+      "m3_1": { "frames": 20, "labels": {"a1": 1, "a3": 10}, "mask": [0, 0, 700, 440], "autoplay": true,
+                "shapes": [ {"frames": [1, 9], "ellipse": [0, 0, 10, 20], "fill": "#abc", "stroke": "#11223380"},
+                            {"rect": [0, 0, 100, 20], "text": "Tap", "align": "left", "color": "#fff"} ],
+                "children": [ {"name": "clickmc", "symbol": "tapArea", "frames": [1, 1], "at": [300, 160], "scale": [2, 3]},
+                              {"name": "lid", "symbol": "tapArea", "frames": [10, 20], "visible": false,
+                               "keys": [ {"frame": 19, "at": [300, 20], "alpha": 0.2}, {"frame": 10, "at": [300, 150]} ]} ] }
+    } })");
+  EXPECT_EQ(lib->fps, 24);
+  const Symbol* s = lib->find("m3_1");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->frames, 20);
+  EXPECT_EQ(s->frameOf("a3"), 10);
+  EXPECT_EQ(s->labelAt(15), "a3") << "between labels the nearest label before counts";
+  EXPECT_TRUE(s->autoplay);
+  ASSERT_TRUE(s->mask);
+  EXPECT_EQ(s->mask->right, 700);
+  ASSERT_EQ(s->shapes.size(), 2u);
+  EXPECT_EQ(s->shapes[0].kind, ShapeKind::Ellipse);
+  EXPECT_EQ(s->shapes[0].frames.last, 9);
+  EXPECT_EQ(s->shapes[0].stroke, (Color{0x11, 0x22, 0x33, 0x80}));
+  EXPECT_EQ(s->shapes[1].kind, ShapeKind::Text);
+  EXPECT_EQ(s->shapes[1].align, TextAlign::Left);
+  EXPECT_EQ(s->shapes[1].frames.last, 20) << "a shape without frames is on all of them";
+  ASSERT_EQ(s->children.size(), 2u);
+  EXPECT_EQ(s->children[0].symbol, lib->find("tapArea"));
+  EXPECT_EQ(s->children[0].scaleY, 3);
+  EXPECT_FALSE(s->children[1].visible);
+  ASSERT_EQ(s->children[1].keys.size(), 2u);
+  EXPECT_EQ(s->children[1].keys[0].frame, 10) << "keys are sorted by frame";
+  // A shape with neither fill nor stroke catches taps only when it says so.
+  const Symbol* area = lib->find("tapArea");
+  EXPECT_FALSE(area->shapes[0].hit);
+  EXPECT_TRUE(area->shapes[1].hit);
+}
+
+TEST(ArtLoader, ParsesColourForms) {
+  struct Case {
+    const char* text;
+    Color c;
+  };
+  for (Case c : {Case{"#fff", {255, 255, 255, 255}}, {"#0a0B0c", {10, 11, 12, 255}}, {"#10203040", {16, 32, 48, 64}}})
+    EXPECT_EQ(parseColor(c.text), c.c) << c.text;
+  for (const char* bad : {"", "fff", "#ff", "#fffff", "#12345g", "#1020304"})
+    EXPECT_THROW(parseColor(bad), ArtError) << bad;
+}
+
+TEST(ArtCheck, ReportsMissingSymbolsLabelsAndChildren) {
+  auto lib = test::artFrom(R"({ "symbols": {
+    "dial": {},
+    "m3_1": { "frames": 20, "labels": {"a1": 1, "a2": 2, "a3": 10},
+              "children": [ {"name": "clickmc", "symbol": "dial", "frames": [1, 1]},
+                            {"name": "c1", "symbol": "dial", "frames": [2, 9]} ] } } })");
+
+  ArtCheck good(*lib);
+  good.labels("m3_1", {"a1", "a2", "a3"})
+      .labelAt("m3_1", "a3", 10)
+      .minFrames("m3_1", 20)
+      .child("m3_1", "a1", "clickmc")
+      .children("m3_1", "5", {"c1"});
+  EXPECT_TRUE(good.ok()) << good.report();
+
+  ArtCheck bad(*lib);
+  bad.symbol("m4_1")
+      .labels("m3_1", {"a1", "a4"})
+      .labelAt("m3_1", "a2", 3)
+      .minFrames("m3_1", 21)
+      .child("m3_1", "a3", "c1")       // c1 ends on frame 9
+      .child("m3_1", "a9", "clickmc")  // no such label
+      .children("m4_1", "a1", {"x"});
+  EXPECT_EQ(bad.problems(), (std::vector<std::string>{
+                                "missing symbol \"m4_1\"",
+                                "symbol \"m3_1\" has no label \"a4\"",
+                                "symbol \"m3_1\": label \"a2\" should be on frame 3",
+                                "symbol \"m3_1\" has 20 frames, needs 21",
+                                "symbol \"m3_1\" has no child \"c1\" on \"a3\"",
+                                "symbol \"m3_1\" has no label \"a9\"",
+                                "missing symbol \"m4_1\"",
+                            }));
+  EXPECT_FALSE(bad.ok());
+  EXPECT_NE(bad.report().find("no child \"c1\" on \"a3\"\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kh
