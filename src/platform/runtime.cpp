@@ -193,8 +193,9 @@ void Runtime::dispatch(const std::function<void()>& handler) {
 }
 
 void Runtime::queuePending(const ClipPtr& clip, int frame) {
+  // Same clip without locking each entry: this scan runs once per registration.
   for (auto& p : pending_)
-    if (p.frame == frame && p.clip.lock() == clip) return;
+    if (p.frame == frame && !p.clip.owner_before(clip) && !clip.owner_before(p.clip)) return;
   pending_.push_back({clip, frame});
   // Registered outside any handler (at start-up): run as soon as the caller is done,
   // which the next dispatch or an explicit drain() takes care of.
