@@ -1,7 +1,7 @@
 // Scenario runner: runs one scenario folder through the headless driver and checks its
 // output.
 //
-//   kh_scenario_runner DRIVER SCENARIO_DIR WORK_DIR
+//   kh_scenario_runner DRIVER SCENARIO_DIR WORK_DIR [NAME=VALUE]...
 //
 // A scenario folder holds:
 //   script.txt  the driver's commands, fed to `DRIVER --headless --script -` on standard
@@ -16,7 +16,8 @@
 //               Expectations match in order: each is looked for in the lines after the
 //               one that matched the expectation before it.
 //   args.txt    optional: more driver arguments, separated by white space
-//               (for instance --network down).
+//               (for instance --network down); ${NAME} stands for a VALUE given to the
+//               runner (the build passes DEMO_ART_DIR, the art of the demo stage alone).
 // The driver must exit with status 0, i.e. every command of the script could run.
 // On failure the runner says which expectation was not met and prints the output.
 #include <fcntl.h>
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +56,19 @@ bool holds(const json& actual, const json& want) {
   if (!actual.is_object()) return false;
   for (auto it = want.begin(); it != want.end(); ++it)
     if (!actual.contains(it.key()) || !holds(actual[it.key()], it.value())) return false;
+  return true;
+}
+
+// Replaces every ${NAME} in a word by its value; false when a name has none.
+bool expand(std::string& word, const std::map<std::string, std::string>& vars) {
+  for (auto at = word.find("${"); at != std::string::npos; at = word.find("${", at)) {
+    auto end = word.find('}', at);
+    if (end == std::string::npos) return false;
+    auto it = vars.find(word.substr(at + 2, end - at - 2));
+    if (it == vars.end()) return false;
+    word.replace(at, end - at + 1, it->second);
+    at += it->second.size();
+  }
   return true;
 }
 
@@ -85,9 +100,19 @@ int runDriver(const std::vector<std::string>& args, const fs::path& script, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: " << argv[0] << " DRIVER SCENARIO_DIR WORK_DIR\n";
+  if (argc < 4) {
+    std::cerr << "usage: " << argv[0] << " DRIVER SCENARIO_DIR WORK_DIR [NAME=VALUE]...\n";
     return 64;
+  }
+  std::map<std::string, std::string> vars;
+  for (int i = 4; i < argc; ++i) {
+    std::string v = argv[i];
+    auto eq = v.find('=');
+    if (eq == std::string::npos) {
+      std::cerr << "not NAME=VALUE: " << v << "\n";
+      return 64;
+    }
+    vars[v.substr(0, eq)] = v.substr(eq + 1);
   }
   const fs::path dir = argv[2], work = argv[3];
   const std::string name = dir.filename().string();
@@ -102,7 +127,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> args{argv[1], "--headless", "--script", "-", "--data-dir", (work / "data").string()};
   if (fs::exists(dir / "args.txt")) {
     std::ifstream in(dir / "args.txt");
-    for (std::string a; in >> a;) args.push_back(a);
+    for (std::string a; in >> a;) {
+      if (!expand(a, vars)) {
+        std::cerr << name << ": args.txt: no value for " << a << "\n";
+        return 1;
+      }
+      args.push_back(a);
+    }
   }
   const fs::path output = work / "output.jsonl";
   const int status = runDriver(args, dir / "script.txt", output);
