@@ -162,7 +162,7 @@ void dialogs(Doc& d) {
     Symbol& s = d.symbol("UI_Offline").frames(1);
     Pen p(s);
     ui::veil(p);
-    ui::card(p.at(400, 240), 460, 270, "No internet connection");
+    ui::card(p.at(400, 240), 500, 270, "No internet connection", 24);
     // a little unplugged cable
     p.add({line(330, 210, 372, 210, pal::inkSoft, 5), rect(370, 200, 16, 20, pal::inkSoft),
            rect(414, 200, 16, 20, pal::inkSoft), line(428, 210, 470, 210, pal::inkSoft, 5),

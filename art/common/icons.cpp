@@ -140,7 +140,8 @@ void quill(const Pen& p, const Tint& t) {
          poly({{-18, 18}, {-22, 26}, {-15, 20}}, "#2b2b2b"), ellipse(-23, 22, 6, 6, "#1d3b66")});
 }
 
-void puzzleBox(const Pen& p, const Tint& t, bool open) {
+void puzzleBox(const Pen& pen, const Tint& t, bool open) {
+  Pen p = pen.at(-2, 2, 1.3);
   p.add(ellipse(-24, 16, 50, 9, kShadow));
   // front, side and top of a carved box
   p.add({poly({{-22, -2}, {12, -2}, {12, 20}, {-22, 20}}, t.main).stroke(t.dark, 1.5),
@@ -352,7 +353,8 @@ void note(const Pen& p, const std::string& writing) {
          r.seg(-15, 18, 8, 18, "#9c7a4588", 1.2), r.dot(-12, -18, 2.5, "#b8312f")});
 }
 
-void torch(const Pen& p, const Tint& t) {
+void torch(const Pen& pen, const Tint& t) {
+  Pen p = pen.at(-3, 2, 1.3);
   Tilt r(-30);
   p.add({r.shape({{16, -7}, {34, -16}, {34, 16}, {16, 7}}, "#fff2a040"), r.box(-22, -6, 26, 12, t.main).stroke(t.dark, 1.5),
          r.shape({{4, -6}, {16, -10}, {16, 10}, {4, 6}}, "#c4cbd3"), r.box(15, -10, 3, 20, "#ffe08a"),
@@ -456,7 +458,8 @@ void shears(const Pen& p, const Tint& t) {
          circle(0, -2, 3, "#2d3036")});
 }
 
-void locket(const Pen& p, const Tint& t, bool open) {
+void locket(const Pen& pen, const Tint& t, bool open) {
+  Pen p = pen.at(0, 4, 1.3);
   p.add({line(0, -28, -10, -18, t.dark, 1.5), line(0, -28, 10, -18, t.dark, 1.5)});
   if (!open) {
     p.add({circle(0, -28, 3, t.main), ellipse(-16, -18, 32, 38, t.dark), ellipse(-15, -17, 30, 36, t.main),
