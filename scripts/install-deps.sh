@@ -6,7 +6,7 @@ set -euo pipefail
 need_build=(cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
             libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
 need_test=(libgtest-dev libgmock-dev libbenchmark-dev)
-need_shots=(xvfb xauth)
+need_shots=(xvfb xauth xdotool imagemagick)
 
 case "${1:-build}" in
   build) wanted=("${need_build[@]}") ;;

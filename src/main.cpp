@@ -1,5 +1,6 @@
 // kelmoor: the game's executable. Opens the desktop window, or with --headless runs the
 // game from a script on the virtual clock.
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   std::string soundDir = KH_SOUND_DIR;
   std::string configFile = KH_CONFIG_FILE;
   bool fullscreen = false;
+  std::string window;
   cli.add_flag("--headless", headless, "Run without a window, from a script");
   cli.add_option("--script", script, "Script for --headless (- reads standard input)");
   cli.add_option("--data-dir", dataDir, "Where saved progress lives (default $XDG_DATA_HOME/kelmoor-hollows)");
@@ -34,6 +36,14 @@ int main(int argc, char** argv) {
   cli.add_option("--sound-dir", soundDir, "Directory of the sound files");
   cli.add_option("--config", configFile, "Settings file (ad units, links)");
   cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles)");
+  int windowW = 1200, windowH = 720;
+  cli.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (default 1200x720)")
+      ->check([&](const std::string& s) -> std::string {
+        char extra = 0;
+        if (std::sscanf(s.c_str(), "%dx%d%c", &windowW, &windowH, &extra) != 2 || windowW < 1 || windowH < 1)
+          return "expected WIDTHxHEIGHT, for example 1200x720";
+        return {};
+      });
   CLI11_PARSE(cli, argc, argv);
 
   kh::HostOptions options;
@@ -68,6 +78,8 @@ int main(int argc, char** argv) {
 #ifdef KH_HAVE_DESKTOP
     kh::DesktopOptions desk;
     desk.fullscreen = fullscreen;
+    desk.width = windowW;
+    desk.height = windowH;
     return kh::runDesktop(options, desk);
 #else
     std::cerr << "kelmoor: built without the desktop window; use --headless\n";

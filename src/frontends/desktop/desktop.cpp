@@ -1,12 +1,140 @@
+// The desktop window: opens SDL, builds the game on the machine's real services, then
+// runs the loop that feeds input and real time to the runtime and draws every frame.
 #include "frontends/desktop/desktop.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
 #include <iostream>
+#include <memory>
+#include <string_view>
+
+#include "frontends/desktop/mixer_sound.h"
+#include "frontends/desktop/renderer.h"
+#include "frontends/desktop/window_input.h"
 
 namespace kh {
 
-int runDesktop(const HostOptions&, const DesktopOptions&) {
-  std::cerr << "kelmoor: the window is not built yet; use --headless\n";
-  return 1;
+namespace {
+
+using namespace desktop;
+
+constexpr Uint64 kFrameMs = 16;        // about 60 frames a second
+constexpr Uint64 kLongestStepMs = 250; // a stall (a dragged window, a debugger) counts as this
+constexpr Uint64 kNetworkPollMs = 2000;
+
+// SDL and its font library, shut down in reverse order whatever happens.
+struct SdlLibrary {
+  bool video = false, fonts = false;
+  ~SdlLibrary() {
+    if (fonts) TTF_Quit();
+    if (video) SDL_Quit();
+  }
+};
+
+struct WindowHandles {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  ~WindowHandles() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+
+// The real services of one run and the game built on them; the game goes first.
+struct Session {
+  MixerSound sound;
+  DebugLog log{true};
+  std::unique_ptr<StoreProvider> stores;
+  SystemNetwork network;
+  SystemApp app;
+  std::unique_ptr<GameHost> host;
+
+  explicit Session(const HostOptions& o) : sound(o.soundDir) {
+    if (o.dataDir.empty())
+      stores = std::make_unique<MemoryStoreProvider>();
+    else
+      stores = std::make_unique<FileStoreProvider>(o.dataDir, &log);
+    host = std::make_unique<GameHost>(o, Services{&sound, stores.get(), &network, &app, &log});
+    host->start();
+  }
+  ~Session() { host.reset(); }
+};
+
+}  // namespace
+
+int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
+  SdlLibrary sdl;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window counts
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "kelmoor: cannot open a window (" << SDL_GetError() << ").\n"
+              << "kelmoor: without a display, run the game with --headless --script FILE instead.\n";
+    return 1;
+  }
+  sdl.video = true;
+  // With no display SDL falls back to drawing nowhere; that is no window at all, unless
+  // someone asked for such a driver on purpose.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_getenv("SDL_VIDEODRIVER") && driver &&
+      (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+    std::cerr << "kelmoor: no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?).\n"
+              << "kelmoor: without a display, run the game with --headless --script FILE instead.\n";
+    return 1;
+  }
+  if (TTF_Init() != 0) std::cerr << "kelmoor: fonts unavailable (" << TTF_GetError() << "); text will not be shown\n";
+  else sdl.fonts = true;
+
+  WindowHandles win;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (desk.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  win.window = SDL_CreateWindow("Kelmoor Hollows", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(desk.width, 160), std::max(desk.height, 96), flags);
+  if (!win.window) {
+    std::cerr << "kelmoor: cannot open a window (" << SDL_GetError() << ").\n"
+              << "kelmoor: without a display, run the game with --headless --script FILE instead.\n";
+    return 1;
+  }
+  win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!win.renderer) {
+    std::cerr << "kelmoor: cannot draw into the window (" << SDL_GetError() << ")\n";
+    return 1;
+  }
+
+  Session session(options);
+  Runtime& rt = session.host->runtime();
+  StageRenderer renderer(win.renderer);
+  WindowInput input(rt, win.window);
+
+  Uint64 last = SDL_GetTicks64();
+  Uint64 sincePoll = 0;
+  while (!session.app.quitRequested() && !input.closed()) {
+    Uint64 frameStart = SDL_GetTicks64();
+    for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e);
+    if (session.app.quitRequested() || input.closed()) break;
+
+    Uint64 now = SDL_GetTicks64();
+    Uint64 step = std::min(now - last, kLongestStepMs);
+    last = now;
+    rt.advance(static_cast<std::int64_t>(step));
+    sincePoll += step;
+    if (sincePoll >= kNetworkPollMs) {
+      sincePoll = 0;
+      rt.dispatch([&] { session.network.poll(); });
+    }
+    if (session.app.quitRequested()) break;
+
+    input.updateCursor();
+    renderer.draw(rt);
+    SDL_RenderPresent(win.renderer);
+
+    // Vsync may already have waited; if it did not, wait out the rest of the frame.
+    Uint64 spent = SDL_GetTicks64() - frameStart;
+    if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+  }
+  return 0;
 }
 
 }  // namespace kh
