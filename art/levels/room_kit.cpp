@@ -53,6 +53,8 @@ void buildScene(Doc& d, const Scene& s) {
 
     Symbol& pic = d.symbol(L + m + "_2");
     Pen placed = fitted(Pen(pic), sp.prop.w, sp.prop.h, sp.x, sp.y, sp.w, sp.h);
+    // the whole of the thing answers a thumb, gaps between its legs too
+    placed.add(tapArea(0, 0, sp.prop.w, sp.prop.h));
     if (sp.picture) sp.picture(d, pic, placed);
     else sp.prop.draw(placed);
 
