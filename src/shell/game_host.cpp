@@ -39,6 +39,8 @@ void GameHost::start() {
   else
     game_ = makeDemo(*runtime_);
   runtime_->dispatch([&] { game_->start(); });
+  // The app was invoked (started) by the player.
+  runtime_->invoke();
 }
 
 std::string GameHost::screen() const {
