@@ -1,4 +1,7 @@
-// Level 1: an old study. Its parameters for the room engine.
+// Level 1: an old study. Its parameters for the room engine, what closes each of its
+// spots and the behaviour of each spot (spots.cpp).
+#include "levels/level1/level1_tables.h"
+#include "levels/level1/spots.h"
 #include "levels/levels.h"
 
 namespace kh {
@@ -8,9 +11,11 @@ const LevelDef& level1Def() {
     LevelDef d;
     d.number = 1;
     d.storeName = "Kelmoor_Hollows-01";
-    d.items = 17;
-    d.flags = 37;  // flag 38 is added the first time it is set
-    d.spots = {5, 6, 5, 6};
+    d.items = level1::kItems;
+    d.flags = level1::kFlags;  // flag 38 is added the first time it is set
+    d.spots = level1::kSpots;
+    // The carved puzzle box (item 8) opens and shows four numbers; the leather pouch
+    // (item 11) opens and holds the silver ring (item 12), and goes once the ring is taken.
     d.windows = {
         {InspectWindow::Openable, 8, 16, 0, {1}, {0}},
         {InspectWindow::Openable, 11, 21, 12, {0}, {12}},
@@ -20,6 +25,8 @@ const LevelDef& level1Def() {
     d.doorSpot = 1;
     d.doorReadyFlag = 33;
     d.doorPassedFlag = 34;
+    d.completion = level1::completion;
+    d.makeSpot = level1::makeSpot;
     d.hasFolwercount = true;
     return d;
   }();
