@@ -110,6 +110,8 @@ class LevelController {
   void FINAL_PAGE_FUN();
   void AGAINBTN_FUN(const PointerEvent& ev);
   void NextLevelFun(const PointerEvent& ev);
+  // What Again and Next Level share: a fresh level, score and countdown, no record.
+  void startAfresh();
   void DisabledFunc();
   void EnabledFunc();
   void playSound1(const std::string& name);
@@ -131,6 +133,8 @@ class LevelController {
   void BTN_VISIBLE_FUN();
   void DownBtn_fun(const PointerEvent& ev);
   void DOWN_SET_FUN();
+  bool stepOutOfDeeperView();
+  void closeZoomView();
   // The scene clip Clip<s> of the current scene, or null.
   ClipPtr sceneClip() const;
   // The field Z_<n>_CLIP<s>: the spot clip bound on the last entry to scene s.

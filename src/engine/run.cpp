@@ -192,23 +192,22 @@ void LevelController::FINAL_PAGE_FUN() {
   onTap(next, "NextLevelFun", &LevelController::NextLevelFun);
 }
 
-void LevelController::AGAINBTN_FUN(const PointerEvent&) {
+void LevelController::startAfresh() {
   RESET_FUN();
   TIMECNT = 480;
   Score = 0;
   clearStore();
   if (gid) gid->cancel();
   rt_.sound().stopAll();
+}
+
+void LevelController::AGAINBTN_FUN(const PointerEvent&) {
+  startAfresh();
   GAME_LEVEL->gotoAndStop("StartPage");
 }
 
 void LevelController::NextLevelFun(const PointerEvent&) {
-  RESET_FUN();
-  TIMECNT = 480;
-  Score = 0;
-  clearStore();
-  if (gid) gid->cancel();
-  rt_.sound().stopAll();
+  startAfresh();
   playSound1("Button");
   ShellApi& s = shell();
   s.HOME_PRESSED = false;

@@ -158,15 +158,19 @@ void LevelController::BTN_VISIBLE_FUN() {
     if (ClipPtr a = child(name)) a->setVisible(false);
 }
 
-void LevelController::DownBtn_fun(const PointerEvent&) {
-  if (DOWN_CLIP) {
-    ClipPtr deeper = DOWN_CLIP;
-    deeper->gotoAndStop("a1");
-    DOWN_CLIP = nullptr;
-    HIT_PARENT_CLIP = nullptr;
-    HIT_ID = 0;
-    return;
-  }
+// A deeper view inside the zoom view goes back to its "a1"; the zoom view stays open.
+bool LevelController::stepOutOfDeeperView() {
+  if (!DOWN_CLIP) return false;
+  ClipPtr deeper = DOWN_CLIP;
+  deeper->gotoAndStop("a1");
+  DOWN_CLIP = nullptr;
+  HIT_PARENT_CLIP = nullptr;
+  HIT_ID = 0;
+  return true;
+}
+
+// The open spot goes back to its place among its siblings and shows the scene again.
+void LevelController::closeZoomView() {
   ClipPtr spot = GME_CLIP;
   if (spot) {
     if (Clip* parent = spot->parent()) parent->setChildIndex(spot, GME_ID);
@@ -177,30 +181,19 @@ void LevelController::DownBtn_fun(const PointerEvent&) {
   HIT_PARENT_CLIP = nullptr;
   GME_ID = 0;
   GME_CLIP = nullptr;
+}
+
+void LevelController::DownBtn_fun(const PointerEvent&) {
+  if (stepOutOfDeeperView()) return;
+  closeZoomView();
   if (ClipPtr down = child("DownBtn")) down->setVisible(false);
   NAVIGATION_FUN();
   if (CFRAME >= 1 && CFRAME <= 4) FRAME_FUN(CFRAME);
 }
 
 void LevelController::DOWN_SET_FUN() {
-  if (DOWN_CLIP) {
-    ClipPtr deeper = DOWN_CLIP;
-    deeper->gotoAndStop("a1");
-    DOWN_CLIP = nullptr;
-    HIT_ID = 0;
-    HIT_PARENT_CLIP = nullptr;
-    return;
-  }
-  ClipPtr spot = GME_CLIP;
-  if (spot) {
-    if (Clip* parent = spot->parent()) parent->setChildIndex(spot, GME_ID);
-    spot->gotoAndStop(1);
-  }
-  GME_TOPCOUNT = 0;
-  HIT_ID = 0;
-  HIT_PARENT_CLIP = nullptr;
-  GME_ID = 0;
-  GME_CLIP = nullptr;
+  if (stepOutOfDeeperView()) return;
+  closeZoomView();
   BTN_VISIBLE_FUN();
   Level_process();
 }
