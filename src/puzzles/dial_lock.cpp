@@ -1,0 +1,200 @@
+// The dial lock: the spot's scene picture, the close-up's closed, face, opening and open
+// labels, the dial (or button) taps and the opening.
+#include "puzzles/dial_lock.h"
+
+#include "engine/level_controller.h"
+
+namespace kh {
+
+namespace {
+std::string spotName(const DialDef& d) { return "m" + std::to_string(d.spot); }
+}  // namespace
+
+void DialLock::sceneView(LevelController& lc, const ClipPtr& spot) {
+  lc_ = &lc;
+  ClipPtr pic = spot ? spot->child(spotName(d_) + "_2") : nullptr;
+  if (!pic) return;
+  if (!lc.flag(d_.solvedFlag)) {
+    pic->gotoAndStop("a1");
+    return;
+  }
+  pic->gotoAndStop("a2");
+  for (int k : d_.offered)
+    if (lc.taken(k))
+      if (ClipPtr o = puzzle::findBelow(pic, "obj" + std::to_string(k) + "_0")) o->setVisible(false);
+  if (!d_.solvedLevelChild.empty())
+    if (ClipPtr c = lc.child(d_.solvedLevelChild)) c->gotoAndStop(2);
+}
+
+void DialLock::closeUp(LevelController& lc, const ClipPtr& spot) {
+  if (spot) host(lc, spot->child(spotName(d_) + "_1"));
+}
+
+void DialLock::host(LevelController& lc, const ClipPtr& closeUp) {
+  if (!closeUp) return;
+  lc_ = &lc;
+  std::weak_ptr<Clip> weak = closeUp;
+  Owner o = lc.own();
+  closeUp->addFrameScript(d_.closedLabel, [this, weak] {
+    if (ClipPtr c = weak.lock()) closedScript(c);
+  }, o);
+  hostFace(lc, closeUp);
+  closeUp->addFrameScript(d_.openLabel, [this, weak] {
+    if (ClipPtr c = weak.lock()) openScript(c);
+  }, o);
+}
+
+void DialLock::hostFace(LevelController& lc, const ClipPtr& closeUp) {
+  if (!closeUp) return;
+  lc_ = &lc;
+  std::weak_ptr<Clip> weak = closeUp;
+  Owner o = lc.own();
+  closeUp->addFrameScript(d_.faceLabel, [this, weak] {
+    if (ClipPtr c = weak.lock()) faceScript(c);
+  }, o);
+  closeUp->addFrameScript(d_.openingLabel, [this, weak] {
+    if (ClipPtr c = weak.lock()) openingScript(c);
+  }, o);
+}
+
+void DialLock::follow(const ClipPtr& closeUp, const std::string& bodyLabel, bool play) {
+  ClipPtr body = closeUp->child(kPuzzleChild);
+  if (!body || !body->frameOf(bodyLabel)) return;
+  if (!play) {
+    body->gotoAndStop(bodyLabel);
+    return;
+  }
+  std::weak_ptr<Clip> weak = body;
+  body->addFrameScript("open", [weak] {
+    if (ClipPtr b = weak.lock()) b->gotoAndStop("open");
+  }, lc_->own());
+  body->gotoAndPlay(bodyLabel);
+}
+
+void DialLock::closedScript(const ClipPtr& c) {
+  if (lc_->flag(d_.solvedFlag)) {
+    c->gotoAndStop(d_.openLabel);
+    return;
+  }
+  c->gotoAndStop(d_.closedLabel);
+  follow(c, "shut");
+  ClipPtr click = c->child("clickmc");
+  if (!click) click = puzzle::pieces(c)->child("clickmc");
+  if (!click) return;
+  click->setButtonMode(true);
+  std::weak_ptr<Clip> weak = c;
+  click->onTap(clickName(), [this, weak](const PointerEvent& ev) {
+    ClipPtr close = weak.lock();
+    if (!close) return;
+    ev.currentTarget->setButtonMode(false);
+    ev.currentTarget->offTap(clickName(), lc_->own());
+    CLICK(close);
+  }, lc_->own());
+}
+
+void DialLock::CLICK(const ClipPtr& c) {
+  lc_->DOWN_CLIP = c;
+  c->gotoAndStop(d_.faceLabel);
+}
+
+ClipPtr DialLock::dial(int k) const {
+  ClipPtr h = holder_.lock();
+  return h ? h->child("c" + std::to_string(k)) : nullptr;
+}
+
+void DialLock::faceScript(const ClipPtr& c) {
+  if (lc_->flag(d_.solvedFlag)) {
+    c->gotoAndStop(d_.openLabel);
+    return;
+  }
+  c->gotoAndStop(d_.faceLabel);
+  if (d_.inputOnAtFace) lc_->EnabledFunc();
+  follow(c, "face");
+  close_ = c;
+  holder_ = puzzle::pieces(c);
+  solving_ = false;
+  Count = CheckCount = 0;
+  Owner o = lc_->own();
+  for (int k = 1; k <= d_.count; ++k) {
+    ClipPtr dl = dial(k);
+    if (!dl) continue;
+    dl->setProp("num", k);
+    if (d_.mode == DialDef::Dials) dl->gotoAndStop(1);
+    dl->clearGlows();
+    dl->setButtonMode(true);
+    dl->onTap(dialTapName(), [this](const PointerEvent& ev) { NUM_CHANGE_FUN(ev.currentTarget); }, o);
+  }
+}
+
+void DialLock::NUM_CHANGE_FUN(const ClipPtr& dl) {
+  if (solving_ || !dl) return;
+  if (d_.mode == DialDef::Dials) {
+    // One face further; past the last face the dial shows its first again.
+    int next = dl->currentFrame() + 1;
+    dl->gotoAndStop(next > d_.faces ? 1 : next);
+    int count = 0;
+    for (int k = 1; k <= d_.count; ++k) {
+      ClipPtr x = dial(k);
+      if (x && x->currentFrame() == d_.target[k] && lc_->flag(d_.precondition)) ++count;
+    }
+    if (count == d_.count) solve();
+    return;
+  }
+  ++Count;
+  int k = dl->prop("num");
+  if (Count <= d_.count && k == d_.target[Count] && lc_->flag(d_.precondition)) {
+    ++CheckCount;
+    puzzle::onlyGlow(dl, d_.answerGlow);
+  } else {
+    Count = CheckCount = 0;
+    puzzle::onlyGlow(dl, d_.errorGlow);
+    lc_->DisabledFunc();
+    lc_->rt().after(d_.errorBlockMs, [this] { RemGlowFun(); }, lc_->own());
+  }
+  if (CheckCount == d_.count) solve();
+}
+
+void DialLock::RemGlowFun() {
+  lc_->EnabledFunc();
+  for (int k = 1; k <= d_.count; ++k)
+    if (ClipPtr x = dial(k)) x->clearGlows();
+}
+
+void DialLock::solve() {
+  solving_ = true;
+  for (int k = 1; k <= d_.count; ++k)
+    if (ClipPtr x = dial(k)) {
+      x->offTap(dialTapName(), lc_->own());
+      x->setButtonMode(false);
+    }
+  lc_->DisabledFunc();
+  if (d_.timing == DialDef::AtSolve) lc_->setFlag(d_.solvedFlag);
+  if (d_.usedUp) lc_->OBJECT_SPLICE_FUN(d_.usedUp);
+  if (d_.timing == DialDef::AtSolve) lc_->DOWN_CLIP = nullptr;
+  std::weak_ptr<Clip> weak = close_;
+  lc_->rt().after(d_.delayMs, [weak, label = d_.openingLabel] {
+    if (ClipPtr c = weak.lock()) c->gotoAndPlay(label);
+  }, lc_->own());
+}
+
+void DialLock::openingScript(const ClipPtr& c) {
+  lc_->DisabledFunc();
+  if (d_.timing == DialDef::AtOpening) {
+    lc_->setFlag(d_.solvedFlag);
+    lc_->DOWN_CLIP = nullptr;
+  }
+  // The green glows of the right presses last until the lock opens.
+  if (d_.mode == DialDef::Ordered)
+    for (int k = 1; k <= d_.count; ++k)
+      if (ClipPtr x = dial(k)) x->clearGlows();
+  follow(c, "opening", true);
+}
+
+void DialLock::openScript(const ClipPtr& c) {
+  c->gotoAndStop(d_.openLabel);
+  lc_->EnabledFunc();
+  follow(c, "open");
+  if (!d_.offered.empty()) lc_->SINGLE_OBJECT_PROC_FUN(c, d_.offered);
+}
+
+}  // namespace kh

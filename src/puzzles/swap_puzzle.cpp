@@ -1,0 +1,290 @@
+// The swap puzzle: setup, tile taps, the swap, the check (with correct marks or with tiles
+// locking as they come right) and the end of the marker flights.
+#include "puzzles/swap_puzzle.h"
+
+#include <algorithm>
+
+#include "engine/level_controller.h"
+
+namespace kh {
+
+namespace swap {
+std::vector<std::vector<int>> allPartners(int n) {
+  std::vector<std::vector<int>> t(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (j != i) t[i].push_back(j);
+  return t;
+}
+
+std::vector<std::vector<int>> hubPartners(int n, int hub) {
+  std::vector<std::vector<int>> t(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    if (i == hub) continue;
+    t[hub].push_back(i);
+    t[i].push_back(hub);
+  }
+  return t;
+}
+
+std::vector<std::vector<int>> rowNeighbours(int n) {
+  std::vector<std::vector<int>> t(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) t[i].push_back(i - 1);
+    if (i < n) t[i].push_back(i + 1);
+  }
+  return t;
+}
+}  // namespace swap
+
+void SwapPuzzle::host(LevelController& lc, const ClipPtr& closeUp) {
+  if (!closeUp) return;
+  lc_ = &lc;
+  std::weak_ptr<Clip> weak = closeUp;
+  Owner o = lc.own();
+  closeUp->addFrameScript(d_.setupLabel, [this, weak] {
+    ClipPtr c = weak.lock();
+    if (!c) return;
+    if (lc_->flag(d_.solvedFlag)) {
+      c->gotoAndStop(d_.endLabel);
+      return;
+    }
+    c->gotoAndStop(d_.setupLabel);
+    if (d_.inputOnAtSetup) lc_->EnabledFunc();
+    close_ = c;
+    Setup();
+  }, o);
+  closeUp->addFrameScript(d_.successLabel, [this] { lc_->DisabledFunc(); }, o);
+  closeUp->addFrameScript(d_.endLabel, [this, weak] {
+    ClipPtr c = weak.lock();
+    if (!c) return;
+    c->gotoAndStop(d_.endLabel);
+    lc_->EnabledFunc();
+    showSolved(c);
+    if (d_.reward) lc_->SINGLE_OBJECT_PROC_FUN(c, {d_.reward});
+  }, o);
+}
+
+ClipPtr SwapPuzzle::piece(const std::string& name) const {
+  ClipPtr h = holder_.lock();
+  return h ? h->child(name) : nullptr;
+}
+
+ClipPtr SwapPuzzle::tile(int i) const {
+  if (i < 1 || i >= static_cast<int>(tiles_.size())) return nullptr;
+  return tiles_[i].clip.lock();
+}
+
+bool SwapPuzzle::right(int i) const {
+  ClipPtr t = tile(i);
+  if (!t || t->currentFrame() != d_.target[i]) return false;
+  return d_.precondition == 0 || lc_->flag(d_.precondition);
+}
+
+void SwapPuzzle::Setup() {
+  ++visit_;
+  first_ = second_ = 0;
+  arrivals_ = 0;
+  lockedCount_ = 0;
+  completed_ = false;
+  ClipPtr holder = puzzle::pieces(close_.lock());
+  holder_ = holder;
+  if (!holder) return;
+  int n = d_.tiles;
+  if (d_.lockOnMatch) {
+    markers_.resize(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+      // A marker that flew in an earlier visit of the same picture goes back where the
+      // art puts it, so that it starts its next flight from its tile again.
+      if (ClipPtr m = piece("c" + std::to_string(i))) {
+        Marker& mk = markers_[i];
+        if (mk.clip.lock() == m) {
+          m->setPosition(mk.hx, mk.hy);
+        } else {
+          mk.clip = m;
+          mk.hx = m->x();
+          mk.hy = m->y();
+        }
+        m->setVisible(false);
+      }
+      if (ClipPtr s = piece("s" + std::to_string(i))) s->setVisible(false);
+    }
+  }
+  tiles_.assign(static_cast<std::size_t>(n) + 1, Tile{});
+  Owner o = lc_->own();
+  for (int i = 1; i <= n; ++i) {
+    ClipPtr t = piece("m" + std::to_string(i));
+    if (!t) continue;
+    t->gotoAndStop(d_.initial[i]);
+    t->clearGlows();
+    t->setProp("num", i);
+    tiles_[i].clip = t;
+    tiles_[i].dx = t->x();
+    tiles_[i].dy = t->y();
+    t->setButtonMode(true);
+    t->onTap(d_.names.tileTap, [this](const PointerEvent& ev) { TileTap(ev.currentTarget); }, o);
+  }
+}
+
+void SwapPuzzle::TileTap(const ClipPtr& t) {
+  if (!t || second_ != 0) return;
+  int n = t->prop("num");
+  if (n < 1 || n > d_.tiles || tile(n) != t || tiles_[n].locked) return;
+  if (first_ == 0) {
+    first_ = n;
+    puzzle::onlyGlow(t, d_.selection);
+    return;
+  }
+  const auto& mates = d_.partners[first_];
+  if (std::find(mates.begin(), mates.end(), n) != mates.end()) {
+    second_ = n;
+    puzzle::onlyGlow(t, d_.selection);
+    ClipPtr f = tile(first_);
+    tiles_[first_].fm = f->currentFrame();
+    tiles_[n].fm = t->currentFrame();
+    lc_->DisabledFunc();
+    std::uint64_t visit = visit_;
+    Owner o = lc_->own();
+    Runtime& rt = lc_->rt();
+    rt.tween(f, tiles_[n].dx, tiles_[n].dy, d_.swapSeconds, Ease::Default, [this, visit] { SwapEnd(visit); }, o);
+    rt.tween(t, tiles_[first_].dx, tiles_[first_].dy, d_.swapSeconds, Ease::Default, [this, visit] { SwapEnd(visit); }, o);
+    return;
+  }
+  // Not a partner, or the selected tile again: the selection ends after a moment.
+  lc_->DisabledFunc();
+  std::weak_ptr<Clip> f = tile(first_);
+  std::uint64_t visit = visit_;
+  lc_->rt().after(swap::kDeselectMs, [this, f, visit] {
+    if (ClipPtr c = f.lock()) c->clearGlows();
+    if (visit == visit_) first_ = 0;
+    lc_->EnabledFunc();
+  }, lc_->own());
+}
+
+void SwapPuzzle::SwapEnd(std::uint64_t visit) {
+  if (visit != visit_ || first_ == 0 || second_ == 0) return;
+  if (++arrivals_ < 2) return;
+  ClipPtr f = tile(first_), t = tile(second_);
+  Tile& tf = tiles_[first_];
+  Tile& tt = tiles_[second_];
+  if (f) {
+    f->setPosition(tf.dx, tf.dy);
+    f->clearGlows();
+    f->gotoAndStop(tt.fm);
+  }
+  if (t) {
+    t->setPosition(tt.dx, tt.dy);
+    t->clearGlows();
+    t->gotoAndStop(tf.fm);
+  }
+  lc_->EnabledFunc();
+  first_ = second_ = 0;
+  arrivals_ = 0;
+  Check();
+}
+
+void SwapPuzzle::Check() {
+  int n = d_.tiles;
+  if (d_.lockOnMatch) {
+    for (int i = 1; i <= n; ++i)
+      if (!tiles_[i].locked && right(i)) lockTile(i);
+    return;
+  }
+  int count = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (!right(i)) continue;
+    ++count;
+    for (const CorrectMark& m : d_.marks)
+      if (i >= m.first && i <= m.last) puzzle::onlyGlow(tile(i), m.glow);
+  }
+  if (count == n) solved();
+}
+
+void SwapPuzzle::solved() {
+  for (int i = 1; i <= d_.tiles; ++i)
+    if (ClipPtr t = tile(i)) {
+      t->offTap(d_.names.tileTap, lc_->own());
+      t->setButtonMode(false);
+    }
+  lc_->DisabledFunc();
+  lc_->setFlag(d_.solvedFlag);
+  if (d_.endsDeeperView) lc_->DOWN_CLIP = nullptr;
+  std::weak_ptr<Clip> weak = close_;
+  auto play = [weak, label = d_.successLabel] {
+    if (ClipPtr c = weak.lock()) c->gotoAndPlay(label);
+  };
+  if (d_.successDelayMs <= 0)
+    play();
+  else
+    lc_->rt().after(d_.successDelayMs, play, lc_->own());
+}
+
+void SwapPuzzle::lockTile(int i) {
+  Tile& tl = tiles_[i];
+  tl.locked = true;
+  ++lockedCount_;
+  if (ClipPtr t = tl.clip.lock()) {
+    t->offTap(d_.names.tileTap, lc_->own());
+    t->setButtonMode(false);
+    t->gotoAndStop(swap::kLockedFace);
+  }
+  ClipPtr m = piece("c" + std::to_string(i));
+  ClipPtr seat = piece("s" + std::to_string(i));
+  std::uint64_t visit = visit_;
+  if (m && seat) {
+    m->setVisible(true);
+    lc_->rt().tween(m, seat->x(), seat->y(), swap::kMarkerSeconds, Ease::Default, [this, visit] { MarkerEnd(visit); },
+                    lc_->own());
+  } else {
+    // A picture without marker or seat completes at once.
+    lc_->rt().after(0, [this, visit] { MarkerEnd(visit); }, lc_->own());
+  }
+}
+
+void SwapPuzzle::MarkerEnd(std::uint64_t visit) {
+  // The player left the puzzle while the marker moved: the next visit starts afresh.
+  if (visit != visit_ || !puzzle::shows(close_.lock(), d_.setupLabel)) return;
+  if (lockedCount_ < d_.tiles || completed_) return;
+  complete();
+}
+
+void SwapPuzzle::complete() {
+  completed_ = true;
+  for (int i = 1; i <= d_.tiles; ++i) {
+    if (ClipPtr s = piece("s" + std::to_string(i))) s->setVisible(true);
+    if (ClipPtr m = piece("c" + std::to_string(i))) m->setVisible(false);
+    if (ClipPtr t = tile(i)) {
+      t->offTap(d_.names.tileTap, lc_->own());
+      t->setButtonMode(false);
+      t->gotoAndStop(swap::kLockedFace);
+    }
+  }
+  lc_->DisabledFunc();
+  lc_->setFlag(d_.solvedFlag);
+  if (d_.endsDeeperView) lc_->DOWN_CLIP = nullptr;
+  std::weak_ptr<Clip> weak = close_;
+  lc_->rt().after(d_.successDelayMs, [weak, label = d_.successLabel] {
+    if (ClipPtr c = weak.lock()) c->gotoAndPlay(label);
+  }, lc_->own());
+}
+
+void SwapPuzzle::showSolved(const ClipPtr& closeUp) {
+  ClipPtr holder = closeUp->child(kPuzzleChild);
+  if (!holder) holder = closeUp;
+  for (int i = 1; i <= d_.tiles; ++i) {
+    ClipPtr t = holder->child("m" + std::to_string(i));
+    if (!t) continue;
+    t->offTap(d_.names.tileTap, lc_->own());
+    t->setButtonMode(false);
+    t->gotoAndStop(d_.lockOnMatch ? swap::kLockedFace : d_.target[i]);
+    for (const CorrectMark& m : d_.marks)
+      if (i >= m.first && i <= m.last) puzzle::onlyGlow(t, m.glow);
+  }
+  if (d_.lockOnMatch)
+    for (int i = 1; i <= d_.tiles; ++i) {
+      if (ClipPtr s = holder->child("s" + std::to_string(i))) s->setVisible(true);
+      if (ClipPtr m = holder->child("c" + std::to_string(i))) m->setVisible(false);
+    }
+}
+
+}  // namespace kh
