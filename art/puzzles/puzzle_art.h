@@ -1,0 +1,57 @@
+// The pictures of the two puzzle kinds: swap tiles, dials, switches and the buttons of
+// the ordered lock, and one picture per puzzle instance (puz_L<level>_<instance>) that a
+// level's close-up places as its child `puz`, centred on the close-up (about 450, 260).
+//
+// A swap picture holds the tiles m1 ... m<N> (with lock on match also the markers c<i>
+// and their seats s<i>). A lock picture holds the dials (or buttons) c1 ... c<N> and
+// follows the close-up through its labels:
+//   "shut"     the cover closed, with the tap area clickmc over it;
+//   "face"     the dials;
+//   "opening"  the cover lifts away (kOpeningFrames frames; give the close-up's opening
+//              label at least as many frames before its open label);
+//   "open"     the empty compartment; the level puts the item picture over it.
+//
+// The drawing helpers let a room draw a clue in the same faces as the puzzle it solves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/pen.h"
+
+namespace art::puzzles {
+
+inline constexpr int kOpeningFrames = 16;
+
+// The face sets of swap tiles. Shapes: 1 red disc, 2 blue square, 3 green triangle,
+// 4 gold diamond, 5 violet star, 6 orange hexagon. Numerals: 1 ... 6 on six colours.
+// Bloom: 1 pink blossom, 2 green leaf. SunMoon: 1 moon, 2 sun. Locking: shapes 1 ... 4
+// and on 5 the locked look.
+enum class TileSet { Shapes, Numerals, Bloom, SunMoon, Locking };
+
+// One tile face, centred, `size` across.
+void tileFace(const Pen& p, TileSet set, int face, double size = 84);
+// One face of a dial of `faces` faces: the drum 60 x 100 with its numeral, centred.
+void dialFace(const Pen& p, int faces, int face);
+// A two-face dial, drawn as a switch 44 x 100: 1 lever down and lamp dark, 2 lever up and lit.
+void switchFace(const Pen& p, int face);
+// A button of the ordered lock, radius 44: 1 crescent moon, 2 star, 3 sun.
+void pressButton(const Pen& p, int k);
+// A row of faces as a clue: the faces of a dial (or switches for two faces) side by side.
+void dialClue(const Pen& p, int faces, const std::vector<int>& values, double step = 70);
+// A row of tile faces as a clue.
+void tileClue(const Pen& p, TileSet set, const std::vector<int>& faces, double step = 60, double size = 52);
+
+// The symbol of a puzzle instance's picture, "puz_L1_Z_4_CLIP1".
+std::string pictureName(int level, const std::string& instance);
+
+// Writes the pieces (tiles, dials, switches, buttons, gems) into an art file.
+void buildPieces(Doc& d);
+// Symbol names of the pieces.
+std::string tileSymbol(TileSet set);
+std::string dialSymbol(int faces);    // a switch for two faces
+std::string buttonSymbol(int k);
+std::string gemSymbol(int i);         // marker of lock on match
+std::string seatSymbol(int i);        // the marker set in its seat
+
+}  // namespace art::puzzles

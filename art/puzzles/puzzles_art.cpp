@@ -1,0 +1,246 @@
+// One picture per puzzle instance of the three levels, placed by a level's close-up as
+// its child `puz`: the swap puzzles with their tiles laid out the way they trade, the
+// dial locks with their dials, switches or buttons, the cover and its opening.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "common/palette.h"
+#include "puzzles/puzzle_art.h"
+#include "registry.h"
+
+namespace art::puzzles {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+using Spots = std::vector<std::pair<double, double>>;
+
+Spots row(int n, double step, double y = 0) {
+  Spots s;
+  for (int i = 0; i < n; ++i) s.push_back({(i - (n - 1) / 2.0) * step, y});
+  return s;
+}
+
+Spots grid(int cols, int rows, double step) {
+  Spots s;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) s.push_back({(c - (cols - 1) / 2.0) * step, (r - (rows - 1) / 2.0) * step});
+  return s;
+}
+
+struct Box {
+  double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
+};
+Box around(const Spots& s, double half) {
+  Box bx;
+  for (auto [x, y] : s) {
+    bx.l = std::min(bx.l, x - half);
+    bx.t = std::min(bx.t, y - half);
+    bx.r = std::max(bx.r, x + half);
+    bx.b = std::max(bx.b, y + half);
+  }
+  return bx;
+}
+
+// A wooden tray with a brass rim around a box, and a sunken place under every tile.
+void tray(const Pen& p, Box bx, const Spots& homes, double tile, double margin = 34) {
+  double l = bx.l - margin, t = bx.t - margin, w = bx.r - bx.l + 2 * margin, h = bx.b - bx.t + 2 * margin;
+  p.add({rrect(l + 5, t + 9, w, h, 22, "#00000070"), rrect(l, t, w, h, 22, pal::goldDeep),
+         rrect(l + 6, t + 6, w - 12, h - 12, 18, pal::wood).stroke(pal::woodDeep, 2),
+         rrect(l + 14, t + 12, w - 28, (h - 24) * 0.22, 14, "#ffffff10")});
+  for (auto [cx, cy] : {std::pair{l + 14, t + 14}, {l + w - 14, t + 14}, {l + 14, t + h - 14}, {l + w - 14, t + h - 14}})
+    p.add({circle(cx, cy, 5, pal::goldDeep), circle(cx - 1, cy - 1, 2.5, pal::goldLight)});
+  double hs = tile / 2 + 5;
+  for (auto [x, y] : homes) p.add(rrect(x - hs, y - hs, 2 * hs, 2 * hs, 14, pal::woodDeep));
+}
+
+struct SwapArt {
+  int level;
+  std::string name;
+  TileSet set;
+  Spots homes;
+  double scale = 1;
+};
+
+Symbol& swapPicture(Doc& d, const SwapArt& a, const std::function<void(const Pen&)>& under = {}) {
+  Symbol& s = d.symbol(pictureName(a.level, a.name)).frames(1);
+  double tile = 84 * a.scale;
+  tray(Pen(s), around(a.homes, tile / 2), a.homes, tile);
+  if (under) under(Pen(s));
+  for (std::size_t i = 0; i < a.homes.size(); ++i) {
+    auto [x, y] = a.homes[i];
+    s.child("m" + std::to_string(i + 1), tileSymbol(a.set), x, y).scale(a.scale);
+  }
+  return s;
+}
+
+void swapPictures(Doc& d) {
+  // Level 1, scene 1 spot 4: six shapes in two rows of three; any two trade.
+  swapPicture(d, {1, "Z_4_CLIP1", TileSet::Shapes, grid(3, 2, 112)});
+
+  // Level 1, scene 3 spot 2: tile 4 in the middle trades with each of the six around it,
+  // and they only with it; the spokes show the way.
+  {
+    Spots homes(7);
+    homes[3] = {0, 0};
+    int ring[] = {0, 1, 2, 4, 5, 6};
+    for (int k = 0; k < 6; ++k) {
+      double a = -kPi / 2 + k * kPi / 3;
+      homes[ring[k]] = {std::cos(a) * 150, std::sin(a) * 130};
+    }
+    swapPicture(d, {1, "Z_2_CLIP3", TileSet::Shapes, homes, 0.9}, [&](const Pen& p) {
+      for (auto [x, y] : homes) p.add(line(0, 0, x, y, pal::goldDeep, 8));
+      for (auto [x, y] : homes) p.add(line(0, 0, x, y, pal::gold, 3));
+    });
+  }
+
+  // Level 1, scene 3 spot 5: five shapes in a row.
+  swapPicture(d, {1, "Z_5_CLIP3", TileSet::Shapes, row(5, 108)});
+
+  // Level 2, scene 1 spot 2: twelve tiles in two rows; the top row is laid in green, the
+  // bottom row in pink, where the leaves and the blossoms belong.
+  {
+    Spots homes = row(6, 90, -52);
+    for (auto h : row(6, 90, 52)) homes.push_back(h);
+    swapPicture(d, {2, "Z_2_CLIP1", TileSet::Bloom, homes, 0.86}, [](const Pen& p) {
+      p.add({rrect(-275, -100, 550, 96, 16, "#2fae6a55"), rrect(-275, 4, 550, 96, 16, "#f07aa855")});
+    });
+  }
+
+  // Level 2, scene 1 spot 4: the numerals 1 to 6 in two rows of three.
+  swapPicture(d, {2, "Z_4_CLIP1", TileSet::Numerals, grid(3, 2, 112)});
+
+  // Level 3, scene 1 spot 3: four tiles that lock as they come right; each sends its gem
+  // to its seat in the crown above.
+  {
+    Spots homes = row(4, 116, 62);
+    Spots seats = row(4, 96, -118);
+    Symbol& s = swapPicture(d, {3, "Z_3_CLIP1", TileSet::Locking, homes}, [&](const Pen& p) {
+      p.add({rrect(-230, -150, 460, 64, 30, pal::goldDeep), rrect(-224, -145, 448, 54, 26, "#5a3719")});
+      for (auto [x, y] : seats) p.add({circle(x, y, 24, pal::goldDeep), circle(x, y, 19, "#1a120c")});
+    });
+    for (int i = 0; i < 4; ++i) s.child("s" + std::to_string(i + 1), seatSymbol(i + 1), seats[i].first, seats[i].second).hidden();
+    for (int i = 0; i < 4; ++i) s.child("c" + std::to_string(i + 1), gemSymbol(i + 1), homes[i].first, homes[i].second).hidden();
+  }
+
+  // Level 3, scene 3 spot 6: six tiles on a chain; each trades with the links beside it.
+  {
+    Spots homes = row(6, 100);
+    swapPicture(d, {3, "Z_6_CLIP3", TileSet::SunMoon, homes, 0.9}, [&](const Pen& p) {
+      for (std::size_t i = 0; i + 1 < homes.size(); ++i) {
+        double x = (homes[i].first + homes[i + 1].first) / 2;
+        p.add({ellipse(x - 16, -9, 32, 18).stroke(pal::goldDeep, 6), ellipse(x - 16, -9, 32, 18).stroke(pal::gold, 2.5)});
+      }
+    });
+  }
+
+  // Level 3, scene 4 spot 6: the numerals 1 to 4 in a square.
+  swapPicture(d, {3, "Z_6_CLIP4", TileSet::Numerals, grid(2, 2, 112)});
+}
+
+// ---- locks ----
+
+struct LockArt {
+  int level;
+  std::string name;
+  int count;
+  int faces;     // 0 for the ordered lock's buttons
+  double step;
+};
+
+constexpr int kShut = 1, kFace = 2, kOpening = 3, kOpen = kOpening + kOpeningFrames;
+
+void strongbox(const Pen& p, double w, double h) {
+  p.add({rrect(-w / 2 - 16, -h / 2 - 16, w + 32, h + 32, 20, "#00000070").stroke("#00000000", 0),
+         rrect(-w / 2 - 20, -h / 2 - 22, w + 40, h + 40, 20, "#3a3a42").stroke("#16161a", 4),
+         rrect(-w / 2 - 12, -h / 2 - 14, w + 24, h + 24, 14, "#4a4a54")});
+  for (auto [x, y] : {std::pair{-w / 2 - 8, -h / 2 - 10}, {w / 2 + 8, -h / 2 - 10}, {-w / 2 - 8, h / 2 + 10},
+                      {w / 2 + 8, h / 2 + 10}})
+    p.add({circle(x, y, 6, "#6f747c"), circle(x - 1.5, y - 1.5, 2.5, "#b9c0c8")});
+}
+
+// The front plate of the lock: brass-edged wood.
+void plate(const Pen& p, double w, double h) {
+  p.add({rrect(-w / 2, -h / 2, w, h, 12, pal::goldDeep), rrect(-w / 2 + 6, -h / 2 + 6, w - 12, h - 12, 9, pal::woodMid),
+         rrect(-w / 2 + 12, -h / 2 + 10, w - 24, h * 0.18, 8, "#ffffff14")});
+}
+
+void lockPicture(Doc& d, const LockArt& a) {
+  std::string name = pictureName(a.level, a.name);
+  double pieceH = a.faces == 0 ? 96 : 104;
+  double w = std::max(300.0, a.count * a.step + 60), h = pieceH + 100;
+  double winW = a.count * a.step + 20, winH = pieceH + 30;
+
+  // The cover that lifts away, the same plate as the closed lock.
+  Symbol& door = d.symbol(name + "_door").frames(1);
+  plate(Pen(door), w, h);
+  Pen(door).add({rrect(-winW / 2, -winH / 2, winW, winH, 10, "#5a3719").stroke(pal::goldDeep, 3)});
+  Pen(door).add({circle(0, 0, 16, pal::goldDeep), circle(0, -2, 6, "#1a120c"), rect(-2.5, 0, 5, 12, "#1a120c")});
+
+  Symbol& tap = d.symbol(name + "_tap").frames(1);
+  tap.add(tapArea(-w / 2, -h / 2, w, h));
+
+  Symbol& s = d.symbol(name).frames(kOpen).label("shut", kShut).label("face", kFace).label("opening", kOpening).label("open", kOpen);
+  Pen all(s);
+  strongbox(all, w, h);
+  // shut: the cover plate over the window, a keyhole and a hint of the hinge
+  Pen shut = all.during(kShut);
+  plate(shut, w, h);
+  shut.add({rrect(-winW / 2, -winH / 2, winW, winH, 10, "#5a3719").stroke(pal::goldDeep, 3),
+            circle(0, 0, 18, pal::goldDeep), circle(0, -3, 7, "#1a120c"), rect(-3, 0, 6, 14, "#1a120c"),
+            rect(-winW / 2 + 10, -winH / 2 - 4, 24, 8, pal::gold), rect(winW / 2 - 34, -winH / 2 - 4, 24, 8, pal::gold),
+            text(-w / 2, h / 2 - 34, w, 26, "tap to open the cover", 16, pal::parchmentDark)});
+  // face: the dials in their window
+  Pen face = all.during(kFace);
+  plate(face, w, h);
+  face.add({rrect(-winW / 2, -winH / 2, winW, winH, 10, "#1a120c").stroke(pal::goldDeep, 3)});
+  for (int k = 1; k <= a.count; ++k) {
+    double x = (k - 1 - (a.count - 1) / 2.0) * a.step;
+    face.add(text(x - a.step / 2, winH / 2 + 2, a.step, 20, std::to_string(k), 13, pal::parchmentDark));
+  }
+  // opening and open: the compartment behind the plate, lit once open
+  Pen inside = all.during(kOpening, kOpen);
+  inside.add({rrect(-w / 2, -h / 2, w, h, 12, "#1a120c"), rrect(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 8, "#2a1a10"),
+              poly({{-w / 2, -h / 2}, {-w / 2 + 14, -h / 2 + 14}, {-w / 2 + 14, h / 2 - 14}, {-w / 2, h / 2}}, "#0e0906"),
+              poly({{w / 2, -h / 2}, {w / 2 - 14, -h / 2 + 14}, {w / 2 - 14, h / 2 - 14}, {w / 2, h / 2}}, "#0e0906")});
+  all.during(kOpen).add({ellipse(-w * 0.35, -h * 0.3, w * 0.7, h * 0.6, "#ffd36a22"),
+                         ellipse(-w * 0.2, -h * 0.18, w * 0.4, h * 0.36, "#ffd36a30")});
+
+  s.child("clickmc", name + "_tap").on(kShut);
+  for (int k = 1; k <= a.count; ++k) {
+    double x = (k - 1 - (a.count - 1) / 2.0) * a.step;
+    std::string piece = a.faces == 0 ? buttonSymbol(k) : dialSymbol(a.faces);
+    s.child("c" + std::to_string(k), piece, x, 0).on(kFace);
+  }
+  // The cover lifts and folds away over the opening frames.
+  Child& lid = s.child("door", name + "_door").on(kOpening, kOpen - 1);
+  lid.key(kOpening, 0, 0, 1);
+  keyScaled(lid, kOpening + kOpeningFrames / 2, 0, -h * 0.45, 1.02, 0.5, 0.8);
+  keyScaled(lid, kOpen - 1, 0, -h * 0.62, 1.04, 0.08, 0);
+}
+
+void lockPictures(Doc& d) {
+  for (const LockArt& a : {
+           LockArt{1, "Z_2_CLIP2", 4, 4, 76}, {1, "Z_3_CLIP2", 3, 4, 76}, {1, "Z_4_CLIP2", 4, 7, 76},
+           {1, "Z_1_CLIP3", 2, 4, 76},
+           {2, "Z_3_CLIP1", 3, 4, 76}, {2, "Z_5_CLIP4", 2, 10, 80}, {2, "Z_7_CLIP4", 4, 6, 76},
+           {2, "Z_8_CLIP4", 4, 6, 76},
+           {3, "Z_1_CLIP1", 4, 8, 76}, {3, "Z_2_CLIP1", 6, 4, 74}, {3, "Z_9_CLIP1", 12, 2, 50},
+           {3, "Z_1_CLIP2", 5, 2, 60}, {3, "Z_2_CLIP3", 3, 6, 76}, {3, "Z_5_CLIP3", 4, 5, 76},
+           {3, "Z_2_CLIP4", 8, 2, 58}, {3, "Z_1_CLIP4", 3, 0, 120},
+       })
+    lockPicture(d, a);
+}
+
+void build(Doc& d) {
+  buildPieces(d);
+  swapPictures(d);
+  lockPictures(d);
+}
+
+Register reg("puzzles.json", build);
+}  // namespace
+
+}  // namespace art::puzzles
