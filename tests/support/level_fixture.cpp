@@ -131,7 +131,13 @@ void FakeShell::dropController(int) {
   if (live) live->retire();
 }
 
-LevelHost::LevelHost(const LevelDef& def, const LevelArtOptions& art) : stage(levelArtJson(art), "TRoot") {
+LevelHost::LevelHost(const LevelDef& def, const LevelArtOptions& art) : stage(levelArtJson(art), "TRoot") { start(def); }
+
+LevelHost::LevelHost(const LevelDef& def, std::shared_ptr<const SymbolLibrary> art) : stage(std::move(art), "TRoot") {
+  start(def);
+}
+
+void LevelHost::start(const LevelDef& def) {
   stage.root->gotoAndStop(5);
   shell = std::make_unique<FakeShell>(stage.root);
   shell->rt = &stage.rt;

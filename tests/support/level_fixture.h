@@ -58,6 +58,8 @@ class FakeShell : public ShellApi {
 class LevelHost {
  public:
   explicit LevelHost(const LevelDef& def, const LevelArtOptions& art = {});
+  // The same on a library of one's own: the fixture's art with symbols added or replaced.
+  LevelHost(const LevelDef& def, std::shared_ptr<const SymbolLibrary> art);
   ~LevelHost();
   // A clip by path from the level clip ("Clip1.m2.m2_1.hitMc"); null when missing.
   ClipPtr at(const std::string& path) const;
@@ -74,6 +76,9 @@ class LevelHost {
   std::unique_ptr<FakeShell> shell;
   ClipPtr level;
   std::unique_ptr<LevelController> controller;
+
+ private:
+  void start(const LevelDef& def);
 };
 
 // A spot for tests: its close-up offers `offers` in "a1", and arms a use target that takes
