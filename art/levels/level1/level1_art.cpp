@@ -63,7 +63,7 @@ void puzzleBoxWindow(Doc& d) {
   a.inside = [](const Pen& p) {
     p.add({rrect(334, 92, 232, 130, 10, "#00000040"), rrect(330, 86, 232, 130, 10, "#f6ecd2"),
            rrect(330, 86, 232, 130, 10).stroke("#9c7a45", 2)});
-    const char* digits[] = {"3", "1", "4", "2"};
+    const char* digits[] = {"3", "2", "2", "4"};
     for (int i = 0; i < 4; ++i) {
       p.add({rrect(346 + i * 52, 112, 44, 60, 8, "#fff8e6"), rrect(346 + i * 52, 112, 44, 60, 8).stroke("#9c7a45", 1.5),
              text(346 + i * 52, 112, 44, 60, digits[i], 40, "#3b2414").bold()});

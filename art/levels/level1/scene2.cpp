@@ -4,7 +4,7 @@
 
 #include "art_builder.h"
 #include "levels/level1/study_props.h"
-#include "levels/level1/study_room.h"
+#include "levels/level1/study_spots.h"
 #include "registry.h"
 
 namespace art::levels::level1 {
@@ -42,19 +42,48 @@ void extras(const Pen& p) {
   p.add({ellipse(360, 410, 220, 40, "#00000030")});
 }
 
-void build(Doc& d) {
+// The way out. In the scene: the door with its lamp (dark, lit once its lock is bared)
+// and, once the key is in, the door clip that swings open. Close: the lock plate, whose
+// round cover swings aside to bare the keyhole; the key goes in and turns.
+StudySpot wayOut() {
   DoorArt a = door();
-  Spot exit{doorProp(a), 380, 114, 140, 250, Backing::Floor};
-  exit.picture = doorPicture("L1_door", a);
-  buildScene(d, studyScene(2, extras,
-                           {
-                               exit,                                                    // m1 the way out
-                               {shelfLockbox(), 190, 150, 110, 80, Backing::Wall},       // m2 lockbox of four dials
-                               {floorSafe(), 188, 290, 124, 114, Backing::Floor},        // m3 safe of three dials
-                               {longcaseClock(), 560, 84, 82, 296, Backing::Floor},      // m4 longcase clock
-                               {glassDome(), 650, 250, 80, 140, Backing::Table},         // m5 glass dome
-                               {candleSconce(), 662, 104, 70, 100, Backing::Wall},       // m6 candle sconce
-                           }));
+  StudySpot s;
+  s.thing = Thing{a.w, a.h, [](const Pen&, int) {}};
+  s.place = {380, 110, 140, 250};  // clear of the (never shown) Up arrow above it
+  s.backing = Backing::Wall;
+  s.picture = doorPicture("L1_door", a);
+  s.closeThing = doorLock();
+  s.closeLooks = {{1, 5, 0}, {6, 19, 1}, {20, 25, 2}};
+  s.dress = [](CloseUp& c) {
+    c.frames(25).label("a1", 1).label("a2", 2).label("a3", 12).label("a4", 13).label("a5", 25);
+    Pt keyhole = c.at(110, 100);
+    c.tap("clickmc", Box{keyhole.x - 50, keyhole.y - 50, 100, 100}, 1, 1);
+    c.flash(keyhole, 70, 3, 9);
+    c.tap("hitMc", Box{keyhole.x - 45, keyhole.y - 50, 90, 100}, 12, 12);
+    c.flyIn(17, keyhole, 13, 19, 2.2);
+    c.flash(keyhole, 110, 18, 25);
+  };
+  return s;
+}
+
+void build(Doc& d) {
+  buildStudyScene(
+      d, 2, extras,
+      {
+          wayOut(),  // m1
+          // m2 the lockbox of four dials: the ruby inside
+          lockSpot(shelfLockbox(), {190, 150, 110, 80}, Backing::Wall, {.puzzle = "Z_2_CLIP2", .reward = 9, .inPicture = {55, 11}}),
+          // m3 the floor safe of three dials: the gold coin inside
+          lockSpot(floorSafe(), {188, 290, 124, 114}, Backing::Floor, {.puzzle = "Z_3_CLIP2", .reward = 2, .inPicture = {60, 48}}),
+          // m4 the longcase clock, four dials of seven faces: the green book inside its case
+          lockSpot(longcaseClock(), {560, 84, 82, 296}, Backing::Floor, {.puzzle = "Z_4_CLIP2", .reward = 10, .inPicture = {40, 176}}),
+          // m5 the glass dome: the lens fits its brass ring, the dome tips back off a quill
+          useSpot(glassDome(), {660, 268, 70, 120}, Backing::Table,
+                  UseArt(6, {23, 0, 24, 18}).offering(7, {35, 46}, {35, 50})),
+          // m6 the candle sconce: a match lights it and the niche under it opens, the oil can inside
+          useSpot(candleSconce(), {662, 104, 70, 100}, Backing::Wall,
+                  UseArt(14, {25, 0, 20, 40}).offering(15, {35, 84}, {35, 93})),
+      });
 }
 
 Register reg("level1_scene2.json", build);

@@ -1,11 +1,18 @@
 // Study, scene 3: the library wall of bookshelves.
+#include <cmath>
+#include <string>
+
 #include "art_builder.h"
+#include "common/palette.h"
 #include "levels/level1/study_props.h"
-#include "levels/level1/study_room.h"
+#include "levels/level1/study_spots.h"
+#include "puzzles/puzzle_art.h"
 #include "registry.h"
 
 namespace art::levels::level1 {
 namespace {
+
+constexpr double kPi = 3.14159265358979;
 
 void shelves(const Pen& p) {
   // one tall bookcase across the wall; books in rows of colours
@@ -24,15 +31,107 @@ void shelves(const Pen& p) {
   p.add({rect(176, 56, 548, 12, "#4a2c14"), rect(176, 54, 548, 3, "#b07a48")});
 }
 
+// A brass plate with the arrangement a swap puzzle must reach.
+void targetPlate(const Pen& p, double x, double y, double w, double h) {
+  p.add({rrect(x, y, w, h, 12, pal::goldDeep), rrect(x + 5, y + 5, w - 10, h - 10, 10, "#4a2f1c"),
+         text(x, y + 6, w, 20, "as it was", 15, pal::parchment)});
+}
+
+// The mosaic's seven tiles as they must lie: the middle one and six round it.
+void mosaicTarget(const Pen& p) {
+  const int target[] = {3, 1, 3, 2, 1, 3, 1};
+  const int ring[] = {0, 1, 2, 4, 5, 6};
+  targetPlate(p, 640, 128, 152, 176);
+  double cx = 716, cy = 222;
+  std::pair<double, double> at[6];
+  for (int k = 0; k < 6; ++k) {
+    double a = -kPi / 2 + k * kPi / 3;
+    at[k] = {cx + std::cos(a) * 50, cy + std::sin(a) * 52};
+    p.add(line(cx, cy, at[k].first, at[k].second, pal::gold, 3));
+  }
+  puzzles::tileFace(p.at(cx, cy), puzzles::TileSet::Shapes, target[3], 32);
+  for (int k = 0; k < 6; ++k) puzzles::tileFace(p.at(at[k].first, at[k].second), puzzles::TileSet::Shapes, target[ring[k]], 32);
+}
+
+// The chess table's five tiles as they must lie, in a row over the tray.
+void chessTarget(const Pen& p) {
+  targetPlate(p, 290, 96, 320, 96);
+  puzzles::tileClue(p.at(450, 152), puzzles::TileSet::Shapes, {4, 3, 2, 5, 1}, 56, 44);
+}
+
+// The typewriter: sixteen round keys in four rows. Keys light as the right ones are
+// struck; a wrong key shows the try-again sign and all keys go dark again.
+StudySpot typewriter() {
+  StudySpot s;
+  s.thing = typewriterTable();
+  s.place = {566, 250, 152, 132};
+  s.backing = Backing::Floor;
+  s.pictureLooks = {0, 1};
+  s.pictureItems = {{2, 8, {75, 99}}};
+  s.closeLooks = {{1, 15, 0}};
+  s.dress = [](CloseUp& c) {
+    constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
+    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
+    c.tap("clickmc", c.at(Box{14, 0, 122, 90}), 1, 1);
+    c.veil(kPuzzle, kDone);
+    Doc& d = c.doc();
+    auto keyAt = [](int k) { return Pt{450 + ((k - 1) % 4 - 1.5) * 66, 262 + ((k - 1) / 4 - 1.5) * 66}; };
+    // the keyboard, and the same keyboard with every key lit fading away on success
+    auto keyboard = [keyAt](const Pen& p, bool lit) {
+      p.add({rrect(296, 112, 308, 300, 26, "#1c1c1c"), rrect(300, 116, 300, 292, 24, "#2b2b2b").stroke("#5a5a5a", 3),
+             rect(320, 122, 260, 10, "#3a3a3a")});
+      if (lit)
+        for (int k = 1; k <= 16; ++k) {
+          Pt at = keyAt(k);
+          p.add({circle(at.x, at.y, 28, "#ffd36a50"), circle(at.x, at.y, 24, "#ffe08a")});
+        }
+    };
+    keyboard(c.stage(kPuzzle, kPuzzle), false);
+    c.fadeIn("lit", [keyboard](const Pen& p) { keyboard(p, true); }, kSuccess, kSuccess, kDone - 4)
+        .key(kSuccess, 0, 0, 1)
+        .key(kDone - 5, 0, 0, 0);
+    if (!d.has("L1_S3_key")) {
+      Symbol& key = d.symbol("L1_S3_key").frames(2);
+      Pen(key).during(1).add({circle(0, 3, 25, "#00000080"), circle(0, 0, 25, "#8a8580"), circle(0, 0, 21, "#efe6d0"),
+                              circle(0, 0, 21).stroke("#3a3a3a", 2), ellipse(-12, -15, 16, 9, "#ffffff80")});
+      Pen(key).during(2).add({circle(0, 0, 30, "#ffd36a40"), circle(0, 0, 25, "#b9822a"), circle(0, 0, 21, "#ffe08a"),
+                              circle(0, 0, 21).stroke("#b9822a", 2), ellipse(-12, -15, 16, 9, "#ffffffa0")});
+      Symbol& sign = d.symbol("L1_S3_trymc").frames(2);
+      Pen(sign).during(2).add({rrect(-130, -24, 260, 48, 12, "#76261a"), rrect(-126, -20, 252, 40, 10, "#b6432f"),
+                               text(-130, -22, 260, 44, "Try again", 26, pal::cream).bold()});
+    }
+    for (int k = 1; k <= 16; ++k) {
+      Pt at = keyAt(k);
+      c.symbol().child("c" + std::to_string(k), "L1_S3_key", at.x, at.y).on(kPuzzle);
+    }
+    c.symbol().child("trymc", "L1_S3_trymc", 450, 78).on(kPuzzle);
+    c.flash({450, 262}, 150, kSuccess, kSuccess + 8);
+    openCompartment(c, {450, 262}, kSuccess + 3, kDone, 8);
+  };
+  return s;
+}
+
 void build(Doc& d) {
-  buildScene(d, studyScene(3, shelves,
-                           {
-                               {bookBox(), 214, 104, 110, 80, Backing::Table},            // m1 book box of two dials
-                               {mosaicPicture(), 386, 118, 140, 110, Backing::Wall},     // m2 mosaic of seven tiles
-                               {typewriterTable(), 566, 250, 152, 132, Backing::Floor},  // m3 typewriter of sixteen keys
-                               {lowCupboard(), 196, 296, 152, 100, Backing::Floor},      // m4 locked cupboard
-                               {chessTable(), 384, 272, 142, 122, Backing::Floor},       // m5 chess table of five squares
-                           }));
+  static const Thing safe = floorSafe();
+  buildStudyScene(
+      d, 3, shelves,
+      {
+          // m1 the book box of two dials: the scroll inside
+          lockSpot(bookBox(), {214, 104, 110, 80}, Backing::Table, {.puzzle = "Z_1_CLIP3", .reward = 13, .inPicture = {61, 40}}),
+          // m2 the mosaic: a candle in its bracket lights it, seven tiles round the middle one
+          swapSpot(mosaicPicture(), {386, 118, 140, 110}, Backing::Wall,
+                   {.needs = 5, .hit = {50, 88, 40, 22}, .puzzle = "Z_2_CLIP3", .puzAt = {440, 246}, .puzScale = 0.85,
+                    .reward = 6, .inPicture = {70, 64}, .target = mosaicTarget}),
+          // m3 the typewriter of sixteen keys
+          typewriter(),
+          // m4 the low cupboard: the small key opens it, a card of three numbers inside
+          useSpot(lowCupboard(), {196, 296, 152, 100}, Backing::Floor,
+                  UseArt(1, {64, 36, 22, 30}).showing(dialCard({450, 118}, 4, {4, 3, 2}, &safe))),
+          // m5 the chess table: the screwdriver frees its board, five tiles beneath
+          swapSpot(chessTable(), {384, 272, 142, 122}, Backing::Floor,
+                   {.needs = 3, .hit = {10, 28, 120, 34}, .puzzle = "Z_5_CLIP3", .puzAt = {450, 300}, .reward = 4,
+                    .inPicture = {70, 46}, .target = chessTarget}),
+      });
 }
 
 Register reg("level1_scene3.json", build);

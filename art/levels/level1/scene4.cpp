@@ -1,11 +1,18 @@
 // Study, scene 4: the fireplace wall.
+#include <string>
+#include <vector>
+
 #include "art_builder.h"
+#include "common/palette.h"
+#include "common/ui.h"
 #include "levels/level1/study_props.h"
-#include "levels/level1/study_room.h"
+#include "levels/level1/study_spots.h"
 #include "registry.h"
 
 namespace art::levels::level1 {
 namespace {
+
+std::string num(int n) { return std::to_string(n); }
 
 void fireplace(const Pen& p) {
   p.add({rect(310, 222, 290, 14, "#b07a48"), rect(306, 234, 298, 6, "#4a2c14"), rect(318, 240, 274, 116, "#6e6660"),
@@ -20,16 +27,194 @@ void fireplace(const Pen& p) {
   p.add({ellipse(382, 66, 146, 64, "#7a5219"), ellipse(388, 70, 134, 56, "#6f8ca0"), ellipse(400, 78, 50, 18, "#ffffff30")});
 }
 
+// ---------------------------------------------------------------- the marble table
+
+const char* kBallColour[] = {"", "#d2334a", "#3c6fd6", "#2fae6a", "#f0c040"};
+const char* kBallEdge[] = {"", "#6e1020", "#17306b", "#0f5230", "#8a6210"};
+constexpr int kStart[] = {0, 24, 19, 6, 1};   // where the balls lie when the lid comes off
+constexpr int kGoal[] = {0, 16, 15, 10, 9};   // where each must go
+
+Pt cellAt(int k) { return {390 + ((k - 1) % 6 - 2.5) * 64, 250 + ((k - 1) / 6 - 1.5) * 64}; }
+
+void ball(const Pen& p, int i) {
+  p.add({circle(2, 4, 22, "#00000070"), circle(0, 0, 22, kBallColour[i]).stroke(kBallEdge[i], 2.5),
+         ellipse(-13, -15, 14, 9, "#ffffff80"), text(-22, -20, 44, 40, num(i), 22, pal::cream).bold()});
+}
+
+void board(const Pen& p, bool solved) {
+  p.add({rrect(206, 122, 368, 256, 20, "#3a0f12"), rrect(212, 128, 356, 244, 16, "#6e1f24").stroke("#b9822a", 3)});
+  if (!solved) return;
+  for (int k = 1; k <= 24; ++k) {
+    Pt c = cellAt(k);
+    p.add(rrect(c.x - 28, c.y - 28, 56, 56, 10, "#4a1418"));
+  }
+  for (int i = 1; i <= 4; ++i) {
+    Pt c = cellAt(kGoal[i]);
+    ball(p.at(c.x, c.y), i);
+  }
+}
+
+StudySpot marbleTable() {
+  StudySpot s;
+  s.thing = marbleGameTable();
+  s.place = {188, 296, 142, 102};
+  s.backing = Backing::Floor;
+  s.pictureLooks = {0, 2, 3};
+  s.pictureItems = {{3, 17, {70, 72}}};
+  s.closeLooks = {{1, 1, 0}, {2, 7, 1}, {8, 25, 2}};
+  s.dress = [](CloseUp& c) {
+    constexpr int kUsing = 2, kUsed = 3, kPuzzle = 11, kSuccess = 12, kDone = 25;
+    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
+    c.tap("clickmc", c.at(Box{6, 14, 128, 70}), 1, 1);
+    Box slot = c.at(Box{58, 24, 24, 28});
+    c.tap("hitMc", slot, kUsing, kUsing);
+    c.flyIn(16, slot.centre(), kUsed, 7);
+    c.flash(slot.centre(), 100, 6, 10);
+    c.veil(kPuzzle, kDone);
+    Doc& d = c.doc();
+    board(c.stage(kPuzzle, kPuzzle), false);
+    c.stage(kPuzzle, kPuzzle).add(text(200, 62, 400, 30, "Press a ball, then an arrow", 20, pal::parchment).bold());
+    // cells, with the goal of each ball marked in its colour and number
+    if (!d.has("L1_S4_cell")) {
+      Pen(d.symbol("L1_S4_cell")).add({rrect(-28, -28, 56, 56, 10, "#4a1418"), rrect(-28, -28, 56, 56, 10).stroke("#8c2a30", 1.5)});
+      for (int i = 1; i <= 4; ++i)
+        Pen(d.symbol("L1_S4_cell_goal" + num(i)))
+            .add({rrect(-28, -28, 56, 56, 10, "#4a1418"), circle(0, 0, 24).stroke(kBallColour[i], 4),
+                  text(-24, -18, 48, 36, num(i), 22, std::string(kBallColour[i]) + "c0").bold()});
+      for (int i = 1; i <= 4; ++i) ball(Pen(d.symbol("L1_S4_ball" + num(i))), i);
+      const char* dirs[] = {"", "up", "right", "down", "left"};
+      for (int j = 1; j <= 4; ++j) {
+        Symbol& aa = d.symbol(std::string("L1_S4_arrow_") + dirs[j]);
+        ui::chevron(Pen(aa), 13, dirs[j], pal::cream);
+        Symbol& arrow = d.symbol("L1_S4_arrow" + num(j));
+        ui::roundFace(Pen(arrow), 28);
+        arrow.child("aa", aa.name());
+      }
+    }
+    for (int k = 1; k <= 24; ++k) {
+      Pt at = cellAt(k);
+      int goalOf = 0;
+      for (int i = 1; i <= 4; ++i)
+        if (kGoal[i] == k) goalOf = i;
+      c.symbol().child("c" + num(k), goalOf ? "L1_S4_cell_goal" + num(goalOf) : "L1_S4_cell", at.x, at.y).on(kPuzzle);
+    }
+    for (int i = 1; i <= 4; ++i) {
+      Pt at = cellAt(kStart[i]);
+      c.symbol().child("b" + num(i), "L1_S4_ball" + num(i), at.x, at.y).on(kPuzzle);
+    }
+    const Pt arrows[] = {{}, {700, 190}, {762, 250}, {700, 310}, {638, 250}};
+    for (int j = 1; j <= 4; ++j) c.symbol().child("d" + num(j), "L1_S4_arrow" + num(j), arrows[j].x, arrows[j].y).on(kPuzzle);
+    // success: the balls settle in the middle and the board gives way to a drawer
+    c.fadeIn("solved", [](const Pen& p) { board(p, true); }, kSuccess, kSuccess, kDone - 6).key(kSuccess, 0, 0, 1).key(kDone - 7, 0, 0, 0);
+    openCompartment(c, {390, 250}, kSuccess + 4, kDone, 17);
+  };
+  return s;
+}
+
+// ---------------------------------------------------------------- the bust
+
+// The ring goes in its slot; every visit after, the bust's eyes light and its plinth
+// opens on a card with two numbers.
+StudySpot bust() {
+  static const Thing box = bookBox();
+  StudySpot s;
+  s.thing = marbleBust();
+  s.place = {640, 196, 92, 194};
+  s.backing = Backing::Floor;
+  s.closeLooks = {{1, 7, 0}, {8, 13, 1}, {14, 32, 2}};
+  s.dress = [](CloseUp& c) {
+    c.frames(32).label("a1", 1).label("a2", 2).label("a3", 8).label("a4", 20).label("a5", 32);
+    Box slot = c.at(Box{35, 94, 20, 20});
+    c.tap("hitMc", slot, 1, 1);
+    c.flyIn(12, slot.centre(), 2, 7);
+    c.flash(c.at(45, 28), 90, 8, 16);
+    c.fadeIn("clue", dialCard({655, 260}, 4, {4, 2}, &box), 14, 20, 32);
+  };
+  return s;
+}
+
+// ---------------------------------------------------------------- the chimes
+
+// Four chimes in the colours of the lamp's panes; they ring when struck, and the panel
+// opens when they have rung as the lamp told.
+StudySpot chimes() {
+  StudySpot s;
+  s.thing = chimePanel();
+  s.place = {196, 108, 100, 110};
+  s.backing = Backing::Wall;
+  s.pictureLooks = {0, 1};
+  s.pictureItems = {{2, 1, {50, 97}}};
+  s.closeLooks = {{1, 15, 0}};
+  s.dress = [](CloseUp& c) {
+    constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
+    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
+    c.tap("clickmc", c.at(Box{4, 8, 92, 100}), 1, 1);
+    c.veil(kPuzzle, kDone);
+    Doc& d = c.doc();
+    const char* colours[] = {"", "#d2334a", "#2fae6a", "#3c6fd6", "#f0c040"};
+    const char* edges[] = {"", "#6e1020", "#0f5230", "#17306b", "#8a6210"};
+    const Pt at[] = {{}, {380, 190}, {520, 190}, {380, 330}, {520, 330}};
+    auto plate = [](const Pen& p) {
+      p.add({rrect(284, 104, 332, 332, 28, "#2a1a10"), rrect(292, 112, 316, 316, 24, "#8a5a33").stroke("#4a2c14", 4),
+             rect(420, 96, 60, 14, "#7a5219")});
+    };
+    plate(c.stage(kPuzzle, kPuzzle));
+    for (int k = 1; k <= 4; ++k) {
+      Symbol& chime = d.symbol("L1_S4_chime" + num(k));
+      Pen(chime).add({circle(3, 6, 56, "#00000070"), circle(0, 0, 56, "#2a1a10"), circle(0, -2, 48, colours[k]).stroke(edges[k], 4),
+                      circle(0, -2, 30).stroke("#ffffff40", 3), ellipse(-30, -38, 34, 20, "#ffffff70")});
+      c.symbol().child("c" + num(k), chime.name(), at[k].x, at[k].y).on(kPuzzle);
+    }
+    c.fadeIn("rung", plate, kSuccess, kSuccess, kDone - 4).key(kSuccess, 0, 0, 1).key(kDone - 5, 0, 0, 0);
+    c.flash({450, 270}, 160, kSuccess, kSuccess + 8);
+    openCompartment(c, {450, 270}, kSuccess + 3, kDone, 1);
+  };
+  return s;
+}
+
+// ---------------------------------------------------------------- the inkstand's sheet
+
+// The path the quill writes: 4 x 4 dots like the typewriter's keys, the keys to strike
+// joined in order and numbered, the first one ringed.
+void pathCard(const Pen& p) {
+  static const Thing machine = typewriterTable();
+  const int path[] = {9, 6, 2, 3, 4, 7, 12, 16, 15, 14, 13};
+  Pt c{450, 236};
+  clueCard(p, c, 356, 330, &machine);
+  auto dot = [](int k) { return Pt{384.0 + ((k - 1) % 4) * 62, 120.0 + ((k - 1) / 4) * 62}; };
+  for (int k = 1; k <= 16; ++k) {
+    Pt d = dot(k);
+    p.add(circle(d.x, d.y, 7, "#9c7a45"));
+  }
+  for (int i = 0; i + 1 < 11; ++i) {
+    Pt a = dot(path[i]), b = dot(path[i + 1]);
+    p.add(line(a.x, a.y, b.x, b.y, "#1d3b66", 5));
+  }
+  Pt first = dot(path[0]);
+  p.add(circle(first.x, first.y, 22).stroke("#b6432f", 3));
+  for (int i = 0; i < 11; ++i) {
+    Pt d = dot(path[i]);
+    p.add({circle(d.x, d.y, 14, "#1d3b66"), text(d.x - 14, d.y - 12, 28, 24, num(i + 1), 15, pal::cream).bold()});
+  }
+}
+
 void build(Doc& d) {
-  buildScene(d, studyScene(4, fireplace,
-                           {
-                               {marbleGameTable(), 188, 296, 142, 102, Backing::Floor},   // m1 marble game
-                               {marbleBust(), 640, 196, 92, 194, Backing::Floor},         // m2 marble bust
-                               {owlIdol(), 326, 142, 70, 80, Backing::Table},            // m3 owl with one eye
-                               {inkstand(), 500, 140, 90, 82, Backing::Table},           // m4 inkstand
-                               {mantelClock(), 412, 132, 80, 90, Backing::Table},        // m5 mantel clock
-                               {chimePanel(), 196, 108, 100, 110, Backing::Wall},        // m6 four chimes
-                           }));
+  static const Thing clock = longcaseClock();
+  buildStudyScene(
+      d, 4, fireplace,
+      {
+          marbleTable(),  // m1
+          bust(),         // m2
+          // m3 the owl with one eye: the ruby gives it back, its breast opens on four numbers
+          useSpot(owlIdol(), {326, 142, 70, 80}, Backing::Table,
+                  UseArt(9, {36, 28, 16, 16}).showing(dialCard({450, 118}, 7, {7, 6, 4, 2}, &clock))),
+          // m4 the inkstand: the quill dipped in it writes a path
+          useSpot(inkstand(), {506, 152, 80, 70}, Backing::Table, UseArt(7, {48, 22, 22, 32}).showing(pathCard)),
+          // m5 the mantel clock: the gear sets it going and its foot opens, a candle inside
+          useSpot(mantelClock(), {412, 132, 80, 90}, Backing::Table,
+                  UseArt(4, {31, 57, 18, 18}).offering(5, {40, 82}, {40, 84})),
+          chimes(),  // m6
+      });
 }
 
 Register reg("level1_scene4.json", build);

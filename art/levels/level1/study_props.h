@@ -1,32 +1,55 @@
-// The furniture and objects of the old study, each drawn in its own units (see Prop).
+// The furniture and objects of the old study, each drawn in its own units and in one of
+// its looks: look 0 is the thing as the player first finds it; the later looks are what
+// the player's steps make of it (a drawer open, a lamp lit). Every look draws the whole
+// thing, so a picture or close-up shows one look per frame.
 #pragma once
+
+#include <functional>
 
 #include "levels/room_kit.h"
 
 namespace art::levels::level1 {
 
-Prop writingDesk();
-Prop wallCupboard();
-Prop musicBoxTable();
-Prop landscapePainting();
-Prop stainedLamp();
-Prop studyDoor();       // the door leaf and frame, closed
-Prop shelfLockbox();
-Prop floorSafe();
-Prop longcaseClock();
-Prop glassDome();
-Prop candleSconce();
-Prop bookBox();
-Prop mosaicPicture();
-Prop typewriterTable();
-Prop lowCupboard();
-Prop chessTable();
-Prop marbleGameTable();
-Prop marbleBust();
-Prop owlIdol();
-Prop inkstand();
-Prop mantelClock();
-Prop chimePanel();
+using Look = std::function<void(const Pen&, int look)>;
+
+// A thing of w x h units standing on its bottom edge.
+struct Thing {
+  double w = 100, h = 100;
+  Look draw;
+  Prop prop(int look = 0) const;  // one look as a plain prop
+};
+
+// Scene 1, the desk wall.
+Thing writingDesk();        // 0 drawer shut, a scroll-shaped hollow on it; 1 drawer out
+Thing wallCupboard();       // 0 shut, a book-shaped gap between the doors; 1 doors open
+Thing musicBoxTable();      // 0 lid shut, a coin slot on it; 1 lid up
+Thing landscapePainting();  // 0 hanging; 1 stiff on two rusty hinges; 2 swung open on a tray; 3 open, tray gone
+Thing stainedLamp();        // 0 the four panes dark (they light by stage, see lampPane)
+// One pane of the lamp lit (0 green, 1 red, 2 blue, 3 gold, left to right), in lamp units.
+void lampPane(const Pen& p, int pane);
+
+// Scene 2, the door wall.
+Thing shelfLockbox();       // 0 shut; 1 lid up
+Thing floorSafe();          // 0 shut; 1 door open
+Thing longcaseClock();      // 0 shut; 1 case door open
+Thing glassDome();          // 0 dome on, an empty brass ring on top; 1 dome tipped back
+Thing candleSconce();       // 0 candles dark, niche shut; 1 candles lit, niche open
+Thing doorLock();           // the lock of the way out, close: 0 cover over the keyhole; 1 keyhole bare; 2 key in
+
+// Scene 3, the library wall.
+Thing bookBox();            // 0 shut; 1 open
+Thing mosaicPicture();      // 0 dim; 1 dim, an empty candle bracket below; 2 lit by the candle; 3 lit, opened
+Thing typewriterTable();    // 0 as found; 1 its drawer out
+Thing lowCupboard();        // 0 locked; 1 open, a card inside
+Thing chessTable();         // 0 pieces on the board; 1 pieces off, four screws; 2 board up, tray; 3 tray gone
+
+// Scene 4, the fireplace wall.
+Thing marbleGameTable();    // 0 cloth over it; 1 lid with a knight-shaped slot; 2 lid off, the balls; 3 drawer out
+Thing marbleBust();         // 0 an empty ring slot in the plinth; 1 ring in, eyes alight; 2 plinth open
+Thing owlIdol();            // 0 one eye missing; 1 both eyes red, breast open
+Thing inkstand();           // 0 a blank sheet; 1 a path written on it
+Thing mantelClock();        // 0 stopped, a gear missing; 1 going, its foot open
+Thing chimePanel();         // 0 shut; 1 opened behind the chimes
 
 // The lamp over the door, lit or dark, drawn in the door's units above its frame.
 void doorLamp(const Pen& p, bool lit);

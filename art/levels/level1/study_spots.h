@@ -1,0 +1,166 @@
+// The zoom spots of the old study with their states. A spot is a thing of the study
+// (study_props.h) in a place of its room: its scene picture shows one look of the thing
+// per label ("a1", "a2", ...), its close-up shows the looks the spot's frames call for,
+// and a dressing step adds what the level's scripts drive in the close-up: its labels,
+// the tap areas `clickmc` and `hitMc`, the pictures offered `obj<k>_0`, the puzzle `puz`
+// and the little animations between labels.
+//
+// The kinds below build the usual spots in one call each; the few spots of their own
+// (the lamp, the typewriter, the chimes, the marble table, the bust, the way out) are
+// dressed in their scene's file with the same pieces.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "levels/level1/study_props.h"
+#include "levels/room_kit.h"
+
+namespace art::levels::level1 {
+
+struct Pt {
+  double x = 0, y = 0;
+};
+struct Box {
+  double x = 0, y = 0, w = 0, h = 0;
+  Pt centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+// The looks a close-up shows over its frames first..last.
+struct LookSpan {
+  int first = 1, last = 1, look = 0;
+};
+
+class CloseUp;
+
+struct StudySpot {
+  Thing thing;
+  Box place;                              // the scene picture's place, stage units
+  Backing backing = Backing::Wall;
+  std::vector<int> pictureLooks{0};       // the look on picture label a1, a2, ...
+  struct Item {
+    int frame = 2, item = 0;
+    Pt at;                                // thing units
+  };
+  std::vector<Item> pictureItems;         // obj<k>_0 in the scene picture, hidden once taken
+  std::vector<LookSpan> closeLooks{{1, 1, 0}};
+  std::function<void(CloseUp&)> dress;
+  // A scene picture of its own instead of the looks (the way out and its door).
+  std::function<void(Doc&, Symbol&, const Pen&)> picture;
+  // A close-up thing of its own (the way out shows its lock close).
+  std::optional<Thing> closeThing;
+};
+
+// Builds the room: the kit's scene clip with these spots, then dresses every close-up.
+void buildStudyScene(Doc& d, int scene, Draw extras, const std::vector<StudySpot>& spots);
+
+// A close-up being dressed: its symbol, where the kit drew the thing in it, and pieces.
+class CloseUp {
+ public:
+  CloseUp(Doc& d, Symbol& s, const Pen& thing) : d_(d), s_(s), thing_(thing) {}
+  Doc& doc() { return d_; }
+  Symbol& symbol() { return s_; }
+  const std::string& name() const { return s_.name(); }
+  CloseUp& frames(int n);
+  CloseUp& label(const std::string& l, int frame);
+  // A point of the thing in stage units, and the thing's scale in the close-up.
+  Pt at(double tx, double ty) const { return {thing_.x(tx), thing_.y(ty)}; }
+  Pt at(Pt t) const { return at(t.x, t.y); }
+  Box at(Box b) const { return {thing_.x(b.x), thing_.y(b.y), b.w * thing_.scale(), b.h * thing_.scale()}; }
+  double scale() const { return thing_.scale(); }
+  // Pens restricted to frames, in stage units and in the thing's units.
+  Pen stage(int first, int last) const { return Pen(s_).during(first, last); }
+  Pen thing(int first, int last) const { return thing_.during(first, last); }
+
+  // A tap area named `name` (clickmc, hitMc) over a stage box on frames first..last; a
+  // box smaller than a thumb grows to 60 x 60 about its centre.
+  Child& tap(const std::string& name, Box stageBox, int first, int last);
+  // The picture of item k offered for pick-up, obj<k>_0, centred at a stage point.
+  Child& pick(int item, Pt at, int frame);
+  // A puzzle's own picture as the child `puz`.
+  Child& puzzle(const std::string& symbol, Pt at, int first, int last, double scale = 1);
+  // The item flies in from the panel's side to a stage point over frames first..last and
+  // fades into it there.
+  void flyIn(int item, Pt to, int first, int last, double size = 2);
+  // A burst of warm light about a stage point, swelling and fading over the frames.
+  void flash(Pt at, double r, int first, int last);
+  // A child drawn in stage units that fades in over first..fadeEnd and stays to last.
+  Child& fadeIn(const std::string& suffix, const Draw& draw, int first, int fadeEnd, int last);
+  // Darkens the room behind what the close-up shows next (a puzzle, a clue).
+  void veil(int first, int last);
+
+ private:
+  Doc& d_;
+  Symbol& s_;
+  Pen thing_;
+};
+
+// ---------------------------------------------------------------- kinds
+
+// Use spot: close-up "a1" waiting (hitMc over `hit`), "a2" using (the item flies in), "a3"
+// done (thing in look 1, the offered item at `pick`, a clue fading in). Scene picture
+// "a1" look 0, "a2" look 1 with the offered item at `inPicture`.
+struct UseArt {
+  UseArt(int needs, Box hit) : needs(needs), hit(hit) {}
+  // The item offered once done, where it lies in the close-up and in the scene picture.
+  UseArt& offering(int item, Pt inCloseUp, Pt inScene) {
+    offers = item;
+    pick = inCloseUp;
+    inPicture = inScene;
+    return *this;
+  }
+  // A clue that shows on the done frames.
+  UseArt& showing(Draw c) {
+    clue = std::move(c);
+    return *this;
+  }
+  int needs = 0;
+  Box hit;                 // thing units
+  int offers = 0;
+  Pt pick;                 // thing units
+  Pt inPicture;            // thing units
+  Draw clue;               // stage units; may be empty
+};
+StudySpot useSpot(Thing t, Box place, Backing b, UseArt a);
+
+// Swap spot behind a tap and an item: "a1" closed (clickmc, look 0), "a2" using (hitMc,
+// look 1), "a3" the item goes in, "a4" the puzzle over the thing in look 2, "a5" the
+// puzzle gives way to a compartment, "a6" done with the reward. Scene picture "a1" look
+// 0, "a2" look 2, "a3" look 3 with the reward at `inPicture`.
+struct SwapArt {
+  int needs = 0;
+  Box hit;                 // thing units
+  std::string puzzle;      // the instance, "Z_4_CLIP1"
+  Pt puzAt{450, 250};
+  double puzScale = 1;
+  int reward = 0;
+  Pt inPicture;
+  Draw target;             // stage units, on the puzzle frame: the arrangement to make
+};
+StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a);
+
+// Dial lock: "a1" the thing shut (clickmc over it), "a2" the lock's face, "a3" its
+// opening, "a4" open with the reward. Scene picture "a1" look 0, "a2" look 1.
+struct LockArt {
+  std::string puzzle;      // "Z_2_CLIP2"
+  int reward = 0;
+  Pt inPicture;
+};
+StudySpot lockSpot(Thing t, Box place, Backing b, LockArt a);
+
+// After a puzzle: an opened compartment fades in about a stage point over first ... done - 1
+// with a burst of light, and the reward lies in it on the done frame.
+void openCompartment(CloseUp& c, Pt at, int first, int done, int reward);
+
+// ---------------------------------------------------------------- clue cards
+
+// A parchment card centred on a stage point, with a small emblem of the lock it opens
+// drawn by `emblem` at its left (in the emblem thing's units, fitted to 56 x 56).
+void clueCard(const Pen& p, Pt centre, double w, double h, const Thing* emblem);
+// The faces of a lock's dials on a card: `faces` faces per dial, the values left to right.
+Draw dialCard(Pt centre, int faces, std::vector<int> values, const Thing* emblem);
+
+}  // namespace art::levels::level1
