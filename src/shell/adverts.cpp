@@ -157,7 +157,9 @@ void MainClass::PlayGoFun() {
       OnAdComplete = false;
       adStatus = false;
       OnLoaderComplete = false;
-      GAME_MC_->gotoAndStop("a2");
+      // The loading clip may have reached its "a4" first and the player moved on; the
+      // title page follows the loading screen only.
+      if (screen() == "a1") GAME_MC_->gotoAndStop("a2");
     }, own());
   }
   if (screen() == "a5" && FinalAdShow) {

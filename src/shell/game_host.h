@@ -9,6 +9,7 @@
 
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/sim_ads.h"
 
 namespace kh {
 
@@ -17,6 +18,7 @@ struct HostOptions {
   std::filesystem::path soundDir;
   std::filesystem::path dataDir;
   std::string ads = "sim";   // "none" or "sim"
+  SimAdOptions simAds;       // the simulated network's delays, close times and failures
   bool networkUp = true;
   Json config = Json::object();  // ad unit identifiers, privacy and walkthrough links
 };

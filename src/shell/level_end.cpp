@@ -44,6 +44,10 @@ void MainClass::ADS_SUBCLIP_3() {
 }
 
 void MainClass::ADS_SUBCLIP_4() {
+  // The end-of-level moment is over. Without this, a level that ended with no interstitial
+  // shown would leave the flag set, and the back key in the next run would skip its
+  // interstitial and open the exit dialog at once.
+  FinalAdShow = false;
   Main_EnabledFunc();
   if (ADS_SUBCLIP) ADS_SUBCLIP->gotoAndStop("a4");
   if (ADSCLIP) ADSCLIP->gotoAndStop("a1");

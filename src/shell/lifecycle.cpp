@@ -37,6 +37,17 @@ void MainClass::handleDeactivate() {
 }
 
 void MainClass::onResume() {
+  // Back in the foreground with the exit dialog still open (it may have opened behind a
+  // full-screen advert): the dialog keeps the game paused, the music off and its frozen
+  // clips still until the player answers it; its No restores them.
+  if (exitDialogOpen_) {
+    adStatus = false;
+    if (screen() == "a1" && OnLoaderComplete) {
+      OnLoaderComplete = false;
+      LoadOnce = true;
+    }
+    return;
+  }
   GAME_DEACTIVE = false;
   adStatus = false;
   isBackground = false;
@@ -105,6 +116,7 @@ void MainClass::ETween1() {
   ClipPtr dialog = child("ext_level");
   if (!dialog) return;
   dialog->setPosition(0, 0);
+  exitDialogOpen_ = true;
   Main_EnabledFunc();
   onTap(dialog->child("exYes"), "ETween2", &MainClass::ETween2);
   onTap(dialog->child("exNo"), "ETween3", &MainClass::ETween3);
@@ -116,6 +128,7 @@ void MainClass::ETween2(const PointerEvent& ev) {
   BackPressed = false;
   offTap(ev.currentTarget, "ETween2");
   if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, -800);
+  exitDialogOpen_ = false;
   if (screen() == "a5")
     for (auto* o : {&Obj1, &Obj2, &Obj3})
       if (*o) (*o)->SAVE_FUN();
@@ -140,8 +153,13 @@ void MainClass::ETween3(const PointerEvent& ev) {
   }
   ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
   if (endClip && ins && ins->currentFrame() >= 1) ins->play();
+  // The dialog stopped the level's music; staying in the level brings it back (from its
+  // start, as the home dialog's No does, and only if the music is switched on).
+  if (screen() == "a5" && GAME_STARTED)
+    if (LevelController* c = firstController()) c->soundFun();
   offTap(ev.currentTarget, "ETween3");
   if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, -800);
+  exitDialogOpen_ = false;
 }
 
 }  // namespace kh

@@ -122,6 +122,8 @@ class MainClass : public ShellApi {
   void ETween2(const PointerEvent& ev);
   void ETween3(const PointerEvent& ev);
   bool LoadOnce = false;
+  // True from ETween1 until the dialog's yes or no.
+  bool exitDialogOpen() const { return exitDialogOpen_; }
   // The first live controller of Obj1, Obj2, Obj3, or null.
   LevelController* firstController() const;
 
@@ -148,6 +150,7 @@ class MainClass : public ShellApi {
   Runtime& rt_;
   ShellConfig config_;
   ClipPtr GAME_MC_;
+  bool exitDialogOpen_ = false;
   Lifetime life_;
 };
 

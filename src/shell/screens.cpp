@@ -316,6 +316,7 @@ Json MainClass::dumpState() const {
               {"adIsshowed", adIsshowed},
               {"OnLoaderComplete", OnLoaderComplete},
               {"LoadOnce", LoadOnce},
+              {"exitDialog", exitDialogOpen_},
               {"_setupComplete", _setupComplete},
               {"banner", _adView != nullptr},
               {"interstitial", _interstitial != nullptr},
