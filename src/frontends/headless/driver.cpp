@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct Session {
   ScriptedNetwork network;
   ScriptedApp app;
   DebugLog log{true};
+  std::unique_ptr<SimAdNetwork> ads;  // null: a device without advert support
   std::unique_ptr<GameHost> host;
 
   explicit Session(const HostOptions& o) : network(o.networkUp) {
@@ -27,11 +29,52 @@ struct Session {
       stores = std::make_unique<MemoryStoreProvider>();
     else
       stores = std::make_unique<FileStoreProvider>(o.dataDir, &log);
-    host = std::make_unique<GameHost>(o, Services{&sound, stores.get(), &network, &app, &log});
+    if (o.ads == "sim") ads = std::make_unique<SimAdNetwork>(o.simAds);
+    host = std::make_unique<GameHost>(o, Services{&sound, stores.get(), &network, &app, &log, ads.get()});
+    if (ads) ads->attach(host->runtime());
     host->start();
   }
   ~Session() { host.reset(); }
+
+  // A tap goes to the full-screen advert while one shows, else to the game.
+  void tap(Point p) {
+    if (!ads || !ads->tap(p)) host->runtime().tap(p);
+  }
+  // So do the keys: the advert's screen has them, and its back key closes it.
+  void key(DeviceKey k) {
+    if (ads && ads->fullScreenShowing()) {
+      if (k == DeviceKey::Back) ads->backKey();
+      return;
+    }
+    host->runtime().pressKey(k);
+  }
 };
+
+// What the adverts show: the banner, and the full-screen advert with its time left.
+Out adsOf(const Session& s) {
+  if (!s.ads) return Out{{"client", "none"}, {"banner", false}, {"fullScreen", nullptr}};
+  SimAdNetwork::View v = s.ads->view();
+  Out o{{"client", "sim"}, {"banner", v.banner.has_value()}};
+  if (v.banner) o["bannerRect"] = {v.banner->left, v.banner->top, v.banner->right, v.banner->bottom};
+  if (v.bannersShowing > 1) o["banners"] = v.bannersShowing;
+  if (v.fullScreen == FullScreenKind::None) {
+    o["fullScreen"] = nullptr;
+  } else {
+    o["fullScreen"] = fullScreenKindName(v.fullScreen);
+    o["secondsLeft"] = v.secondsLeft;
+  }
+  // How many adverts of each kind the game has made and destroyed since the app started.
+  Out made, destroyed;
+  for (auto [kind, name] : {std::pair{SimAdKind::Banner, "banner"}, std::pair{SimAdKind::Interstitial, "interstitial"},
+                            std::pair{SimAdKind::Rewarded, "rewarded"}}) {
+    SimAdNetwork::Tally t = s.ads->tally(kind);
+    made[name] = t.created;
+    destroyed[name] = t.destroys;
+  }
+  o["made"] = made;
+  o["destroyed"] = destroyed;
+  return o;
+}
 
 Json textsOf(const Runtime& rt) {
   Json texts = Json::object();
@@ -61,7 +104,8 @@ Out dumpLine(Session& s) {
               {"texts", Out(textsOf(rt))},
               {"log", s.log.take()},
               {"sounds", sounds},
-              {"urls", s.app.take()}};
+              {"urls", s.app.take()},
+              {"ads", adsOf(s)}};
 }
 
 Out inspectLine(Runtime& rt, const std::string& path) {
@@ -141,17 +185,19 @@ int runHeadless(const HostOptions& options, std::istream& script, std::ostream& 
         } else {
           Rect b = c->stageBounds();
           if (b.empty()) error("object " + w[1] + " has nothing to tap");
-          else if (!quit) rt.tap(b.centre());
+          else if (!quit) session->tap(b.centre());
         }
       } else if (cmd == "tapxy" && w.size() == 3) {
         double x, y;
         if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) error("tapxy needs two numbers");
-        else if (!quit) rt.tap({x, y});
+        else if (!quit) session->tap({x, y});
       } else if (cmd == "key" && w.size() == 2) {
-        if (w[1] == "back") rt.pressKey(DeviceKey::Back);
-        else if (w[1] == "menu") rt.pressKey(DeviceKey::Menu);
-        else if (w[1] == "search") rt.pressKey(DeviceKey::Search);
-        else error("unknown key " + w[1]);
+        std::optional<DeviceKey> key = w[1] == "back"     ? std::optional(DeviceKey::Back)
+                                       : w[1] == "menu"   ? std::optional(DeviceKey::Menu)
+                                       : w[1] == "search" ? std::optional(DeviceKey::Search)
+                                                          : std::nullopt;
+        if (!key) error("unknown key " + w[1]);
+        else session->key(*key);
       } else if (cmd == "deactivate" && w.size() == 1) {
         rt.deactivate();
       } else if (cmd == "activate" && w.size() == 1) {
@@ -163,7 +209,7 @@ int runHeadless(const HostOptions& options, std::istream& script, std::ostream& 
         session.reset();
         session = std::make_unique<Session>(options);
       } else if (cmd == "ad" && w.size() == 2 && w[1] == "close") {
-        // No advert is showing without an ad network; nothing to close.
+        if (session->ads && !quit) session->ads->closeFullScreen();
       } else {
         error("cannot run \"" + line.substr(line.find_first_not_of(" \t")) + "\"");
       }
