@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "frontends/desktop/ad_overlay.h"
 #include "frontends/desktop/mixer_sound.h"
 #include "frontends/desktop/renderer.h"
 #include "frontends/desktop/window_input.h"
@@ -49,6 +50,7 @@ struct Session {
   std::unique_ptr<StoreProvider> stores;
   SystemNetwork network;
   SystemApp app;
+  std::unique_ptr<SimAdNetwork> ads;  // the house adverts; null with --ads none
   std::unique_ptr<GameHost> host;
 
   explicit Session(const HostOptions& o) : sound(o.soundDir) {
@@ -56,7 +58,9 @@ struct Session {
       stores = std::make_unique<MemoryStoreProvider>();
     else
       stores = std::make_unique<FileStoreProvider>(o.dataDir, &log);
-    host = std::make_unique<GameHost>(o, Services{&sound, stores.get(), &network, &app, &log});
+    if (o.ads == "sim") ads = std::make_unique<SimAdNetwork>(o.simAds);
+    host = std::make_unique<GameHost>(o, Services{&sound, stores.get(), &network, &app, &log, ads.get()});
+    if (ads) ads->attach(host->runtime());
     host->start();
   }
   ~Session() { host.reset(); }
@@ -107,12 +111,14 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
   Runtime& rt = session.host->runtime();
   StageRenderer renderer(win.renderer);
   WindowInput input(rt, win.window);
+  AdOverlay adverts(session.ads.get(), win.renderer, win.window);
 
   Uint64 last = SDL_GetTicks64();
   Uint64 sincePoll = 0;
   while (!session.app.quitRequested() && !input.closed()) {
     Uint64 frameStart = SDL_GetTicks64();
-    for (SDL_Event e; SDL_PollEvent(&e);) input.handle(e);
+    for (SDL_Event e; SDL_PollEvent(&e);)
+      if (!adverts.handle(e, rt)) input.handle(e);  // a full-screen advert takes the pointer
     if (session.app.quitRequested() || input.closed()) break;
 
     Uint64 now = SDL_GetTicks64();
@@ -128,6 +134,7 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
 
     input.updateCursor();
     renderer.draw(rt);
+    adverts.draw(rt);
     SDL_RenderPresent(win.renderer);
 
     // Vsync may already have waited; if it did not, wait out the rest of the frame.
