@@ -3,12 +3,15 @@
 // adverts are on) and the final page follows; the back key and the app going to the
 // background during it.
 //
-// Level 1 is not walked to its end here: a first run plays it into the door's scene and
-// leaves a saved record, whose flags are then set as the level's last step sets them (the
-// door unlocked with its key, ready to open). Continue then restores that scene, and from
-// there on everything is the game's own path.
+// Most cases do not walk level 1 to its end: a first run plays it into the door's scene
+// and leaves a saved record, whose flags are then set as the level's last step sets them
+// (the door unlocked with its key, ready to open). Continue then restores that scene, and
+// from there on everything is the game's own path. One case plays the whole walkthrough
+// with the simulated adverts on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -138,6 +141,31 @@ TEST_P(LevelEnd, BackgroundDuringTheClipFreezesItAndSavesTheOpenDoor) {
   EXPECT_FALSE(contains(resumed.log(), "ad here"));
   EXPECT_EQ(d["ads"]["fullScreen"], nullptr);
   EXPECT_TRUE(d["input"]);
+}
+
+// Level 1's walkthrough (the scenario written for a game without adverts), played with
+// the simulated adverts: every full-screen advert is closed as soon as a wait is over, so
+// that the walkthrough's taps reach the game.
+TEST(LevelEndWalkthrough, WithAdvertsTheLevelEndsOnItsFinalPageAfterTheInterstitial) {
+  auto file = std::filesystem::path(__FILE__).parent_path().parent_path() / "scenarios/level1_walkthrough/script.txt";
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << "no walkthrough at " << file;
+  std::string script;
+  for (std::string line; std::getline(in, line);) {
+    script += line + "\n";
+    if (line.rfind("wait", 0) == 0) script += "ad close\n";
+  }
+  ScriptRun run = runScript(script, driverOptions("sim"));
+  ASSERT_EQ(run.status, 0);
+  Json last = run.dumps().back();
+  EXPECT_EQ(last["level"]["label"], "FinalPage");
+  EXPECT_TRUE(last["shell"]["GAME_LEVEL1_END"]);
+  EXPECT_FALSE(last["shell"]["FinalAdShow"]);
+  EXPECT_EQ(last["texts"]["total_txt"], std::to_string(int(last["level"]["Score"])));
+  auto log = run.log();
+  auto door = std::find(log.begin(), log.end(), "ad here");
+  ASSERT_NE(door, log.end());
+  EXPECT_NE(std::find(door, log.end(), "interstitial_showHandler"), log.end()) << "the end offers an interstitial";
 }
 
 }  // namespace
