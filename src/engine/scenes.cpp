@@ -28,6 +28,8 @@ void LevelController::FRAME_FUN(int scene) {
   GAME_LEVEL->gotoAndStop("a" + num(scene));
   ARROW_BTN_ARRAY = {child("LeftBtn"), child("RightBtn"), child("UpBtn"), child("DownBtn")};
   CFRAME = GAME_LEVEL->currentFrame() - 1;
+  // The top bar names the room the player stands in.
+  if (ClipPtr t = child("sizetxt")) t->setText(std::to_string(CFRAME));
   NAVIGATION_FUN();
   ClipPtr clip = sceneClip();
   if (clip) {
