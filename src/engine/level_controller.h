@@ -8,7 +8,7 @@
 //   scenes, arrows, zoom views .......... scenes.cpp
 //   inventory panel ..................... inventory.cpp
 //   item use and pick-up ................ item_use.cpp
-//   inspect window ...................... inspect.cpp
+//   inspect window ...................... examine_window.cpp
 //   in-game menu, hint, sound, network .. menu.cpp
 //   saved progress ...................... saves.cpp
 //   exit door ........................... door.cpp
@@ -173,7 +173,7 @@ class LevelController {
   void ObjectClickInventry();
   void ObjectTakenOuterFun();
 
-  // ---- inspect window (inspect.cpp) ----
+  // ---- inspect window (examine_window.cpp) ----
   void IN_WIN_PAN_FUN();
   void CLOSE_BTN();
   void CLOSE_BTN_FUN(const PointerEvent& ev);
