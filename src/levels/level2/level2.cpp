@@ -1,4 +1,8 @@
-// Level 2: a cellar workshop. Its parameters for the room engine.
+// Level 2: a cellar workshop. Its parameters for the room engine, what closes each of its
+// spots, the behaviour of each spot (spots.cpp) and the lights of its storeroom.
+#include "levels/level2/level2_tables.h"
+#include "levels/level2/spot_kinds.h"
+#include "levels/level2/spots.h"
 #include "levels/levels.h"
 
 namespace kh {
@@ -8,9 +12,9 @@ const LevelDef& level2Def() {
     LevelDef d;
     d.number = 2;
     d.storeName = "Kelmoor_Hollows-02";
-    d.items = 18;
-    d.flags = 36;
-    d.spots = {5, 6, 4, 8};
+    d.items = level2::kItems;
+    d.flags = level2::kFlags;
+    d.spots = level2::kSpots;
     d.gatedScene = 2;
     d.gatedSpot = 5;
     d.gatedFlag = 12;
@@ -25,6 +29,12 @@ const LevelDef& level2Def() {
     d.doorSpot = 7;
     d.doorReadyFlag = 33;
     d.doorPassedFlag = 36;
+    d.completion = level2::completion;
+    d.makeSpot = level2::makeSpot;
+    // The storeroom's lights are bound on every set-up of scene 2, after its spots.
+    d.sceneExtras = [](LevelController& lc, int scene) {
+      if (scene == 2) level2::LightFun(lc);
+    };
     d.MHitArr = Json::array({"", 0, 0, 0});
     d.OBJ_HIT_ARR = Json::array({"", 2, 3, 4});
     return d;
