@@ -1,5 +1,8 @@
-// Level 3: a greenhouse attic. Its parameters for the room engine.
+// Level 3: a greenhouse attic. Its parameters for the room engine, what closes each of
+// its spots and the behaviour of each spot (spots.cpp).
 #include "engine/level_controller.h"
+#include "levels/level3/level3_tables.h"
+#include "levels/level3/spots.h"
 #include "levels/levels.h"
 
 namespace kh {
@@ -9,9 +12,9 @@ const LevelDef& level3Def() {
     LevelDef d;
     d.number = 3;
     d.storeName = "Kelmoor_Hollows-03";
-    d.items = 17;
-    d.flags = 32;
-    d.spots = {9, 5, 6, 6};
+    d.items = level3::kItems;
+    d.flags = level3::kFlags;
+    d.spots = level3::kSpots;
     d.windows = {
         {InspectWindow::Openable, 14, 24, 0, {1}, {0}},
     };
@@ -22,6 +25,8 @@ const LevelDef& level3Def() {
     d.doorSpot = 7;
     d.doorReadyFlag = 30;
     d.doorPassedFlag = 32;
+    d.completion = level3::completion;
+    d.makeSpot = level3::makeSpot;
     // Taking item 3 in the close-up of scene 1 spot 4 also moves that close-up on to its
     // next state and hides the second picture of the item there.
     d.pickupHook = [](LevelController& lc, int item) {
