@@ -1,0 +1,273 @@
+#include "levels/level2/cellar_spots.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "art_builder.h"
+#include "common/palette.h"
+#include "levels/level2/cellar_room.h"
+#include "levels/level_frame.h"
+#include "puzzles/puzzle_art.h"
+
+namespace art::levels::level2 {
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+// An item lying in a scene picture is drawn about this many stage units across.
+constexpr double kPictureItem = 22;
+// Where items fly in from: the side of the inventory column.
+constexpr Pt kFromPanel{150, 430};
+
+// An opened iron compartment behind a puzzle, centred on a stage point.
+void compartment(const Pen& p, Pt c) {
+  p.add({rrect(c.x - 104, c.y - 78, 208, 156, 12, "#6a747e"), rrect(c.x - 96, c.y - 70, 192, 140, 8, "#1c2126"),
+         poly({{c.x - 96, c.y - 70}, {c.x - 80, c.y - 54}, {c.x - 80, c.y + 54}, {c.x - 96, c.y + 70}}, "#101418"),
+         poly({{c.x + 96, c.y - 70}, {c.x + 80, c.y - 54}, {c.x + 80, c.y + 54}, {c.x + 96, c.y + 70}}, "#101418"),
+         rrect(c.x - 70, c.y - 20, 140, 70, 10, "#2f4a5e"), circle(c.x, c.y, 90, "#bfe0ff12")});
+}
+
+}  // namespace
+
+Thing withLooks(Prop base, std::vector<Draw> changes) {
+  return {base.w, base.h, [base, changes = std::move(changes)](const Pen& p, int look) {
+            base.draw(p);
+            if (look >= 1 && look <= static_cast<int>(changes.size()) && changes[static_cast<std::size_t>(look - 1)])
+              changes[static_cast<std::size_t>(look - 1)](p);
+          }};
+}
+
+// ---------------------------------------------------------------- the room
+
+void buildCellarScene(Doc& d, int scene, Draw extras, const std::vector<CellarSpot>& spots) {
+  auto pens = std::make_shared<std::vector<std::optional<Pen>>>(spots.size());
+  std::vector<Spot> kit;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const CellarSpot& s = spots[i];
+    const Thing close = s.thing;
+    Prop prop{close.w, close.h, [close, looks = s.closeLooks, pens, i](const Pen& p) {
+                (*pens)[i] = p;
+                for (const LookSpan& l : looks) close.draw(p.during(l.first, l.last), l.look);
+              }};
+    Spot k{prop, s.place.x, s.place.y, s.place.w, s.place.h, s.backing, {}};
+    k.picture = [s](Doc& d, Symbol& pic, const Pen&) {
+      Pen placed = fitted(Pen(pic), s.thing.w, s.thing.h, s.place.x, s.place.y, s.place.w, s.place.h);
+      if (s.picture) {
+        s.picture(d, pic, placed);
+        return;
+      }
+      const int n = static_cast<int>(s.pictureLooks.size());
+      std::vector<int> at = s.pictureFrames;
+      if (at.empty())
+        for (int f = 1; f <= n; ++f) at.push_back(f);
+      pic.frames(at.back());
+      for (int l = 0; l < n; ++l) {
+        int first = at[static_cast<std::size_t>(l)];
+        int last = l + 1 < n ? at[static_cast<std::size_t>(l + 1)] - 1 : at.back();
+        pic.label("a" + num(l + 1), first);
+        s.thing.draw(placed.during(first, last), s.pictureLooks[static_cast<std::size_t>(l)]);
+      }
+      for (const CellarSpot::Item& it : s.pictureItems)
+        pic.child("obj" + num(it.item) + "_0", iconName(2, it.item), placed.x(it.at.x), placed.y(it.at.y))
+            .on(it.frame, at.back())
+            .scale(kPictureItem / 56);
+      if (s.pictureExtra) s.pictureExtra(d, pic, placed);
+    };
+    kit.push_back(std::move(k));
+  }
+  buildScene(d, cellarScene(scene, std::move(extras), std::move(kit)));
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    if (!spots[i].dress || !(*pens)[i]) continue;
+    Symbol& close = d.symbol("L2_S" + num(scene) + "_m" + num(static_cast<int>(i) + 1) + "_1");
+    CloseUp c(d, close, *(*pens)[i]);
+    spots[i].dress(c);
+  }
+}
+
+// ---------------------------------------------------------------- dressing a close-up
+
+CloseUp& CloseUp::frames(int n) {
+  s_.frames(n);
+  return *this;
+}
+
+CloseUp& CloseUp::label(const std::string& l, int frame) {
+  s_.label(l, frame);
+  return *this;
+}
+
+Child& CloseUp::tap(const std::string& name, Box b, int first, int last) {
+  double w = std::max(b.w, 60.0), h = std::max(b.h, 60.0);
+  Pt c = b.centre();
+  Symbol& area = d_.symbol(s_.name() + "_" + name + num(first));
+  area.add(tapArea(-w / 2, -h / 2, w, h));
+  return s_.child(name, area.name(), c.x, c.y).on(first, last);
+}
+
+Child& CloseUp::pick(int item, Pt at, int frame) {
+  return s_.child("obj" + num(item) + "_0", pickName(2, item), at.x, at.y).on(frame);
+}
+
+Child& CloseUp::puzzle(const std::string& symbol, Pt at, int first, int last, double scale) {
+  Child& c = s_.child("puz", symbol, at.x, at.y).on(first, last);
+  if (scale != 1) c.scale(scale);
+  return c;
+}
+
+void CloseUp::flyIn(int item, Pt to, int first, int last, double size) {
+  s_.child("", iconName(2, item), kFromPanel.x, kFromPanel.y)
+      .on(first, last)
+      .key(first, kFromPanel.x, kFromPanel.y, 1, size)
+      .key(std::max(first, last - 2), to.x, to.y, 1, size * 0.8)
+      .key(last, to.x, to.y, 0, size * 0.5);
+}
+
+void CloseUp::flash(Pt at, double r, int first, int last) {
+  const std::string name = s_.name().substr(0, s_.name().find("_m") + 1) + "flash";
+  if (!d_.has(name)) {
+    Pen p(d_.symbol(name));
+    p.add({circle(0, 0, 40, "#bfe0ff30"), circle(0, 0, 28, "#dff0ff40"), circle(0, 0, 16, "#ffffff60")});
+  }
+  int mid = (first + last) / 2;
+  s_.child("", name, at.x, at.y)
+      .on(first, last)
+      .key(first, at.x, at.y, 0, r / 40 * 0.4)
+      .key(mid, at.x, at.y, 1, r / 40)
+      .key(last, at.x, at.y, 0, r / 40 * 1.2);
+}
+
+Child& CloseUp::fadeIn(const std::string& suffix, const Draw& draw, int first, int fadeEnd, int last) {
+  Symbol& sym = d_.symbol(s_.name() + "_" + suffix);
+  draw(Pen(sym));
+  Child& c = s_.child("", sym.name()).on(first, last);
+  if (fadeEnd > first) c.key(first, 0, 0, 0).key(fadeEnd, 0, 0, 1);
+  return c;
+}
+
+void CloseUp::veil(int first, int last) { stage(first, last).add(rect(100, 40, 700, 440, "#0a0e14c8")); }
+
+void CloseUp::caption(const std::string& words, int first, int last) {
+  stage(first, last).add({rrect(330, 440, 240, 30, 10, "#00000090"), text(330, 440, 240, 30, words, 17, pal::parchment)});
+}
+
+std::string hit1Symbol(Doc& d, const std::string& name, int item, const Draw& socket, double size) {
+  if (d.has(name)) return name;
+  Symbol& s = d.symbol(name);
+  s.frames(2).label("a1", 1).label("a2", 2);
+  socket(Pen(s));
+  s.child("", iconName(2, item)).on(2).scale(size / 56);
+  return name;
+}
+
+// ---------------------------------------------------------------- kinds
+
+CellarSpot useSpot(Thing t, Box place, Backing b, UseArt a) {
+  constexpr int kCut = 10, kDone = 16;
+  CellarSpot s;
+  s.thing = std::move(t);
+  s.place = place;
+  s.backing = b;
+  s.pictureLooks = {0, 1};
+  for (std::size_t i = 0; i < a.offers.size(); ++i) s.pictureItems.push_back({2, a.offers[i], a.inPicture[i]});
+  s.closeLooks = {{1, kCut - 1, 0}, {kCut, kDone, 1}};
+  s.dress = [a](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", 2).label("a3", kDone);
+    Box hit = c.at(a.hit);
+    c.tap("hitMc", hit, 1, 1);
+    c.flyIn(a.needs, hit.centre(), 2, 9);
+    c.flash(hit.centre(), 90, 7, 14);
+    if (a.clue) c.fadeIn("clue", a.clue, 11, 15, kDone);
+    for (std::size_t i = 0; i < a.offers.size(); ++i) c.pick(a.offers[i], c.at(a.picks[i]), kDone);
+  };
+  return s;
+}
+
+CellarSpot lidSpot(Thing t, Box place, Backing b, LidArt a) {
+  constexpr int kOpening = 2, kWaiting = 10, kUsing = 11, kDone = 20;
+  CellarSpot s;
+  s.thing = std::move(t);
+  s.place = place;
+  s.backing = b;
+  s.pictureLooks = {0, 1, 2};
+  if (a.offers) s.pictureItems = {{3, a.offers, a.inPicture}};
+  s.closeLooks = {{1, 5, 0}, {6, 17, 1}, {18, kDone, 2}};
+  double tw = s.thing.w, th = s.thing.h;
+  s.dress = [a, tw, th](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", kOpening).label("a3", kWaiting).label("a4", kUsing).label("a5", kDone);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.caption("open it", 1, 1);
+    c.flash(c.at(tw / 2, th / 2), 100, 2, 9);
+    Box hit = c.at(a.hit);
+    c.tap("hitMc", hit, kWaiting, kWaiting);
+    c.flyIn(a.needs, hit.centre(), kUsing, 17);
+    c.flash(hit.centre(), 90, 15, kDone - 1);
+    if (a.clue) c.fadeIn("clue", a.clue, 16, 19, kDone);
+    if (a.offers) c.pick(a.offers, c.at(a.pick), kDone);
+  };
+  return s;
+}
+
+CellarSpot revealSpot(Thing t, Box place, Backing b, RevealArt a) {
+  CellarSpot s;
+  s.thing = std::move(t);
+  s.place = place;
+  s.backing = b;
+  // "a1" before, "a2" ... the reveal over twelve frames, "a3" revealed
+  s.pictureLooks = {0, 0, 1};
+  s.pictureFrames = {1, 2, 14};
+  s.pictureItems = {{14, a.offers, a.inPicture}};
+  s.pictureExtra = [](Doc& d, Symbol& pic, const Pen& placed) {
+    const std::string name = pic.name().substr(0, pic.name().find("_m") + 1) + "dust";
+    if (!d.has(name)) {
+      Pen p(d.symbol(name));
+      p.add({circle(0, 0, 30, "#c8c0b060"), circle(-16, 8, 18, "#a8a09080"), circle(18, 6, 16, "#d8d0c070")});
+    }
+    pic.child("", name, placed.x(40), placed.y(40)).on(2, 13).key(2, placed.x(40), placed.y(40), 0, 0.5).key(8, placed.x(40), placed.y(30), 1, 1.6).key(13, placed.x(40), placed.y(20), 0, 2.2);
+  };
+  s.closeLooks = {{1, 1, 0}, {2, 2, 1}};
+  s.dress = [a](CloseUp& c) {
+    c.frames(2).label("a1", 1).label("a2", 2);
+    c.pick(a.offers, c.at(a.pick), 2);
+  };
+  return s;
+}
+
+CellarSpot lockSpot(Thing t, Box place, Backing b, LockArt a) {
+  constexpr int kFace = 2, kOpening = 3, kOpen = kOpening + puzzles::kOpeningFrames;
+  CellarSpot s;
+  s.thing = std::move(t);
+  s.place = place;
+  s.backing = b;
+  s.pictureLooks = {0, 1};
+  s.pictureItems = {{2, a.reward, a.inPicture}};
+  s.closeLooks = {{1, kOpen, 0}};
+  double tw = s.thing.w, th = s.thing.h;
+  s.dress = [a, tw, th](CloseUp& c) {
+    c.frames(kOpen).label("a1", 1).label("a2", kFace).label("a3", kOpening).label("a4", kOpen);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.veil(kFace, kOpen);
+    c.puzzle(puzzles::pictureName(2, a.puzzle), {450, 250}, kFace, kOpen);
+    c.pick(a.reward, {450, 250}, kOpen);
+  };
+  return s;
+}
+
+void openCompartment(CloseUp& c, Pt at, int first, int done, int reward) {
+  c.fadeIn("compartment", [at](const Pen& p) { compartment(p, at); }, first, done - 2, done);
+  c.flash(at, 140, first + 2, done - 1);
+  c.pick(reward, {at.x, at.y + 4}, done);
+}
+
+Draw dialCard(Pt c, int faces, std::vector<int> values, const std::string& title) {
+  return [c, faces, values = std::move(values), title](const Pen& p) {
+    const double step = 84, n = static_cast<double>(values.size());
+    double w = n * step + 60, h = 170;
+    p.add({rrect(c.x - w / 2 + 6, c.y - h / 2 + 8, w, h, 12, "#00000060"), rrect(c.x - w / 2, c.y - h / 2, w, h, 12, "#2b3136"),
+           rrect(c.x - w / 2, c.y - h / 2, w, h, 12).stroke("#8a9099", 3),
+           text(c.x - w / 2, c.y - h / 2 + 6, w, 26, title, 18, "#e8e4d8")});
+    puzzles::dialClue(p.at(c.x, c.y + 14, 1.3), faces, values, step / 1.3);
+  };
+}
+
+}  // namespace art::levels::level2
