@@ -145,16 +145,19 @@ void BehindItemSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
 
 void LidSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
-  if (lc.flag(d_.done)) {
-    if (d_.offers) {
-      showPicture(lc, pic, "a3", d_.offers);
-      return;
-    }
-    // A lid that closes itself is shut again once its work is done.
-    showPicture(lc, pic, "a3", 0);
+  if (!lc.flag(d_.done)) {
+    showPicture(lc, pic, lc.flag(d_.opened) ? "a2" : "a1", 0);
     return;
   }
-  showPicture(lc, pic, lc.flag(d_.opened) ? "a2" : "a1", 0);
+  if (!d_.shutWhenDone) {
+    showPicture(lc, pic, "a3", d_.offers);
+    return;
+  }
+  showPicture(lc, pic, "a1", 0);
+  if (d_.shownDone && !lc.flag(d_.shownDone)) {
+    lc.setFlag(d_.shownDone);
+    if (d_.rebind) lc.bindSpot(d_.scene, d_.rebind);
+  }
 }
 
 void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
@@ -227,7 +230,7 @@ void RevealSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
     if (c->taken(d_.offers))
       if (ClipPtr o = below(p, "obj" + num(d_.offers) + "_0")) o->setVisible(false);
   });
-  if (pic->currentLabel() != "a1") pic->gotoAndStop("a1");
+  // The script of the frame the picture shows runs next: a reveal under way plays on.
 }
 
 void RevealSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
@@ -279,7 +282,7 @@ void SwitchSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
 }
 
 void LightFun(LevelController& lc) {
-  ClipPtr scene = lc.Z_CLIP(2, 1) ? lc.Z_CLIP(2, 1)->parentPtr() : lc.sceneClip();
+  ClipPtr scene = lc.sceneClip();
   ClipPtr light = scene ? scene->child("LightMc") : nullptr;
   if (!light) return;
   LevelController* c = &lc;
@@ -309,10 +312,7 @@ void LightFun(LevelController& lc) {
       c->ZOOM_CALL_FUN(s, 2, 5, 6);
     }
   });
-  if (light->currentLabel() != "a1") {
-    if (lc.flag(kLitFlag)) light->gotoAndStop("a3");
-    else light->gotoAndStop("a1");
-  }
+  // The script of the frame the lights show runs next.
 }
 
 // ---------------------------------------------------------------- replay spot

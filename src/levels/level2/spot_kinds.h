@@ -99,6 +99,11 @@ struct LidDef {
   int done = 0;
   bool doneOnUse = false;  // the done flag is set on "a4" (else when the spot closes itself)
   int offers = 0;          // offered on "a5"; 0: the spot closes itself there
+  // The barrel: its picture shows it shut again once done, and the first time it does,
+  // the flag `shownDone` is set and spot `rebind` of the scene is bound again so that
+  // what lay behind it is revealed at once.
+  bool shutWhenDone = false;
+  int scene = 0, shownDone = 0, rebind = 0;
 };
 
 class LidSpot : public Spot {

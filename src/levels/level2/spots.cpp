@@ -39,8 +39,9 @@ std::unique_ptr<Spot> makeSpot(int scene, int spot) {
       return use({.name = "Z_1_CLIP2", .needs = 2, .done = 5, .offers = 0});
     case key(2, 2):  // the crate: its lid comes off, the copper key opens its box, a hammer inside
       return lid({.name = "Z_2_CLIP2", .opened = 17, .needs = 7, .done = 18, .doneOnUse = true, .offers = 8});
-    case key(2, 3):  // the barrel: its lid comes off, the cog works its tap, loose bricks fall nearby
-      return lid({.name = "Z_3_CLIP2", .opened = 23, .needs = 10, .done = 24});
+    case key(2, 3):  // the barrel: its lid comes off, the cog works its pump, the loose bricks fall
+      return lid({.name = "Z_3_CLIP2", .opened = 23, .needs = 10, .done = 24,
+                  .shutWhenDone = true, .scene = 2, .shownDone = 26, .rebind = 6});
     case key(2, 4):  // the light switch: the fuse goes in, the lever throws the lights on
       return std::make_unique<SwitchSpot>(SwitchDef{.name = "Z_4_CLIP2", .needs = 4, .used = 10, .switched = 11});
     case key(2, 5):  // the chalkboard, readable once the lights are on
