@@ -58,7 +58,7 @@ void locketWindow(Doc& d) {
   a.inside = [](const Pen& p) {
     p.add({rrect(294, 238, 312, 84, 8, "#00000040"), rrect(290, 232, 312, 84, 8, "#f6ecd2"),
            rrect(290, 232, 312, 84, 8).stroke("#9c7a45", 2)});
-    const char* digits[] = {"2", "4", "1", "3", "5", "6"};
+    const char* digits[] = {"4", "2", "3", "2", "3", "2"};
     for (int i = 0; i < 6; ++i) p.add(text(300 + i * 49, 240, 44, 68, digits[i], 44, "#23461a").bold());
   };
   a.clickX = 320;

@@ -1,0 +1,149 @@
+// The zoom spots of the glasshouse with their states. A spot is a thing of the glasshouse
+// (glasshouse_props.h) in a place of its room: its scene picture shows the thing as the
+// player's steps have left it ("a1", "a2"), its close-up carries what the level's scripts
+// drive: its labels, the tap areas `clickmc` and `hitMc`, the pictures offered `obj<k>_0`,
+// the puzzle `puz`, the little animations between labels and the clues that appear once
+// a step is done.
+//
+// Every thing keeps its one drawing through all its states; what changes is laid over it:
+// the item the player put in, a warm light where something opened, a compartment behind
+// a puzzle. Where an item is wanted, its faint outline shows on the thing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/room_kit.h"
+#include "puzzles/puzzle_art.h"
+
+namespace art::levels::level3 {
+
+struct Pt {
+  double x = 0, y = 0;
+};
+struct Box {
+  double x = 0, y = 0, w = 0, h = 0;
+  Pt centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+// A part of a prop about a point given in fractions of its size (prop units).
+inline Box part(const Prop& p, double fx, double fy, double fw = 0.3, double fh = 0.3) {
+  return {p.w * (fx - fw / 2), p.h * (fy - fh / 2), p.w * fw, p.h * fh};
+}
+inline Pt point(const Prop& p, double fx, double fy) { return {p.w * fx, p.h * fy}; }
+
+class CloseUp;
+
+struct GlassSpot {
+  Prop prop;
+  Box place;  // the scene picture's place, stage units
+  Backing backing = Backing::Wall;
+  // Fills the scene picture: gets the symbol and a pen fitted to the place (prop units).
+  std::function<void(Doc&, Symbol&, const Pen&)> picture;
+  std::function<void(CloseUp&)> dress;
+};
+
+// Builds the room: the kit's scene clip with these spots, then dresses every close-up.
+void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, const std::vector<GlassSpot>& spots);
+
+// A close-up being dressed: its symbol, where the kit drew the thing in it, and pieces.
+class CloseUp {
+ public:
+  CloseUp(Doc& d, Symbol& s, const Pen& thing) : d_(d), s_(s), thing_(thing) {}
+  Doc& doc() { return d_; }
+  Symbol& symbol() { return s_; }
+  CloseUp& frames(int n);
+  CloseUp& label(const std::string& l, int frame);
+  Pt at(Pt t) const { return {thing_.x(t.x), thing_.y(t.y)}; }
+  Box at(Box b) const { return {thing_.x(b.x), thing_.y(b.y), b.w * thing_.scale(), b.h * thing_.scale()}; }
+  double scale() const { return thing_.scale(); }
+  Pen stage(int first, int last) const { return Pen(s_).during(first, last); }
+
+  // A tap area (clickmc, hitMc) over a stage box; a box smaller than a thumb grows to 60 x 60.
+  Child& tap(const std::string& name, Box stageBox, int first, int last);
+  // The picture of item k offered for pick-up, obj<k>_0, centred at a stage point.
+  Child& pick(int item, Pt at, int frame);
+  // A puzzle's own picture as the child `puz`.
+  Child& puzzle(const std::string& instance, Pt at, int first, int last, double scale = 1);
+  // The faint outline of the item a thing waits for, over frames first..last.
+  void ghost(int item, Pt at, int first, int last);
+  // The item resting where it went, over frames first..last.
+  void placed(int item, Pt at, int first, int last, double size = 1.2);
+  // The item flies in from the panel's side to a stage point and fades into it.
+  void flyIn(int item, Pt to, int first, int last);
+  // A burst of light about a stage point, swelling and fading over the frames.
+  void flash(Pt at, double r, int first, int last);
+  // A child drawn in stage units that fades in over first..fadeEnd and stays to last.
+  Child& fadeIn(const std::string& suffix, const Draw& draw, int first, int fadeEnd, int last);
+  // Darkens the room behind a puzzle.
+  void veil(int first, int last);
+
+ private:
+  Doc& d_;
+  Symbol& s_;
+  Pen thing_;
+};
+
+// ---------------------------------------------------------------- kinds
+
+// Use spot: close-up "a1" waiting (hitMc over `hit`, the wanted item's outline on it),
+// "a2" using (the item flies in), "a3" done (the item in place, the clue fading in, the
+// offered item at `pick`). Scene picture "a1" as found, "a2" with the item in place and
+// the offered item at `inPicture`.
+struct UseArt {
+  int needs = 0;
+  Box hit;        // prop units
+  int offers = 0;
+  Pt pick;        // prop units
+  Pt inPicture;   // prop units
+  Draw clue;      // stage units; may be empty
+};
+GlassSpot useSpot(Prop p, Box place, Backing b, UseArt a);
+
+// Dial lock: "a1" shut (clickmc over the thing), "a2" the lock's face, "a3" its opening,
+// "a4" open with the reward. Scene picture "a1" shut, "a2" open with the reward.
+struct LockArt {
+  std::string puzzle;
+  int reward = 0;
+  Pt inPicture;   // prop units
+  double puzScale = 1;
+};
+GlassSpot lockSpot(Prop p, Box place, Backing b, LockArt a);
+
+// Swap spot: "a1" closed (clickmc), "a2" the puzzle with the arrangement to make beside
+// it, "a3" success (the puzzle gives way to a compartment), "a4" done with the reward.
+// Scene picture "a1" as found, "a2" open with the reward.
+struct SwapArt {
+  std::string puzzle;
+  int reward = 0;
+  Pt inPicture;   // prop units
+  Draw target;    // stage units, on the puzzle frame
+  Pt puzAt{450, 280};
+  double puzScale = 1;
+};
+GlassSpot swapSpot(Prop p, Box place, Backing b, SwapArt a);
+
+// The same behind an item: "a1" closed (clickmc; `hit1` shows whether the item is in),
+// "a2" using (hitMc), "a3" the item goes in, "a4" the puzzle, "a5" success, "a6" done.
+// Scene picture "a1" (with `hit1`), "a2" open with the reward.
+struct ItemSwapArt {
+  int needs = 0;
+  Box hit;        // prop units
+  SwapArt swap;
+};
+GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a);
+
+// The glass door: close-up "a1" waiting (hitMc on the lock), "a2" the key goes in, "a3"
+// done. Scene picture from the room kit: "a1" shut, "a2" with the door clip.
+GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole);
+
+// ---------------------------------------------------------------- clues
+
+// A parchment card centred on a stage point with the faces of a lock's dials (switches
+// for two faces, buttons for none), left to right, and a line of words above them.
+Draw comboCard(Pt centre, int faces, std::vector<int> values, const std::string& words);
+// A parchment card with a row of swap tile faces.
+Draw tileCard(Pt centre, puzzles::TileSet set, std::vector<int> faces, const std::string& words);
+
+}  // namespace art::levels::level3
