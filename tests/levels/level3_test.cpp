@@ -1,0 +1,309 @@
+// The glasshouse's own behaviour, played by taps on its art: every use spot takes only
+// its own item and gives what it holds, the trowel's second picture goes with it, the
+// three lanterns answer only once the bird bath is filled, the coloured panes behind the
+// lantern start over when left, the painting counts only once the butterfly is home, the
+// potting box needs the locket opened and uses it up, and the glass door takes no tap
+// from the key to the final page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level3_host.h"
+
+namespace kh::test {
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+// Trades two tiles of the open puzzle of spot n and lets them slide home.
+void trade(Level3Host& h, int spot, int a, int b, int ms = 500) {
+  h.tapIn(spot, "puz.m" + num(a));
+  h.tapIn(spot, "puz.m" + num(b));
+  h.wait(ms);
+}
+
+// ---------------------------------------------------------------- use spots
+
+struct UseCase {
+  int scene, spot, needs, done, offers;
+};
+// Every use spot of the level.
+const std::vector<UseCase> kUseSpots{
+    {1, 4, 2, 3, 3},   {1, 5, 7, 11, 0},  {1, 6, 8, 13, 9},  {1, 8, 13, 22, 0}, {2, 2, 6, 10, 7},
+    {2, 3, 4, 6, 0},   {2, 4, 10, 16, 11}, {2, 5, 15, 26, 0}, {3, 1, 3, 4, 0},   {3, 3, 11, 17, 0},
+    {3, 4, 9, 14, 0},  {4, 3, 12, 19, 0}, {4, 4, 5, 9, 6},   {4, 5, 1, 2, 2},
+};
+
+TEST(Level3UseSpots, EachTakesOnlyItsItemSetsItsFlagAndGivesWhatItHolds) {
+  for (const UseCase& u : kUseSpots) {
+    SCOPED_TRACE("scene " + num(u.scene) + " spot " + num(u.spot));
+    Level3Host h;
+    h.play();
+    // Another item, neither the locket (it opens its window) nor the one the spot gives
+    // (holding that closes the spot).
+    int other = u.needs != 1 && u.offers != 1 ? 1 : u.needs != 2 && u.offers != 2 ? 2 : 3;
+    h.give(other);
+    h.give(u.needs);
+    h.goTo(u.scene);
+    h.open(u.spot);
+    ASSERT_TRUE(h.closeUp(u.spot)) << "the spot opens";
+    ASSERT_EQ(h.closeUp(u.spot)->currentLabel(), "a1");
+    // Nothing selected, then the wrong item: nothing happens.
+    h.tapIn(u.spot, "hitMc");
+    h.select(other);
+    h.tapIn(u.spot, "hitMc");
+    h.wait(700);
+    EXPECT_FALSE(h.lc().flag(u.done));
+    EXPECT_EQ(h.closeUp(u.spot)->currentLabel(), "a1");
+    // The wanted item goes in and leaves the inventory.
+    h.select(u.needs);
+    h.tapIn(u.spot, "hitMc");
+    h.wait(700);
+    EXPECT_TRUE(h.lc().flag(u.done));
+    EXPECT_EQ(h.closeUp(u.spot)->currentLabel(), "a3");
+    EXPECT_TRUE(h.input());
+    EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{other});
+    if (u.offers) {
+      h.tapIn(u.spot, "obj" + num(u.offers) + "_0");
+      h.wait(600);  // the item flies to the panel
+      EXPECT_TRUE(h.lc().taken(u.offers));
+    }
+    // Back in the room the thing shows what was done, without the item taken.
+    h.down();
+    ClipPtr pic = h.at("Clip" + num(u.scene) + ".m" + num(u.spot) + ".m" + num(u.spot) + "_2");
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->currentLabel(), "a2");
+    if (u.offers) EXPECT_FALSE(pic->find("obj" + num(u.offers) + "_0")->visible());
+  }
+}
+
+TEST(Level3UseSpots, TheTrowelTakesBothItsPicturesOnce) {
+  Level3Host h;
+  h.play();
+  h.give(2);
+  h.open(4);
+  h.select(2);
+  h.tapIn(4, "hitMc");
+  h.wait(700);
+  ClipPtr close = h.closeUp(4);
+  EXPECT_TRUE(close->child("obj_3_0")->visible());
+  EXPECT_FALSE(h.lc().flag(21));
+  h.tapIn(4, "obj3_0");
+  h.wait(600);
+  EXPECT_TRUE(h.lc().flag(21));
+  EXPECT_EQ(close->currentLabel(), "a3");
+  EXPECT_FALSE(close->child("obj3_0")->visible());
+  EXPECT_FALSE(close->child("obj_3_0")->visible());
+  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{3});
+  // Coming back, the planter shows itself done and holds no trowel; the spot has closed.
+  h.down();
+  EXPECT_FALSE(h.at("Clip1.m4.m4_2.obj3_0")->visible());
+  h.goTo(2);
+  h.goTo(1);
+  EXPECT_TRUE(h.lc().completeArr(1).on(4));
+  h.open(4);
+  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "a closed spot does not open";
+  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{3});
+}
+
+// ---------------------------------------------------------------- the three lanterns
+
+TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThen) {
+  Level3Host h;
+  h.play();
+  h.goTo(4);
+  h.open(1);
+  h.tapIn(1, "clickmc");
+  h.tapIn(1, "puz.c1");
+  EXPECT_EQ(h.closeUp(1)->find("puz.c1")->glows().at(0).color, (Color{255, 0, 0, 255})) << "red before the bath";
+  EXPECT_FALSE(h.input());
+  h.wait(250);
+  EXPECT_TRUE(h.input());
+  h.tapIn(1, "puz.c2");
+  h.wait(250);
+  h.tapIn(1, "puz.c3");
+  h.wait(1500);
+  EXPECT_FALSE(h.lc().flag(12));
+  h.down();
+  h.down();
+
+  // The snail shell in the bird bath; the bath can still be opened, done, meanwhile.
+  h.give(7);
+  h.goTo(1);
+  h.open(5);
+  h.select(7);
+  h.tapIn(5, "hitMc");
+  h.wait(700);
+  h.down();
+  h.goTo(2);
+  h.goTo(1);
+  EXPECT_FALSE(h.lc().completeArr(1).on(5));
+  h.open(5);
+  EXPECT_EQ(h.closeUp(5)->currentLabel(), "a3");
+  h.down();
+
+  h.goTo(4);
+  h.open(1);
+  h.tapIn(1, "clickmc");
+  for (int k = 1; k <= 3; ++k) {
+    h.tapIn(1, "puz.c" + num(k));
+    h.wait(250);
+  }
+  EXPECT_TRUE(h.lc().flag(12));
+  h.wait(1500);
+  EXPECT_EQ(h.closeUp(1)->currentLabel(), "a4");
+  h.tapIn(1, "obj8_0");
+  h.wait(600);
+  EXPECT_TRUE(h.lc().taken(8));
+  h.down();
+  h.goTo(1);
+  EXPECT_TRUE(h.lc().completeArr(1).on(5)) << "the bath closes once the lanterns are open";
+}
+
+// ---------------------------------------------------------------- the coloured panes
+
+TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
+  Level3Host h;
+  h.play();
+  h.give(16);
+  h.open(3);
+  ASSERT_TRUE(h.closeUp(3));
+  h.tapIn(3, "clickmc");
+  ASSERT_EQ(h.closeUp(3)->currentLabel(), "a2");
+  h.select(16);
+  h.tapIn(3, "hitMc");
+  h.wait(800);
+  EXPECT_TRUE(h.lc().flag(28));
+  ASSERT_EQ(h.closeUp(3)->currentLabel(), "a4");
+  trade(h, 3, 1, 4, 900);  // tile 1 comes right and locks
+  ASSERT_TRUE(h.closeUp(3)->find("puz.m1"));
+  EXPECT_EQ(h.closeUp(3)->find("puz.m1")->currentFrame(), 5);
+
+  // Down leaves the tiles; the panes show the lantern in; clickmc leads straight back to
+  // the tiles, set up afresh.
+  h.down();
+  ClipPtr close = h.closeUp(3);
+  EXPECT_EQ(close->currentLabel(), "a1");
+  EXPECT_EQ(close->child("hit1")->currentLabel(), "a2");
+  h.tapIn(3, "clickmc");
+  EXPECT_EQ(close->currentLabel(), "a4");
+  const int initial[] = {3, 4, 2, 1};
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(close->find("puz.m" + num(i))->currentFrame(), initial[i - 1]);
+
+  trade(h, 3, 1, 4, 900);
+  trade(h, 3, 2, 3, 900);
+  trade(h, 3, 3, 4, 900);
+  h.wait(1500);
+  EXPECT_TRUE(h.lc().flag(29));
+  EXPECT_EQ(close->currentLabel(), "a6");
+  h.down();
+  h.open(3);
+  EXPECT_EQ(h.closeUp(3)->currentLabel(), "a6") << "once solved the panes open on their end";
+  h.tapIn(3, "obj17_0");
+  h.wait(600);
+  h.down();
+  EXPECT_EQ(h.at("Clip1.m3.m3_2")->currentLabel(), "a2");
+  EXPECT_FALSE(h.at("Clip1.m3.m3_2.obj17_0")->visible());
+}
+
+// ---------------------------------------------------------------- the painting
+
+TEST(Level3Painting, CountsOnlyOnceTheButterflyIsHomeAndThenStartsAfresh) {
+  Level3Host h;
+  h.play();
+  h.goTo(4);
+  h.open(6);
+  h.tapIn(6, "clickmc");
+  trade(h, 6, 1, 3);
+  trade(h, 6, 2, 4);
+  h.wait(1500);
+  EXPECT_FALSE(h.lc().flag(15)) << "the right order counts for nothing yet";
+  EXPECT_EQ(h.closeUp(6)->currentLabel(), "a2");
+  h.down();
+  h.down();
+
+  h.give(9);
+  h.goTo(3);
+  h.open(4);
+  h.select(9);
+  h.tapIn(4, "hitMc");
+  h.wait(700);
+  h.down();
+
+  h.goTo(4);
+  h.open(6);
+  h.tapIn(6, "clickmc");
+  const int initial[] = {3, 4, 1, 2};
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.closeUp(6)->find("puz.m" + num(i))->currentFrame(), initial[i - 1]);
+  trade(h, 6, 1, 3);
+  trade(h, 6, 2, 4);
+  EXPECT_TRUE(h.lc().flag(15));
+  h.wait(1500);
+  EXPECT_EQ(h.closeUp(6)->currentLabel(), "a4");
+  h.tapIn(6, "obj10_0");
+  h.wait(600);
+  EXPECT_TRUE(h.lc().taken(10));
+}
+
+// ---------------------------------------------------------------- the potting box
+
+TEST(Level3PottingBox, NeedsTheLocketOpenedAndUsesItUp) {
+  Level3Host h;
+  h.play();
+  h.give(14);
+  const int taps[] = {3, 1, 2, 1, 2, 1};  // 4 2 3 2 3 2 from the first faces
+  auto dial = [&] {
+    h.open(2);
+    h.tapIn(2, "clickmc");
+    for (int i = 1; i <= 6; ++i)
+      for (int t = 0; t < taps[i - 1]; ++t) h.tapIn(2, "puz.c" + num(i));
+    h.wait(1000);
+  };
+  dial();
+  EXPECT_FALSE(h.lc().flag(25)) << "the numbers mean nothing before the locket is opened";
+  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{14});
+  h.down();
+  h.down();
+
+  h.select(14);
+  h.tap("InWind.in_1.clickmc");
+  h.wait(500);
+  EXPECT_TRUE(h.lc().flag(24));
+  h.tap("CloseBtn");
+  EXPECT_EQ(h.at("PAN_MC.CONT_MC.md14.hit1")->currentFrame(), 2) << "the locket shows itself open";
+
+  dial();
+  EXPECT_TRUE(h.lc().flag(25));
+  EXPECT_TRUE(h.lc().GAME_Arr.empty()) << "the locket is used up as the box opens";
+  EXPECT_EQ(h.closeUp(2)->currentLabel(), "a4");
+  h.tapIn(2, "obj15_0");
+  h.wait(600);
+  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{15});
+}
+
+// ---------------------------------------------------------------- the glass door
+
+TEST(Level3Door, FromTheKeyToTheFinalPageNoTapIsTaken) {
+  Level3Host h;
+  h.play();
+  h.give(17);
+  h.open(7);
+  h.select(17);
+  h.tapIn(7, "hitMc");
+  EXPECT_TRUE(h.lc().flag(30));
+  EXPECT_FALSE(h.input());
+  h.wait(1000);
+  EXPECT_TRUE(h.lc().flag(31)) << "the view closes by itself";
+  h.tap("Clip1.m1");
+  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "the seed cabinet does not open while the door does";
+  h.wait(1000);
+  EXPECT_TRUE(h.lc().flag(32)) << "and the door opens";
+  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0);
+  EXPECT_EQ(h.at("Clip1.m7.m7_2")->currentLabel(), "a2");
+  EXPECT_FALSE(h.input());
+  EXPECT_TRUE(h.lc().completeArr(1).on(7));
+}
+
+}  // namespace
+}  // namespace kh::test
