@@ -225,6 +225,7 @@ void buildLevelFrame(Doc& d, const LevelArt& a) {
   s.child("MUTE_BTN", "UI_BtnMute", 636, 25).on(2, 5);
   s.child("HINT_BTN", "UI_BtnHint", 696, 25).on(2, 5);
   s.child("HOME_BTN", "UI_BtnHome", 756, 25).on(2, 6);
+  for (const TopBarExtra& e : a.topBar) s.child(e.name, e.symbol, e.x, e.y).on(e.first, e.last);
 
   // windows and dialogs on top
   s.child("InWind", L(a.n) + "InWind").on(2, 5);

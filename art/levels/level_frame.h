@@ -39,11 +39,20 @@ struct WindowArt {
   bool openable = true;
 };
 
+// A child of the level clip that only one level has, drawn in the top bar over the
+// frames first..last (scene s is frame s + 1), so it never covers a close-up.
+struct TopBarExtra {
+  std::string name, symbol;
+  double x = 0, y = 0;
+  int first = 2, last = 5;
+};
+
 struct LevelArt {
   int n = 1;
   Theme theme;
   std::vector<ItemArt> items;      // item k is items[k - 1]
   std::vector<WindowArt> windows;  // window N is windows[N - 1]
+  std::vector<TopBarExtra> topBar;
 };
 
 // Symbol names of a level's pieces, so rooms and windows can refer to them.

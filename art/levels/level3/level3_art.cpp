@@ -68,13 +68,26 @@ void locketWindow(Doc& d) {
   openingWindow(d, "L3_in_1", 3, a);
 }
 
+// The glasshouse lamp in the top bar of the door wall: dark until the twelve switches
+// are set, then lit. It takes no taps.
+void glasshouseLamp(Doc& d) {
+  Symbol& s = d.symbol("L3_m9_Mc").frames(2);
+  s.add({line(0, -18, 0, -9, "#3d4a3d", 2).hit(false),
+         poly({{-9, -9}, {9, -9}, {6, -3}, {-6, -3}}, "#3d4a3d").hit(false),
+         circle(0, 4, 8, "#56605a").stroke("#2c332e", 1.5).on(1).hit(false),
+         circle(0, 4, 16, "#fff1a055").on(2).hit(false),
+         circle(0, 4, 8, "#ffe27a").stroke("#c9a23a", 1.5).on(2).hit(false)});
+}
+
 void build(Doc& d) {
   locketWindow(d);
+  glasshouseLamp(d);
   LevelArt a;
   a.n = 3;
   a.theme = kTheme;
   a.items = items();
   a.windows = {{14, "L3_in_1", true}};
+  a.topBar = {{"m9_Mc", "L3_m9_Mc", 568, 20, 2, 2}};
   buildLevelFrame(d, a);
 }
 
