@@ -1,4 +1,4 @@
-#include "levels/level3_host.h"
+#include "levels/level_host.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ namespace kh::test {
 
 namespace {
 
-// The game's art with a small root above the level clip, where the shell would be.
-std::shared_ptr<const SymbolLibrary> glasshouseArt() {
+// The game's art with a small root above each level clip, where the shell would be.
+std::shared_ptr<const SymbolLibrary> levelArt() {
   static std::shared_ptr<const SymbolLibrary> lib = [] {
     auto l = std::make_shared<SymbolLibrary>();
     std::vector<std::filesystem::path> files;
@@ -22,10 +22,13 @@ std::shared_ptr<const SymbolLibrary> glasshouseArt() {
       if (e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) addArtFile(*l, f);
-    addArt(*l, nlohmann::json::parse(R"({"symbols": {
-             "L3T_Root": {"children": [{"name": "holder", "symbol": "L3T_Holder"}]},
-             "L3T_Holder": {"children": [{"name": "level", "symbol": "Level3"}]}}})"),
-           "level3 host");
+    nlohmann::json roots = nlohmann::json::object();
+    for (int n = 1; n <= 3; ++n) {
+      std::string k = std::to_string(n);
+      roots["LT_Root" + k] = {{"children", {{{"name", "holder"}, {"symbol", "LT_Holder" + k}}}}};
+      roots["LT_Holder" + k] = {{"children", {{{"name", "level"}, {"symbol", "Level" + k}}}}};
+    }
+    addArt(*l, nlohmann::json{{"symbols", roots}}, "level host");
     finishArt(*l);
     return l;
   }();
@@ -34,23 +37,23 @@ std::shared_ptr<const SymbolLibrary> glasshouseArt() {
 
 }  // namespace
 
-Level3Host::Level3Host() : stage(glasshouseArt(), "L3T_Root") {
+LevelOnArtHost::LevelOnArtHost(int n) : stage(levelArt(), "LT_Root" + std::to_string(n)) {
   shell = std::make_unique<FakeShell>(stage.root);
   shell->rt = &stage.rt;
-  shell->LEVEL_NUM = 3;
+  shell->LEVEL_NUM = n;
   level = stage.root->find("holder.level");
-  stage.rt.dispatch([&] { controller = std::make_unique<LevelController>(level3Def(), level); });
+  stage.rt.dispatch([&] { controller = std::make_unique<LevelController>(*levelDef(n), level); });
   shell->live = controller.get();
 }
 
-Level3Host::~Level3Host() {
+LevelOnArtHost::~LevelOnArtHost() {
   controller.reset();
   shell.reset();
 }
 
-ClipPtr Level3Host::at(const std::string& path) const { return level->find(path); }
+ClipPtr LevelOnArtHost::at(const std::string& path) const { return level->find(path); }
 
-void Level3Host::tap(const std::string& path) {
+void LevelOnArtHost::tap(const std::string& path) {
   ClipPtr c = at(path);
   ASSERT_TRUE(c) << "nothing to tap at " << path;
   Rect b = c->stageBounds();
@@ -58,30 +61,30 @@ void Level3Host::tap(const std::string& path) {
   stage.rt.tap(b.centre());
 }
 
-void Level3Host::play() {
+void LevelOnArtHost::play() {
   tap("play_btn");
   wait(100);
 }
 
-void Level3Host::goTo(int scene) {
+void LevelOnArtHost::goTo(int scene) {
   // The rooms are a row of four: three steps at most, or an arrow did not answer.
   for (int i = 0; i < 3 && lc().CFRAME != scene; ++i) tap(lc().CFRAME < scene ? "RightBtn" : "LeftBtn");
   ASSERT_EQ(lc().CFRAME, scene) << "the arrows did not lead to scene " << scene;
 }
 
-void Level3Host::open(int spot) { tap("Clip" + std::to_string(lc().CFRAME) + ".m" + std::to_string(spot)); }
+void LevelOnArtHost::open(int spot) { tap("Clip" + std::to_string(lc().CFRAME) + ".m" + std::to_string(spot)); }
 
-ClipPtr Level3Host::closeUp(int spot) const {
+ClipPtr LevelOnArtHost::closeUp(int spot) const {
   std::string m = "m" + std::to_string(spot);
   return at("Clip" + std::to_string(controller->CFRAME) + "." + m + "." + m + "_1");
 }
 
-void Level3Host::tapIn(int spot, const std::string& child) {
+void LevelOnArtHost::tapIn(int spot, const std::string& child) {
   std::string m = "m" + std::to_string(spot);
   tap("Clip" + std::to_string(lc().CFRAME) + "." + m + "." + m + "_1." + child);
 }
 
-void Level3Host::give(int item) {
+void LevelOnArtHost::give(int item) {
   stage.rt.dispatch([&] {
     lc().OBJECTTAKE_ARR.take(item);
     lc().GAME_Arr.insert(lc().GAME_Arr.begin(), item);
