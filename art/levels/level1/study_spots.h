@@ -17,24 +17,19 @@
 #include <vector>
 
 #include "levels/level1/study_props.h"
+#include "levels/close_up.h"
 #include "levels/room_kit.h"
 
 namespace art::levels::level1 {
 
-struct Pt {
-  double x = 0, y = 0;
-};
-struct Box {
-  double x = 0, y = 0, w = 0, h = 0;
-  Pt centre() const { return {x + w / 2, y + h / 2}; }
-};
+using art::levels::Box;
+using art::levels::Pt;
 
 // The looks a close-up shows over its frames first..last.
 struct LookSpan {
   int first = 1, last = 1, look = 0;
 };
 
-class CloseUp;
 
 struct StudySpot {
   Thing thing;
@@ -58,45 +53,7 @@ struct StudySpot {
 void buildStudyScene(Doc& d, int scene, Draw extras, const std::vector<StudySpot>& spots);
 
 // A close-up being dressed: its symbol, where the kit drew the thing in it, and pieces.
-class CloseUp {
- public:
-  CloseUp(Doc& d, Symbol& s, const Pen& thing) : d_(d), s_(s), thing_(thing) {}
-  Doc& doc() { return d_; }
-  Symbol& symbol() { return s_; }
-  const std::string& name() const { return s_.name(); }
-  CloseUp& frames(int n);
-  CloseUp& label(const std::string& l, int frame);
-  // A point of the thing in stage units, and the thing's scale in the close-up.
-  Pt at(double tx, double ty) const { return {thing_.x(tx), thing_.y(ty)}; }
-  Pt at(Pt t) const { return at(t.x, t.y); }
-  Box at(Box b) const { return {thing_.x(b.x), thing_.y(b.y), b.w * thing_.scale(), b.h * thing_.scale()}; }
-  double scale() const { return thing_.scale(); }
-  // Pens restricted to frames, in stage units and in the thing's units.
-  Pen stage(int first, int last) const { return Pen(s_).during(first, last); }
-  Pen thing(int first, int last) const { return thing_.during(first, last); }
-
-  // A tap area named `name` (clickmc, hitMc) over a stage box on frames first..last; a
-  // box smaller than a thumb grows to 60 x 60 about its centre.
-  Child& tap(const std::string& name, Box stageBox, int first, int last);
-  // The picture of item k offered for pick-up, obj<k>_0, centred at a stage point.
-  Child& pick(int item, Pt at, int frame);
-  // A puzzle's own picture as the child `puz`.
-  Child& puzzle(const std::string& symbol, Pt at, int first, int last, double scale = 1);
-  // The item flies in from the panel's side to a stage point over frames first..last and
-  // fades into it there.
-  void flyIn(int item, Pt to, int first, int last, double size = 2);
-  // A burst of warm light about a stage point, swelling and fading over the frames.
-  void flash(Pt at, double r, int first, int last);
-  // A child drawn in stage units that fades in over first..fadeEnd and stays to last.
-  Child& fadeIn(const std::string& suffix, const Draw& draw, int first, int fadeEnd, int last);
-  // Darkens the room behind what the close-up shows next (a puzzle, a clue).
-  void veil(int first, int last);
-
- private:
-  Doc& d_;
-  Symbol& s_;
-  Pen thing_;
-};
+using art::levels::CloseUp;
 
 // ---------------------------------------------------------------- kinds
 

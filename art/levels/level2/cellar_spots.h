@@ -17,17 +17,13 @@
 #include <vector>
 
 #include "levels/level2/cellar_props.h"
+#include "levels/close_up.h"
 #include "levels/room_kit.h"
 
 namespace art::levels::level2 {
 
-struct Pt {
-  double x = 0, y = 0;
-};
-struct Box {
-  double x = 0, y = 0, w = 0, h = 0;
-  Pt centre() const { return {x + w / 2, y + h / 2}; }
-};
+using art::levels::Box;
+using art::levels::Pt;
 
 using Look = std::function<void(const Pen&, int look)>;
 
@@ -44,7 +40,6 @@ struct LookSpan {
   int first = 1, last = 1, look = 0;
 };
 
-class CloseUp;
 
 struct CellarSpot {
   Thing thing;
@@ -70,43 +65,7 @@ struct CellarSpot {
 void buildCellarScene(Doc& d, int scene, Draw extras, const std::vector<CellarSpot>& spots);
 
 // A close-up being dressed: its symbol, where the kit drew the thing in it, and pieces.
-class CloseUp {
- public:
-  CloseUp(Doc& d, Symbol& s, const Pen& thing) : d_(d), s_(s), thing_(thing) {}
-  Doc& doc() { return d_; }
-  Symbol& symbol() { return s_; }
-  const std::string& name() const { return s_.name(); }
-  CloseUp& frames(int n);
-  CloseUp& label(const std::string& l, int frame);
-  Pt at(double tx, double ty) const { return {thing_.x(tx), thing_.y(ty)}; }
-  Pt at(Pt t) const { return at(t.x, t.y); }
-  Box at(Box b) const { return {thing_.x(b.x), thing_.y(b.y), b.w * thing_.scale(), b.h * thing_.scale()}; }
-  double scale() const { return thing_.scale(); }
-  Pen stage(int first, int last) const { return Pen(s_).during(first, last); }
-  Pen thing(int first, int last) const { return thing_.during(first, last); }
-
-  // A tap area named `name` over a stage box on frames first..last, at least 60 x 60.
-  Child& tap(const std::string& name, Box stageBox, int first, int last);
-  // The picture of item k offered for pick-up, obj<k>_0, centred at a stage point.
-  Child& pick(int item, Pt at, int frame);
-  // A puzzle's own picture as the child `puz`.
-  Child& puzzle(const std::string& symbol, Pt at, int first, int last, double scale = 1);
-  // The item flies in from the panel's side to a stage point over frames first..last.
-  void flyIn(int item, Pt to, int first, int last, double size = 2);
-  // A burst of cold light about a stage point, swelling and fading over the frames.
-  void flash(Pt at, double r, int first, int last);
-  // A child drawn in stage units that fades in over first..fadeEnd and stays to last.
-  Child& fadeIn(const std::string& suffix, const Draw& draw, int first, int fadeEnd, int last);
-  // Darkens the room behind what the close-up shows next (a puzzle, a clue).
-  void veil(int first, int last);
-  // A word of help under the thing, on frames first..last.
-  void caption(const std::string& words, int first, int last);
-
- private:
-  Doc& d_;
-  Symbol& s_;
-  Pen thing_;
-};
+using art::levels::CloseUp;
 
 // The child `hit1` of a view: "a1" the item's socket empty, "a2" the item in it, drawn
 // by `socket` (in stage units about (0, 0)) with the item's icon over it on "a2".
