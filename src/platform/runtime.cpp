@@ -36,7 +36,26 @@ ClipPtr Runtime::make(const std::string& symbol, std::string name) {
   return Clip::create(*this, *s, std::move(name));
 }
 
-void Runtime::setRoot(ClipPtr root) { root_ = std::move(root); }
+void Runtime::setRoot(ClipPtr root) {
+  root_ = std::move(root);
+  stageChanged_ = true;
+}
+
+bool Runtime::takeStageChanged() {
+  for (Overlay& o : overlays_) {
+    std::uint64_t now = o.look();
+    if (now != o.last) stageChanged_ = true;
+    o.last = now;
+  }
+  bool changed = stageChanged_;
+  stageChanged_ = false;
+  return changed;
+}
+
+void Runtime::addStageOverlay(std::function<std::uint64_t()> look) {
+  std::uint64_t first = look();
+  overlays_.push_back({std::move(look), first});
+}
 
 void Runtime::adopt(const ClipPtr& clip) {
   if (clips_.size() >= pruneClipsAt_) {
