@@ -204,6 +204,8 @@ class LevelController {
   void SAVE_FUN();
   // Reads the record; false (and a fresh level) when the record is damaged.
   bool LOAD_FUN();
+  // Checks a record and, when it holds up, sets the level's fields from it; else says why.
+  std::string readRecord(const Json& record);
   void clearStore();
   // Puts every table back to its value at the start of a new game (no shell calls).
   void resetTables();

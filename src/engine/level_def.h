@@ -32,6 +32,7 @@ struct LevelDef {
   std::string storeName;          // the level's local store
   int items = 0;                  // GAME_Total
   int flags = 0;                  // size of HIT_ARR
+  int lateFlags = 0;              // flags past `flags` that join HIT_ARR when first set
   std::array<int, 4> spots{};     // zoom spots in scenes 1..4
   // A spot offered only once a flag is set (scene 0: none).
   int gatedScene = 0, gatedSpot = 0, gatedFlag = 0;

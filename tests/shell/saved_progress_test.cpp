@@ -31,8 +31,7 @@ TEST(SavedProgress, HomeThenRestartOffersContinueAndResumesTheRun) {
   Json left = run.dump(0);
   EXPECT_EQ(left["screen"], "a4") << "home's yes leads to the level select";
   ASSERT_TRUE(std::filesystem::exists(data / "Kelmoor_Hollows-01.json"));
-  std::ifstream in(data / "Kelmoor_Hollows-01.json");
-  Json record = Json::parse(in);
+  Json record = readStore(data.path(), "Kelmoor_Hollows-01");
   for (const char* key : {"CFRAME", "GME_TOPCOUNT", "GME_ID", "GAME_Arr", "OBJECTTAKE_ARR", "HIT_ARR", "COMPLETE_ARR1",
                           "COMPLETE_ARR2", "COMPLETE_ARR3", "COMPLETE_ARR4", "Score", "TIMECNT", "GAME_Total",
                           "BTN_Array", "Btn_Nav_Array", "GME_IN_WIN_ARR", "GME_IN_WIN_OBJ_ARR", "ZOOM_COMPLETE_ARR1",
