@@ -10,6 +10,7 @@
 #include "frontends/headless/driver.h"
 #include "platform/services.h"
 #include "shell/game_host.h"
+#include "solver/check_levels.h"
 #ifdef KH_HAVE_DESKTOP
 #include "frontends/desktop/desktop.h"
 #endif
@@ -44,7 +45,13 @@ int main(int argc, char** argv) {
           return "expected WIDTHxHEIGHT, for example 1200x720";
         return {};
       });
+  bool checkLevels = false;
+  int graphLevel = 0;
+  cli.add_flag("--check-levels", checkLevels, "Prove every level finishable from every state a player can reach");
+  cli.add_option("--graph", graphLevel, "Write level N's step dependency graph (Graphviz dot) to standard output");
   CLI11_PARSE(cli, argc, argv);
+  if (checkLevels) return kh::solver::checkLevels(std::cout);
+  if (graphLevel) return kh::solver::writeGraph(graphLevel, std::cout, std::cerr);
 
   kh::HostOptions options;
   options.artDir = artDir;

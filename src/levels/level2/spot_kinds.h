@@ -39,6 +39,7 @@ struct PairUseDef {
 class PairUseSpot : public Spot {
  public:
   explicit PairUseSpot(PairUseDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -53,6 +54,7 @@ class PairUseSpot : public Spot {
 class PlainSwapSpot : public Spot {
  public:
   explicit PlainSwapSpot(const SwapDef& def) : def_(def), puzzle_(def) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   SwapPuzzle& puzzle() { return puzzle_; }
@@ -78,6 +80,7 @@ struct BehindItemDef {
 class BehindItemSwapSpot : public Spot {
  public:
   explicit BehindItemSwapSpot(BehindItemDef d) : d_(std::move(d)), puzzle_(*d_.puzzle) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   SwapPuzzle& puzzle() { return puzzle_; }
@@ -109,6 +112,7 @@ struct LidDef {
 class LidSpot : public Spot {
  public:
   explicit LidSpot(LidDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   const LidDef& def() const { return d_; }
@@ -132,6 +136,7 @@ struct RevealDef {
 class RevealSpot : public Spot {
  public:
   explicit RevealSpot(RevealDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -154,6 +159,7 @@ struct SwitchDef {
 class SwitchSpot : public Spot {
  public:
   explicit SwitchSpot(SwitchDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -167,6 +173,8 @@ class SwitchSpot : public Spot {
 inline constexpr int kSwitchedFlag = 11;
 inline constexpr int kLitFlag = 12;
 void LightFun(LevelController& lc);
+// The lights as a step of the level model: they come on as the storeroom is entered.
+void lightSteps(solver::StepList& out);
 
 // ---------------------------------------------------------------- look spot
 
@@ -175,6 +183,9 @@ class LookSpot : public Spot {
  public:
   explicit LookSpot(int seen) : seen_(seen) {}
   void closeUp(LevelController& lc, const ClipPtr& spot) override { lc.setFlag(seen_); }
+  void steps(const LevelDef&, solver::StepList& out) const override {
+    out.add({.kind = solver::Step::Look, .what = "read it -> " + solver::flagText(seen_), .setFlags = {seen_}});
+  }
 
  private:
   int seen_;
@@ -197,6 +208,7 @@ struct ReplayViewDef {
 class ReplaySpot : public Spot {
  public:
   explicit ReplaySpot(ReplayViewDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -220,6 +232,7 @@ struct IronDoorDef {
 class IronDoorSpot : public Spot {
  public:
   IronDoorSpot(IronDoorDef d, const DialDef& lock) : d_(std::move(d)), lock_(lock) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   DialLock& lock() { return lock_; }
