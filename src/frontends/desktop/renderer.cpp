@@ -14,20 +14,6 @@ SDL_Color faded(Color c, double alpha) {
   return {c.r, c.g, c.b, Uint8(std::clamp(std::lround(c.a * alpha), 0L, 255L))};
 }
 
-Vec place(const Transform& t, Point p) {
-  Point q = t.apply(p);
-  return {float(q.x), float(q.y)};
-}
-
-double strokeScale(const Transform& t) { return (std::fabs(t.sx) + std::fabs(t.sy)) / 2; }
-
-std::vector<Vec> rectOutline(const Rect& r) {
-  return {{float(r.left), float(r.top)},
-          {float(r.right), float(r.top)},
-          {float(r.right), float(r.bottom)},
-          {float(r.left), float(r.bottom)}};
-}
-
 Rect grown(const Rect& r, double dx, double dy) { return {r.left - dx, r.top - dy, r.right + dx, r.bottom + dy}; }
 
 }  // namespace
@@ -42,6 +28,7 @@ void StageRenderer::draw(const Runtime& rt) {
   current_ = Scissor{};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  mesh_.setVisibleArea(Rect{0, 0, double(w), double(h)});
   if (ClipPtr root = rt.root()) {
     view_ = Transform{w / rt.stageWidth(), h / rt.stageHeight(), 0, 0};
     drawClip(*root, view_, 1.0, Scissor{});
@@ -49,6 +36,7 @@ void StageRenderer::draw(const Runtime& rt) {
   flush();
   setScissor(Scissor{});
   text_.endFrame();
+  shapes_.endFrame();
 }
 
 void StageRenderer::drawClip(const Clip& clip, const Transform& parent, double alpha, const Scissor& scissor) {
@@ -87,64 +75,10 @@ void StageRenderer::drawClip(const Clip& clip, const Transform& parent, double a
   if (clip.symbol().mask) setScissor(scissor);
 }
 
-const StageRenderer::Outline& StageRenderer::polygonOf(const Shape& s) {
-  auto it = polygons_.find(&s);
-  if (it != polygons_.end()) return it->second;
-  Outline o;
-  for (const Point& p : s.points) o.points.push_back({float(p.x), float(p.y)});
-  o.points = withoutRepeats(std::move(o.points), true);
-  o.triangles = triangulate(o.points);
-  return polygons_.emplace(&s, std::move(o)).first->second;
-}
-
 void StageRenderer::drawShape(const Shape& s, const Transform& t, double alpha) {
-  float width = float(s.strokeWidth * strokeScale(t));
-  auto outline = [&](const std::vector<Vec>& ring, bool smooth) {
-    if (s.fill) mesh_.fillConvex(ring, faded(*s.fill, alpha), smooth);
-    if (s.stroke) mesh_.stroke(ring, true, width, faded(*s.stroke, alpha));
-  };
-  switch (s.kind) {
-    case ShapeKind::Rect: {
-      Rect r = t.apply(s.rect);
-      if (s.fill) mesh_.fillRect(float(r.left), float(r.top), float(r.right), float(r.bottom), faded(*s.fill, alpha));
-      if (s.stroke) mesh_.stroke(rectOutline(r), true, width, faded(*s.stroke, alpha));
-      break;
-    }
-    case ShapeKind::RoundRect:
-      outline(roundRectOutline(t.apply(s.rect), s.radius * std::fabs(t.sx), s.radius * std::fabs(t.sy)), true);
-      break;
-    case ShapeKind::Ellipse:
-      outline(ellipseOutline(t.apply(s.rect)), true);
-      break;
-    case ShapeKind::Polygon: {
-      const Outline& o = polygonOf(s);
-      std::vector<Vec> ring;
-      ring.reserve(o.points.size());
-      for (const Vec& p : o.points) ring.push_back(place(t, {p.x, p.y}));
-      if (s.fill) mesh_.fill(ring, o.triangles, faded(*s.fill, alpha), true);
-      if (s.stroke) mesh_.stroke(ring, true, width, faded(*s.stroke, alpha));
-      break;
-    }
-    case ShapeKind::Line: {
-      std::vector<Vec> path;
-      for (const Point& p : s.points) path.push_back(place(t, p));
-      path = withoutRepeats(std::move(path), false);
-      if (auto c = s.stroke ? s.stroke : s.fill) mesh_.stroke(path, false, width, faded(*c, alpha));
-      break;
-    }
-    case ShapeKind::Text: {
-      // A text shape may carry a backing box of its own.
-      Rect r = t.apply(s.rect);
-      if (s.radius > 0) {
-        outline(roundRectOutline(r, s.radius * std::fabs(t.sx), s.radius * std::fabs(t.sy)), true);
-      } else {
-        if (s.fill) mesh_.fillRect(float(r.left), float(r.top), float(r.right), float(r.bottom), faded(*s.fill, alpha));
-        if (s.stroke) mesh_.stroke(rectOutline(r), true, width, faded(*s.stroke, alpha));
-      }
-      drawText(s.text, s.rect, s.fontSize, s.bold, s.align, s.textColor, t, alpha);
-      break;
-    }
-  }
+  // The shape's triangles are built once for this scale and only moved and faded here.
+  mesh_.append(shapes_.piece(s, t.sx, t.sy), float(t.tx), float(t.ty), alpha);
+  if (s.kind == ShapeKind::Text) drawText(s.text, s.rect, s.fontSize, s.bold, s.align, s.textColor, t, alpha);
 }
 
 void StageRenderer::drawText(const std::string& text, const Rect& box, double size, bool bold, TextAlign align,

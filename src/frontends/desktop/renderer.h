@@ -34,19 +34,13 @@ class StageRenderer {
   void drawGlow(const Glow& g, const Rect& bounds, double alpha);
   void setScissor(const Scissor& s);
   void flush();
-  // A polygon's corners (repeats dropped) and its triangles, worked out once per shape.
-  struct Outline {
-    std::vector<Vec> points;
-    std::vector<int> triangles;
-  };
-  const Outline& polygonOf(const Shape& s);
 
   SDL_Renderer* renderer_;
   Mesh mesh_;
   TextPainter text_;
   Scissor current_;
   Transform view_;  // stage units to output pixels
-  std::unordered_map<const Shape*, Outline> polygons_;
+  ShapeCache shapes_;
 };
 
 }  // namespace kh::desktop
