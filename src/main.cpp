@@ -8,6 +8,7 @@
 
 #include "art/art_loader.h"
 #include "frontends/headless/driver.h"
+#include "platform/input_files.h"
 #include "platform/services.h"
 #include "shell/game_host.h"
 #include "solver/check_levels.h"
@@ -28,14 +29,19 @@ int main(int argc, char** argv) {
   bool fullscreen = false;
   std::string window;
   cli.add_flag("--headless", headless, "Run without a window, from a script");
-  cli.add_option("--script", script, "Script for --headless (- reads standard input)");
-  cli.add_option("--data-dir", dataDir, "Where saved progress lives (default $XDG_DATA_HOME/kelmoor-hollows)");
+  // A directory where a file is meant, or a file where a directory is meant, is an option error.
+  auto file = [](const std::string& s) { return kh::checkRegularFile(s); };
+  auto dir = [](const std::string& s) { return kh::checkDirectoryOrAbsent(s); };
+  cli.add_option("--script", script, "Script for --headless (- reads standard input)")
+      ->check([&](const std::string& s) { return s == "-" ? std::string() : file(s); });
+  cli.add_option("--data-dir", dataDir, "Where saved progress lives (default $XDG_DATA_HOME/kelmoor-hollows)")
+      ->check(dir);
   cli.add_option("--ads", ads, "Advert network: none or sim")->check(CLI::IsMember({"none", "sim"}));
   cli.add_option("--network", network, "Headless network state at start: up or down")
       ->check(CLI::IsMember({"up", "down"}));
-  cli.add_option("--art-dir", artDir, "Directory of the art files");
-  cli.add_option("--sound-dir", soundDir, "Directory of the sound files");
-  cli.add_option("--config", configFile, "Settings file (ad units, links)");
+  cli.add_option("--art-dir", artDir, "Directory of the art files")->check(dir);
+  cli.add_option("--sound-dir", soundDir, "Directory of the sound files")->check(dir);
+  cli.add_option("--config", configFile, "Settings file (ad units, links)")->check(file);
   cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles)");
   int windowW = 1200, windowH = 720;
   cli.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (default 1200x720)")
@@ -59,13 +65,10 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir.empty() ? kh::defaultDataDir() : std::filesystem::path(dataDir);
   options.ads = ads;
   options.networkUp = network == "up";
-  {
-    std::ifstream in(configFile);
-    if (in) {
-      auto cfg = kh::Json::parse(in, nullptr, false);
-      if (cfg.is_object()) options.config = cfg;
-      else std::cerr << "kelmoor: " << configFile << " is not a JSON object; using built-in settings\n";
-    }
+  if (kh::checkRegularFileOrAbsent(configFile).empty() && std::filesystem::exists(configFile)) {
+    std::string why;
+    if (!kh::readSettingsFile(configFile, options.config, why))
+      std::cerr << "kelmoor: " << why << "; using built-in settings\n";
   }
 
   try {
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
 #endif
   } catch (const kh::ArtError& e) {
     std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "kelmoor: " << e.what() << "\n";
     return 1;
   }
 }

@@ -195,6 +195,8 @@ class LevelController {
   void HINT_CLICK_FUN(const PointerEvent& ev);
   void INTERNETCHECKFUN();
   void isConnectionOn();
+  // True when the device lists an active network interface now.
+  bool networkUp() const;
   void onNetwork_ChangeHandler();
   void okBtnFun(const PointerEvent& ev);
 

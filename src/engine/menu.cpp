@@ -145,8 +145,22 @@ void LevelController::isConnectionOn() {
     rt_.after(1000, [this] {
       rt_.sound().stopAll();
       if (ClipPtr p = child("popUp")) p->setVisible(true);
+      // The network may have come back within this second; its report came before the
+      // notice and no other comes while it stays up, so the watch looks once more now.
+      if (networkUp()) {
+        shell().gameInterPause = true;
+        isConnectionOn();
+      }
     }, own());
   }
+}
+
+bool LevelController::networkUp() const {
+  Network& net = rt_.network();
+  if (!net.supported()) return false;
+  for (const NetInterface& i : net.interfaces())
+    if (i.active) return true;
+  return false;
 }
 
 void LevelController::okBtnFun(const PointerEvent&) {

@@ -46,8 +46,10 @@ CheckedStore::CheckedStore(std::unique_ptr<RecordBackend> backend, DebugLog* log
 }
 
 void CheckedStore::report(const std::string& line) {
-  if (log_) log_->write(line);
-  if (!log_ || !log_->echoes()) std::cerr << line << std::endl;
+  // On the debug log, and on stderr even when the log does not echo there (null: silent).
+  if (!log_) return;
+  log_->write(line);
+  if (!log_->echoes()) std::cerr << line << std::endl;
 }
 
 bool CheckedStore::load(RecordCopy copy, Json& values, std::string& bytes) {

@@ -119,6 +119,8 @@ class MainClass : public ShellApi {
   void onInvoke();
   void ExitAdFun();
   void ETween1();
+  // ETween1 after the in-game 700 ms, once however often it is asked for meanwhile.
+  void openExitDialogLater();
   void ETween2(const PointerEvent& ev);
   void ETween3(const PointerEvent& ev);
   bool LoadOnce = false;
@@ -151,6 +153,7 @@ class MainClass : public ShellApi {
   ShellConfig config_;
   ClipPtr GAME_MC_;
   bool exitDialogOpen_ = false;
+  bool exitDialogPending_ = false;  // the dialog opens after the in-game 700 ms
   Lifetime life_;
 };
 

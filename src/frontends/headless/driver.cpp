@@ -1,5 +1,6 @@
 #include "frontends/headless/driver.h"
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -135,15 +136,21 @@ std::vector<std::string> words(const std::string& line) {
   return w;
 }
 
-bool parseNumber(const std::string& s, double& out) {
+// A finite number within [lo, hi], written whole (no trailing characters).
+bool parseNumber(const std::string& s, double& out, double lo, double hi) {
   try {
     std::size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out) && out >= lo && out <= hi;
   } catch (...) {
     return false;
   }
 }
+
+// The longest wait one command may ask for: a day of virtual time.
+constexpr double kMaxWaitMs = 24.0 * 60 * 60 * 1000;
+// Stage coordinates a tap may name: far outside the stage on every side, but finite.
+constexpr double kMaxCoord = 1e6;
 
 }  // namespace
 
@@ -173,8 +180,8 @@ int runHeadless(const HostOptions& options, std::istream& script, std::ostream& 
         emit(inspectLine(rt, w[1]));
       } else if (cmd == "wait" && w.size() == 2) {
         double ms;
-        if (!parseNumber(w[1], ms) || ms < 0) {
-          error("wait needs a number of milliseconds");
+        if (!parseNumber(w[1], ms, 0, kMaxWaitMs)) {
+          error("wait needs a number of milliseconds from 0 to 86400000 (a day)");
         } else if (!quit) {
           rt.advance(static_cast<std::int64_t>(ms));
         }
@@ -189,7 +196,8 @@ int runHeadless(const HostOptions& options, std::istream& script, std::ostream& 
         }
       } else if (cmd == "tapxy" && w.size() == 3) {
         double x, y;
-        if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) error("tapxy needs two numbers");
+        if (!parseNumber(w[1], x, -kMaxCoord, kMaxCoord) || !parseNumber(w[2], y, -kMaxCoord, kMaxCoord))
+          error("tapxy needs two numbers from -1000000 to 1000000");
         else if (!quit) session->tap({x, y});
       } else if (cmd == "key" && w.size() == 2) {
         std::optional<DeviceKey> key = w[1] == "back"     ? std::optional(DeviceKey::Back)
