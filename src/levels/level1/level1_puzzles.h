@@ -70,6 +70,7 @@ class OrderTapSpot : public Spot {
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   int orderLength() const { return static_cast<int>(d_.order->size()) - 1; }
+  const OrderTapDef& def() const { return d_; }
 
   // The run of the puzzle (Z3_ORDER_CLIP, Z3_CLICK_COUNT, Z3_ORDER_COUNT and the like).
   ClipPtr ORDER_CLIP() const { return last_.lock(); }
@@ -124,6 +125,7 @@ class BallSpot : public Spot {
 
   // The cell (1 ... 24) a ball stands on, 0 for none.
   int cellOf(const ClipPtr& ball) const;
+  const BallDef& def() const { return d_; }
 
  private:
   void setUp(const ClipPtr& closeUp);

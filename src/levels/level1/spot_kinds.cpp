@@ -181,16 +181,17 @@ void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     c->EnabledFunc();
     c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
   });
+  // The door is ready as the key goes in: a record written while the lock turns holds
+  // the key's effect with it (the spot no longer opens once the key is in, so nothing
+  // else could make the door ready). The animation and the pause only show it.
   onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
     c->setFlag(d_.used);
+    c->setFlag(c->doorReadyFlag());
     c->DisabledFunc();
   });
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
-    int ready = c->doorReadyFlag();
-    if (c->flag(ready)) return;
-    c->rt().after(d_.closeMs, [c, ready] {
-      c->setFlag(ready);
+    c->rt().after(d_.closeMs, [c] {
       c->EnabledFunc();
       c->DOWN_SET_FUN();
     }, c->own());
@@ -224,8 +225,8 @@ void ReplayedEndingSpot::steps(const LevelDef&, solver::StepList& out) const {
 void ExitDoorSpot::steps(const LevelDef& level, solver::StepList& out) const {
   out.add({.kind = Step::Tap, .what = "open the cover -> " + solver::flagText(d_.opened), .setFlags = {d_.opened}});
   out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
-           .item = d_.needs, .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.used},
-           .lateFlags = {level.doorReadyFlag}, .useUp = {d_.needs}});
+           .item = d_.needs, .needFlags = {d_.opened}, .needHeld = {d_.needs},
+           .setFlags = {d_.used, level.doorReadyFlag}, .useUp = {d_.needs}});
 }
 
 }  // namespace kh::level1

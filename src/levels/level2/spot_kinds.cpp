@@ -188,9 +188,12 @@ void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a3");
     c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
   });
+  // The done flag goes with the item: a record written while the lid's animation plays
+  // holds the item's effect with it, never the item used up and nothing done. The
+  // animation only shows it.
   onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
     c->DisabledFunc();
-    if (d_.doneOnUse) c->setFlag(d_.done);
+    c->setFlag(d_.done);
   });
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
@@ -200,7 +203,7 @@ void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
       return;
     }
     c->DisabledFunc();
-    closeItself(*c, d_.opened, d_.done);
+    c->rt().after(kSelfCloseMs, [c] { c->DOWN_SET_FUN(); }, c->own());
   });
 }
 
@@ -429,10 +432,8 @@ void BehindItemSwapSpot::steps(const LevelDef&, solver::StepList& out) const {
 
 void LidSpot::steps(const LevelDef&, solver::StepList& out) const {
   out.add({.kind = Step::Tap, .what = "lift the lid -> " + flagText(d_.opened), .setFlags = {d_.opened}});
-  Step use{.kind = Step::Use, .what = "use " + itemText(d_.needs) + " -> " + flagText(d_.done), .item = d_.needs,
-           .needFlags = {d_.opened}, .needHeld = {d_.needs}, .useUp = {d_.needs}};
-  (d_.doneOnUse ? use.setFlags : use.lateFlags).push_back(d_.done);
-  out.add(std::move(use));
+  out.add({.kind = Step::Use, .what = "use " + itemText(d_.needs) + " -> " + flagText(d_.done), .item = d_.needs,
+           .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.done}, .useUp = {d_.needs}});
   if (d_.offers) out.add({.kind = Step::Take, .what = "take " + itemText(d_.offers), .needFlags = {d_.done}, .gain = {d_.offers}});
 }
 

@@ -93,14 +93,13 @@ class BehindItemSwapSpot : public Spot {
 // ---------------------------------------------------------------- lid spot
 
 // Close-up "a1" closed (a tap on clickmc plays the lid open), "a2" opening, "a3" waiting
-// (hitMc takes the needed item), "a4" using, "a5" done. On "a5" the spot either offers
-// its item or closes itself and sets its done flag.
+// (hitMc takes the needed item), "a4" using, "a5" done. The done flag is set on "a4", as
+// the item goes in; on "a5" the spot either offers its item or closes itself.
 struct LidDef {
   std::string name;
   int opened = 0;
   int needs = 0;
   int done = 0;
-  bool doneOnUse = false;  // the done flag is set on "a4" (else when the spot closes itself)
   int offers = 0;          // offered on "a5"; 0: the spot closes itself there
   // The barrel: its picture shows it shut again once done, and the first time it does,
   // the flag `shownDone` is set and spot `rebind` of the scene is bound again so that
