@@ -296,6 +296,11 @@ bool Runtime::pressKey(DeviceKey key) {
   return ev.defaultPrevented;
 }
 
+bool Runtime::takeStageChanged() {
+  // Changes are not tracked yet: every frame counts as changed.
+  return true;
+}
+
 void Runtime::activate() {
   active_ = true;
   dispatch([&] {

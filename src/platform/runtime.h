@@ -134,6 +134,10 @@ class Runtime {
   // One timeline tick: every playing clip on stage steps one frame.
   void tickTimeline();
 
+  // True when anything on stage changed since the last call (clearing it): a front end
+  // presents a frame only then.
+  bool takeStageChanged();
+
   // ---- input ----
   // The topmost visible object at a stage point whose shape contains it, or null. Subtrees
   // with input off are passed through; with the root's input off nothing is hit.
