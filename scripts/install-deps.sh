@@ -17,7 +17,7 @@ case "${1:-build}" in
   build) wanted=("${need_build[@]}") ;;
   test)  wanted=("${need_build[@]}" "${need_test[@]}") ;;
   web)   wanted=("${need_build[@]}" "${need_web[@]}") ;;
-  test-web) wanted=("${need_build[@]}" "${need_test[@]}" "${need_web[@]}") ;;
+  test-web) wanted=("${need_build[@]}" "${need_test[@]}" "${need_web[@]}" "${need_shots[@]}") ;;
   all)   wanted=("${need_build[@]}" "${need_test[@]}" "${need_shots[@]}" "${need_web[@]}") ;;
   *) echo "usage: $0 [build|test|web|test-web|all]" >&2; exit 64 ;;
 esac

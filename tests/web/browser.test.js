@@ -134,7 +134,8 @@ browserTest('where the browser refuses storage the game plays on and says so', a
   await web.screen(page, 'a4');
   const d = await web.dump(page);
   assert.match(d.storage, /^refused: QuotaExceededError/);
-  assert.ok(d.log.some((l) => /refused to keep progress.*playing on without saving/.test(l)), d.log.join('\n'));
+  const log = await page.evaluate(() => window.kelmoor.log());
+  assert.ok(log.some((l) => /refused to keep progress.*playing on without saving/.test(l)), log.join('\n'));
   // Still playing: the level opens again.
   await web.tap(page, 'L1');
   await web.screen(page, 'a5');

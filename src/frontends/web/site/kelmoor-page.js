@@ -409,6 +409,7 @@
 
   // The game's requestAnimationFrame loop: the time since the last frame steps it.
   let last = null, shown = false;
+  const timings = { firstFrame: null, start: null };  // ms: the first frame shown; building the game (art parse)
   function frame(ts) {
     if (closed) return;
     fit();
@@ -416,7 +417,11 @@
     last = ts;
     const drew = M._kh_frame(elapsed);
     if (drew < 0) { close(); return; }
-    if (drew > 0 && !shown) { shown = true; show(null); }
+    if (drew > 0 && !shown) {
+      shown = true;
+      timings.firstFrame = performance.now();
+      show(null);
+    }
     requestAnimationFrame(frame);
   }
 
@@ -457,12 +462,22 @@
       M.stringToUTF8(s, p, n);
       try { return fn(p); } finally { M._free(p); }
     };
+    const started = performance.now();
     const rc = withString('/art', (a) => withString('/config/kelmoor.json', (c) => M._kh_start(a, c, canvas.width, canvas.height)));
+    timings.start = performance.now() - started;
     if (rc !== 0) { fail('The game could not start: its pictures could not be read.'); return; }
     listen();
     // What tests and curious players can ask the running game.
+    const logLines = [];
     window.kelmoor = {
-      dump: () => JSON.parse(M.UTF8ToString(M._kh_dump())),
+      // One state line; its log holds the lines written since the previous dump.
+      dump() {
+        const d = JSON.parse(M.UTF8ToString(M._kh_dump()));
+        logLines.push(...d.log);
+        return d;
+      },
+      // Every log line so far.
+      log() { this.dump(); return logLines.slice(); },
       bounds: (path) => withString(path, (p) => JSON.parse(M.UTF8ToString(M._kh_bounds(p)))),
       drawTimes(n) {
         const t0 = performance.now();
@@ -470,6 +485,7 @@
         return (performance.now() - t0) / n;
       },
       frames: () => draw.frames,
+      timings: () => ({ ...timings }),
     };
     requestAnimationFrame(frame);
   }
