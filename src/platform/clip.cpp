@@ -106,6 +106,8 @@ bool Clip::syncTimelineChildren(int from, int to) {
   for (int i = 0; i < static_cast<int>(defs.size()); ++i) {
     const ChildDef& def = defs[i];
     if (!def.frames.contains(to) || (from > 0 && def.frames.contains(from))) continue;
+    // A child from art not read yet (a level's) is read now, the first time it shows.
+    if (!def.symbol && !rt_->art().find(def.symbolName)) continue;
     if (!def.symbol) continue;
     ClipPtr c = create(*rt_, *def.symbol, def.name);
     c->defIndex_ = i;

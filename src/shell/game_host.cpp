@@ -7,7 +7,8 @@
 namespace kh {
 
 GameHost::GameHost(const HostOptions& options, Services services) : options_(options) {
-  runtime_ = std::make_unique<Runtime>(loadArtDir(options.artDir), services);
+  // Each level's art is read when the level first opens.
+  runtime_ = std::make_unique<Runtime>(loadArtDir(options.artDir, true), services);
 }
 
 GameHost::~GameHost() {
