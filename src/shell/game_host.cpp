@@ -7,7 +7,7 @@
 namespace kh {
 
 GameHost::GameHost(const HostOptions& options, Services services) : options_(options) {
-  runtime_ = std::make_unique<Runtime>(loadArtDir(options.artDir), services);
+  runtime_ = std::make_unique<Runtime>(options.art ? options.art : loadArtDir(options.artDir), services);
 }
 
 GameHost::~GameHost() {
