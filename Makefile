@@ -5,7 +5,7 @@ ARGS ?=
 
 PORT ?= 8080
 
-.PHONY: play build test bench deps deps-test deps-web web serve bench-web clean
+.PHONY: play build test bench soak fuzz deps deps-test deps-fuzz deps-web web serve bench-web clean
 
 deps:
 	@bash scripts/install-deps.sh build
@@ -48,5 +48,17 @@ bench: deps-test
 	@cmake --build --preset default -j $(JOBS) --target kelmoor_bench
 	./build/bench/kelmoor_bench
 
+# The long checks (docs/saves.md): random play under the sanitizers, kills of the release game.
+SOAK_EVENTS ?= 1000000
+SOAK_KILLS ?= 10000
+SOAK_JOBS ?= 6
+soak: deps-test
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS) --target kelmoor
+	@cmake --preset soak >/dev/null
+	@cmake --build --preset soak -j $(JOBS) --target kelmoor kh_kill_test
+	@bash scripts/soak.sh build-test/kelmoor build-soak/kelmoor build-soak/tests/kh_kill_test \
+	  $(SOAK_EVENTS) $(SOAK_KILLS) $(SOAK_JOBS) build-soak/runs
+
 clean:
-	rm -rf build build-test build-web
+	rm -rf build build-test build-web build-soak build-fuzz

@@ -8,6 +8,7 @@
 
 #include "art/art_loader.h"
 #include "frontends/headless/driver.h"
+#include "frontends/headless/monkey.h"
 #include "platform/input_files.h"
 #include "platform/services.h"
 #include "shell/game_host.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
   int graphLevel = 0;
   cli.add_flag("--check-levels", checkLevels, "Prove every level finishable from every state a player can reach");
   cli.add_option("--graph", graphLevel, "Write level N's step dependency graph (Graphviz dot) to standard output");
+  // Random play (see docs/saves.md): `--monkey SEED --events N`.
+  std::uint64_t monkeySeed = 0;
+  long monkeyEvents = 10000;
+  auto* monkey = cli.add_option("--monkey", monkeySeed, "Random play from this seed, checking the game after every event");
+  cli.add_option("--events", monkeyEvents, "Events of random play (default 10000)")->check(CLI::Range(1L, 1000000000L));
   CLI11_PARSE(cli, argc, argv);
   if (checkLevels) return kh::solver::checkLevels(std::cout);
   if (graphLevel) return kh::solver::writeGraph(graphLevel, std::cout, std::cerr);
@@ -72,6 +78,10 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (*monkey) {
+      if (dataDir.empty()) options.dataDir.clear();  // a fresh directory, never the player's saves
+      return kh::runMonkey(options, monkeySeed, monkeyEvents, std::cout).faults == 0 ? 0 : 1;
+    }
     if (headless) {
       if (script.empty()) {
         std::cerr << "kelmoor: --headless needs --script FILE (or - for standard input)\n";

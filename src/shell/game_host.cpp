@@ -7,8 +7,8 @@
 namespace kh {
 
 GameHost::GameHost(const HostOptions& options, Services services) : options_(options) {
-  // Each level's art is read when the level first opens.
-  runtime_ = std::make_unique<Runtime>(loadArtDir(options.artDir, true), services);
+  // Each level's art is read when the level first opens (unless the caller brings its art).
+  runtime_ = std::make_unique<Runtime>(options.art ? options.art : loadArtDir(options.artDir, true), services);
 }
 
 GameHost::~GameHost() {

@@ -21,6 +21,7 @@ struct HostOptions {
   SimAdOptions simAds;       // the simulated network's delays, close times and failures
   bool networkUp = true;
   Json config = Json::object();  // ad unit identifiers, privacy and walkthrough links
+  std::shared_ptr<const SymbolLibrary> art;  // art already loaded (random play restarts often); null: load artDir
 };
 
 // The game that runs on a host. Until the shell exists, the host runs a small demo.
