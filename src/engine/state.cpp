@@ -58,7 +58,8 @@ Json LevelController::dumpState() const {
               {"deeper", DOWN_CLIP ? DOWN_CLIP->name() : std::string()},
               {"bg_mut", bg_mut},
               {"ef_mut", ef_mut},
-              {"timers", gid && gid->running()}};
+              {"timers", gid && gid->running()},
+              {"hint", hintState()}};
 }
 
 }  // namespace kh

@@ -212,6 +212,19 @@ std::vector<int> shortestPlan(const LevelModel& m, const State& from) {
   return {};
 }
 
+std::vector<int> nextSteps(const LevelModel& m, const State& from) {
+  std::vector<int> best = shortestPlan(m, from);
+  if (best.empty()) return {};
+  std::vector<int> out;
+  for (int i = 0; i < static_cast<int>(m.steps.size()); ++i) {
+    if (!enabled(m, i, from)) continue;
+    State n = apply(m, i, from);
+    if (isGoal(m, n) ? best.size() == 1 : shortestPlan(m, n).size() + 1 == best.size() && !shortestPlan(m, n).empty())
+      out.push_back(i);
+  }
+  return out;
+}
+
 std::string dependencyGraph(const LevelModel& m) {
   std::ostringstream o;
   o << "digraph level" << m.level << " {\n  rankdir=LR;\n  node [shape=box, fontsize=10];\n";
