@@ -113,7 +113,7 @@ CheckResult checkLevel(const LevelModel& m) {
       State full = apply(m, i, s, true);
       int to = sp.add(full, {static_cast<int>(cur), i, false}, fresh);
       sp.into[static_cast<std::size_t>(to)].push_back(static_cast<int>(cur));
-      if (!st.lateFlags.empty()) {
+      if (!st.lateFlags.empty() && !st.lateResumes) {
         State part = apply(m, i, s, false);
         if (!(part == s) && !(part == full)) {
           int p = sp.add(part, {static_cast<int>(cur), i, true}, fresh);
