@@ -1,5 +1,6 @@
-// The in-game menu: the sound panel with its music and effects switches, the home dialog,
-// the hint link, and the network watch that pauses the level while offline.
+// The in-game menu: the sound panel with its music and effects switches (and its two helps,
+// hint.cpp), the home dialog, the hint link, and the network watch that pauses the level
+// while offline.
 #include "engine/level_controller.h"
 
 namespace kh {
@@ -20,6 +21,8 @@ void LevelController::HINT_HOME_FUN() {
     sub(mute->child("bg_snd"), "bg_snd_FUN", &LevelController::bg_snd_FUN);
     sub(mute->child("e_snd"), "e_snd_FUN", &LevelController::e_snd_FUN);
     sub(mute->child("cls"), "cls_FUN", &LevelController::cls_FUN);
+    sub(mute->child("hintEntry"), "HINT_ENTRY_FUN", &LevelController::HINT_ENTRY_FUN);
+    sub(mute->child("hotspotsEntry"), "HOTSPOTS_FUN", &LevelController::HOTSPOTS_FUN);
     if (ClipPtr rate = mute->child("rateBtn")) {
       rate->setButtonMode(true);
       rate->onTap("rateBtnFun", [this](const PointerEvent& ev) { shell().rateBtnFun(ev); }, own());

@@ -59,7 +59,8 @@ Json LevelController::dumpState() const {
               {"bg_mut", bg_mut},
               {"ef_mut", ef_mut},
               {"timers", gid && gid->running()},
-              {"store", LEVEL_SO ? LEVEL_SO->status().toJson() : Json(nullptr)}};
+              {"store", LEVEL_SO ? LEVEL_SO->status().toJson() : Json(nullptr)},
+              {"hint", hintState()}};
 }
 
 }  // namespace kh

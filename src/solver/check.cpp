@@ -113,7 +113,7 @@ CheckResult checkLevel(const LevelModel& m) {
       State full = apply(m, i, s, true);
       int to = sp.add(full, {static_cast<int>(cur), i, false}, fresh);
       sp.into[static_cast<std::size_t>(to)].push_back(static_cast<int>(cur));
-      if (!st.lateFlags.empty()) {
+      if (!st.lateFlags.empty() && !st.lateResumes) {
         State part = apply(m, i, s, false);
         if (!(part == s) && !(part == full)) {
           int p = sp.add(part, {static_cast<int>(cur), i, true}, fresh);
@@ -210,6 +210,19 @@ std::vector<int> shortestPlan(const LevelModel& m, const State& from) {
     }
   }
   return {};
+}
+
+std::vector<int> nextSteps(const LevelModel& m, const State& from) {
+  std::vector<int> best = shortestPlan(m, from);
+  if (best.empty()) return {};
+  std::vector<int> out;
+  for (int i = 0; i < static_cast<int>(m.steps.size()); ++i) {
+    if (!enabled(m, i, from)) continue;
+    State n = apply(m, i, from);
+    if (isGoal(m, n) ? best.size() == 1 : shortestPlan(m, n).size() + 1 == best.size() && !shortestPlan(m, n).empty())
+      out.push_back(i);
+  }
+  return out;
 }
 
 std::string dependencyGraph(const LevelModel& m) {

@@ -32,6 +32,9 @@ CheckResult checkLevel(const LevelModel& m);
 // along it); empty when there is none or the door is already passed.
 std::vector<int> shortestPlan(const LevelModel& m, const State& from);
 
+// Every step that starts a shortest way from `from` through the door, in model order.
+std::vector<int> nextSteps(const LevelModel& m, const State& from);
+
 // The dependency graph in Graphviz dot: one node per step, grouped by room, an edge from
 // each step to the steps that need a flag it sets or an item it gives.
 std::string dependencyGraph(const LevelModel& m);

@@ -6,7 +6,8 @@
 // Effects come in two parts: those the record holds as soon as the player has acted, and
 // `late` flags, set only once an animation or a pause has run its course. A record
 // written in between (Home, the back key, the app sent to the background) holds the
-// first part without the second, and the check explores that state too.
+// first part without the second, and the check explores that state too, unless the
+// close-up that Continue reopens lands the late flags itself (`lateResumes`).
 #pragma once
 
 #include <string>
@@ -35,6 +36,10 @@ struct Step {
   std::vector<int> lateFlags{};  // set once its animation has played
   std::vector<int> gain{};       // taken into the panel
   std::vector<int> useUp{};      // leave the panel for good
+  // A record written before the late flags land reopens the close-up on Continue (the
+  // record keeps the open view), and the close-up's scripts land them: such a record is
+  // no state of its own.
+  bool lateResumes = false;
   bool lock = false;           // a lock that must not open before its clue is seen
   int clue = 0;                // the flag of that clue (0: the lock has none)
 };

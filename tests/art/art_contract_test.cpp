@@ -255,7 +255,8 @@ TEST_P(LevelArt, PagesScenesAndSharedChildren) {
   }
 
   // dialogs and text fields
-  c.children(childSym(L, 2, "MuteMc")->name, "1", {"bg_snd", "e_snd", "cls", "rateBtn"})
+  c.children(childSym(L, 2, "MuteMc")->name, "1",
+             {"bg_snd", "e_snd", "cls", "rateBtn", "hintEntry", "hotspotsEntry"})
       .children(childSym(L, 2, "HomeMc")->name, "1", {"hmeYesBtn", "hmeNoBtn"})
       .children(childSym(L, 2, "popUp")->name, "1", {"okBtn"});
   const Symbol& mute = *childSym(L, 2, "MuteMc");
@@ -387,7 +388,9 @@ TEST_P(LevelArt, ButtonsOnEveryPage) {
   expectButtons(stage, "scene", {"LeftBtn", "RightBtn", "UpBtn", "DownBtn", "MUTE_BTN", "HINT_BTN", "HOME_BTN",
                                  "PAN_MC.Up_Arr", "PAN_MC.Down_Arr"});
   for (auto [dialog, buttons] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-           {"MuteMc", {"bg_snd", "e_snd", "cls", "rateBtn"}}, {"HomeMc", {"hmeYesBtn", "hmeNoBtn"}}, {"popUp", {"okBtn"}}}) {
+           {"MuteMc", {"bg_snd", "e_snd", "cls", "rateBtn", "hintEntry", "hotspotsEntry"}},
+           {"HomeMc", {"hmeYesBtn", "hmeNoBtn"}},
+           {"popUp", {"okBtn"}}}) {
     ClipPtr d = stage.root->child(dialog);
     d->setVisible(true);
     std::vector<std::string> paths;

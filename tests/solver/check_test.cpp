@@ -116,9 +116,18 @@ TEST(CheckLevels, ARecordWrittenBeforeALateEffectCounts) {
                           "finished)"),
             std::string::npos)
       << r.text();
-  // The same level with the flag set as the item goes in has no dead end.
+  // The same level with the flag set as the item goes in has no dead end; nor has one
+  // whose close-up, reopened by Continue, lands the late flag itself.
   LevelDef mended = tableLevel({{take1()}, {use1({8})}});
   EXPECT_TRUE(checkLevel(buildModel(mended)).ok());
+  Step resumed = use1({2}, {8});
+  resumed.lateResumes = true;
+  LevelDef resumes = tableLevel({{take1()}, {resumed}}, [](int, int spot) {
+    return spot == 2 ? std::vector<Cond>{Cond::flag(2)} : std::vector<Cond>{};
+  });
+  CheckResult r2 = checkLevel(buildModel(resumes));
+  EXPECT_TRUE(r2.ok()) << r2.text();
+  EXPECT_EQ(r2.savedStates, 0u);
 }
 
 TEST(CheckLevels, ALockThatOpensWithoutItsClueFails) {

@@ -181,17 +181,16 @@ void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     c->EnabledFunc();
     c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
   });
-  // The door is ready as the key goes in: a record written while the lock turns holds
-  // the key's effect with it (the spot no longer opens once the key is in, so nothing
-  // else could make the door ready). The animation and the pause only show it.
   onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
     c->setFlag(d_.used);
-    c->setFlag(c->doorReadyFlag());
     c->DisabledFunc();
   });
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
-    c->rt().after(d_.closeMs, [c] {
+    int ready = c->doorReadyFlag();
+    if (c->flag(ready)) return;
+    c->rt().after(d_.closeMs, [c, ready] {
+      c->setFlag(ready);
       c->EnabledFunc();
       c->DOWN_SET_FUN();
     }, c->own());
@@ -224,9 +223,12 @@ void ReplayedEndingSpot::steps(const LevelDef&, solver::StepList& out) const {
 
 void ExitDoorSpot::steps(const LevelDef& level, solver::StepList& out) const {
   out.add({.kind = Step::Tap, .what = "open the cover -> " + solver::flagText(d_.opened), .setFlags = {d_.opened}});
+  // The door is ready a moment after the key's animation. A record written before then
+  // holds the key used and the door not ready, and Continue reopens this close-up: its
+  // "a3" goes on to "a5" once the key is in, and "a5" makes the door ready.
   out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
-           .item = d_.needs, .needFlags = {d_.opened}, .needHeld = {d_.needs},
-           .setFlags = {d_.used, level.doorReadyFlag}, .useUp = {d_.needs}});
+           .item = d_.needs, .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.used},
+           .lateFlags = {level.doorReadyFlag}, .useUp = {d_.needs}, .lateResumes = true});
 }
 
 }  // namespace kh::level1

@@ -116,9 +116,8 @@ class ReplayedEndingSpot : public Spot {
 
 // The way out, scene 2 spot 1: close-up labels "a1" closed (a tap on clickmc plays the
 // cover open), "a2" opening, "a3" waiting (hitMc takes the door key), "a4" using, "a5"
-// done. The key going in ("a4") also sets the door's ready flag; on "a5" the level waits a
-// moment and closes the view; the rebuilt scene shows the door frame of the scene picture
-// and the door opens.
+// done. On "a5" the level waits a moment, sets the door's ready flag and closes the view;
+// the rebuilt scene shows the door frame of the scene picture and the door opens.
 struct DoorDef {
   std::string name;
   int opened = 0;  // set when the cover starts to open

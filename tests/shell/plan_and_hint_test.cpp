@@ -1,6 +1,8 @@
 // The level model held to the real game: the solver's shortest plan for each level is
 // played by taps on the whole game (shell, level and art, as the headless driver runs
-// it), step by step, from the title screen to the level's final page. After
+// it), step by step, from the title screen to the level's final page. And the two helps
+// of the sound panel on every level: the hint points at a next step of a shortest way and
+// changes nothing; the hotspot outlines are exactly the spots that open when tapped. After
 // every step the game's flags, taken marks and inventory must be what the model says
 // that step leaves, so the model cannot drift from what the spots really do.
 //
@@ -95,6 +97,8 @@ class Game {
 class PlanPlayer {
  public:
   explicit PlanPlayer(Game& h) : h_(h) {}
+  // Closes the inspect window, deeper views and the zoom view.
+  void leave() { leaveViews(); }
 
   void play(const Step& s) {
     switch (s.kind) {
@@ -441,6 +445,109 @@ TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SolverPlanOnArt, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// ---------------------------------------------------------------- the helps of the panel
+
+// What asking must leave as it was.
+Json levelTables(LevelController& lc) {
+  return Json{{"flags", lc.HIT_ARR.toJson()}, {"taken", lc.OBJECTTAKE_ARR.toJson()}, {"panel", intList(lc.GAME_Arr)},
+              {"score", lc.Score}, {"time", lc.TIMECNT}, {"complete", lc.COMPLETE_ARR1.toJson()}};
+}
+
+void panelEntry(Game& h, const std::string& entry) {
+  h.tap("MUTE_BTN");
+  ASSERT_TRUE(h.at("MuteMc")->visibleOnStage()) << "the sound panel opens";
+  h.tap("MuteMc." + entry);
+  EXPECT_FALSE(h.at("MuteMc")->visibleOnStage()) << "and closes on " << entry;
+}
+
+class HelpsOnArt : public ::testing::TestWithParam<int> {};
+
+TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
+  const int n = GetParam();
+  solver::LevelModel m = solver::buildModel(*levelDef(n));
+  std::vector<int> plan = solver::shortestPlan(m, solver::State{});
+  Game h(n);
+  h.start();
+  PlanPlayer player(h);
+  solver::State state;
+  // From a new game, then after each of the plan's first steps.
+  for (std::size_t done = 0; done <= 6 && done < plan.size(); ++done) {
+    SCOPED_TRACE("after " + num(static_cast<int>(done)) + " steps");
+    // The game's own state: a view that closes itself may already have played a reveal.
+    if (done > 0) player.play(m.steps[static_cast<std::size_t>(plan[done - 1])]);
+    state = gameState(h.lc(), m);
+    std::vector<int> next = solver::nextSteps(m, state);
+    ASSERT_FALSE(next.empty());
+    const Json before = levelTables(h.lc());
+    int lastLevel = 0;
+    for (int press = 1; press <= 4; ++press) {
+      panelEntry(h, "hintEntry");
+      Json hint = h.lc().hintState();
+      ASSERT_TRUE(hint.contains("step")) << hint.dump();
+      bool isNext = false;
+      for (int i : next) isNext = isNext || hint["step"] == solver::describe(m, i);
+      EXPECT_TRUE(isNext) << hint["step"] << " starts a shortest way";
+      if (done == 0) EXPECT_EQ(hint["step"], solver::describe(m, plan.front())) << "the level's first step";
+      // One level more on each press, up to what the step has to show.
+      const int level = hint["level"].get<int>();
+      EXPECT_EQ(static_cast<int>(hint["shows"].size()), level);
+      EXPECT_TRUE(level == lastLevel + 1 || (level == lastLevel && press > 1)) << "press " << press << ": level " << level;
+      lastLevel = level;
+      for (const Json& path : hint["glowing"]) {
+        ClipPtr c = h.at(path.get<std::string>());
+        ASSERT_TRUE(c) << path;
+        EXPECT_FALSE(c->glows().empty()) << path << " glows";
+      }
+      EXPECT_EQ(levelTables(h.lc()), before) << "asking changed the level";
+    }
+    h.wait(4100);
+    const Json faded = h.lc().hintState();
+    EXPECT_TRUE(faded["glowing"].empty()) << "the glow fades: " << faded.dump();
+    player.leave();
+  }
+}
+
+TEST_P(HelpsOnArt, HotspotsOutlineExactlyTheSpotsThatOpenWhenTapped) {
+  const int n = GetParam();
+  solver::LevelModel m = solver::buildModel(*levelDef(n));
+  std::vector<int> plan = solver::shortestPlan(m, solver::State{});
+  Game h(n);
+  h.start();
+  PlanPlayer player(h);
+  // From a new game, and once a third of the way is done (some spots closed for good).
+  for (std::size_t done : {std::size_t{0}, plan.size() / 3}) {
+    for (std::size_t i = 0; i < done; ++i) player.play(m.steps[static_cast<std::size_t>(plan[i])]);
+    player.leave();
+    for (int scene = 1; scene <= 4; ++scene) {
+      SCOPED_TRACE("after " + num(static_cast<int>(done)) + " steps, scene " + num(scene));
+      h.goTo(scene);
+      const Json before = levelTables(h.lc());
+      panelEntry(h, "hotspotsEntry");
+      std::vector<std::string> outlined;
+      const Json shown = h.lc().hintState();
+      for (const Json& p : shown["hotspots"]) outlined.push_back(p.get<std::string>());
+      EXPECT_EQ(levelTables(h.lc()), before);
+      h.wait(2100);
+      EXPECT_TRUE(h.lc().hintState()["hotspots"].empty()) << "the outlines go after about two seconds";
+      const int count = levelDef(n)->spots[static_cast<std::size_t>(scene - 1)];
+      for (int spot = 1; spot <= count; ++spot) {
+        const std::string path = "Clip" + num(scene) + ".m" + num(spot);
+        EXPECT_TRUE(h.at(path)->glows().empty()) << path;
+        bool shown = std::find(outlined.begin(), outlined.end(), path) != outlined.end();
+        h.open(spot);
+        bool opened = h.lc().GME_TOPCOUNT == spot;
+        EXPECT_EQ(opened, shown) << path << (shown ? " is outlined but does not open" : " opens but is not outlined");
+        for (int t = 0; t < 50 && !h.input(); ++t) h.wait(100);
+        player.leave();
+        for (int t = 0; t < 50 && !h.input(); ++t) h.wait(100);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HelpsOnArt, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
