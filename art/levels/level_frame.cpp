@@ -210,13 +210,14 @@ void buildLevelFrame(Doc& d, const LevelArt& a) {
   s.child("total_txt", "UI_TxtTotal", 240, 182).on(6);
   s.child("again_btn", "UI_BtnAgain", 282, 350).on(6);
   s.child("NextLevel", "UI_BtnNextLevel", 518, 350).on(6);
-  s.child("rateBtn", "UI_Rate", 400, 442).on(6);
+  s.child("rateBtn", "UI_Rate", 720, 442).on(6);  // clear of the advert banner, as on the start page
 
   // what every scene shares
   s.child("LeftBtn", "UI_ArrowLeft", 132, 260).on(2, 5);
   s.child("RightBtn", "UI_ArrowRight", 768, 260).on(2, 5);
   s.child("UpBtn", "UI_ArrowUp", 450, 76).on(2, 5);
-  s.child("DownBtn", "UI_ArrowDown", 450, 446).on(2, 5);
+  // The way back out of a close-up sits right of the advert banner (bottom centre), never under it.
+  s.child("DownBtn", "UI_ArrowDown", 680, 446).on(2, 5);
   s.child("PAN_MC", L(a.n) + "PAN_MC").on(2, 5);
   s.child("", L(a.n) + "TopBar").on(2, 5);
   s.child("TimeTxt", "UI_TxtTime", 146, 5).on(2, 5);

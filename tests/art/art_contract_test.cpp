@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "art/art_loader.h"
+#include "platform/sim_ads.h"
 #include "support/test_stage.h"
 
 namespace kh {
@@ -67,6 +69,13 @@ std::string str(const Rect& r) {
 }
 
 const Rect kSceneArea{100, 40, 800, 480};
+
+// Where the advert banner lies on the level select and in game: the size the network
+// picks for the stage, at the bottom centre. Nothing the player taps may hide under it.
+Rect bannerRect() {
+  Rect size = SimAdNetwork::adaptiveBannerSize(800, 480);
+  return Rect::fromXYWH(std::round((800 - size.width()) / 2), 480 - size.height(), size.width(), size.height());
+}
 
 // ---------------------------------------------------------------- root clip
 
@@ -306,6 +315,7 @@ TEST_P(LevelArt, SpotPicturesAreReachable) {
     std::vector<std::pair<std::string, Rect>> taken;
     for (const char* b : {"LeftBtn", "RightBtn", "UpBtn", "DownBtn", "MUTE_BTN", "HINT_BTN", "HOME_BTN", "PAN_MC"})
       taken.push_back({b, stage.root->child(b)->stageBounds()});
+    taken.push_back({"the advert banner", bannerRect()});
     ClipPtr scene = stage.root->child("Clip" + num(s));
     for (int n = 1; n <= lc.spots[s - 1]; ++n) {
       ClipPtr spot = scene->child("m" + num(n));
@@ -349,16 +359,68 @@ TEST_P(LevelArt, CloseUpsHideTheirScene) {
   }
 }
 
+// Every state of every close-up keeps what the player taps in it (the named pieces the
+// game reaches: tap areas, items offered, use targets, dials, tiles) clear of the Back
+// button and of the advert banner, which would hide them.
+// The innermost named pieces under a clip (a puzzle's board holds its tiles: the tiles count).
+bool collectNamed(const ClipPtr& c, const std::string& path, std::vector<std::pair<std::string, ClipPtr>>& out) {
+  bool any = false;
+  for (const ClipPtr& k : c->children()) {
+    if (!k->visible()) continue;
+    std::string p = k->name().empty() ? path : path + "." + k->name();
+    bool inner = collectNamed(k, p, out);
+    if (!k->name().empty() && !inner) out.push_back({p, k});
+    any = any || inner || !k->name().empty();
+  }
+  return any;
+}
+
+TEST_P(LevelArt, CloseUpControlsClearOfBackAndBanner) {
+  const LevelCase& lc = GetParam();
+  test::Stage stage(art(), level());
+  const Rect back = [&] {
+    stage.root->gotoAndStop(2);
+    return stage.root->child("DownBtn")->stageBounds();
+  }();
+  for (int s = 1; s <= 4; ++s) {
+    stage.root->gotoAndStop(s + 1);
+    ClipPtr scene = stage.root->child("Clip" + num(s));
+    for (int n = 1; n <= lc.spots[s - 1]; ++n) {
+      const std::string m = "m" + num(n);
+      ClipPtr spot = scene->child(m);
+      ASSERT_TRUE(spot) << "scene " << s << " spot " << n;
+      spot->gotoAndStop(2);
+      ClipPtr close = spot->child(m + "_1");
+      ASSERT_TRUE(close) << "scene " << s << " spot " << n;
+      for (const auto& [label, f] : close->labels()) {  // the states it rests in
+        close->gotoAndStop(f);
+        std::vector<std::pair<std::string, ClipPtr>> named;
+        collectNamed(close, m + "_1", named);
+        for (const auto& [path, c] : named) {
+          Rect r = c->stageBounds();
+          std::string where = "scene " + num(s) + " " + label + ": " + path + " " + str(r);
+          EXPECT_FALSE(r.overlaps(back)) << where << " lies under the Back button " << str(back);
+          EXPECT_FALSE(r.overlaps(bannerRect())) << where << " lies under the advert banner";
+        }
+      }
+      spot->gotoAndStop(1);
+    }
+  }
+}
+
 // ---------------------------------------------------------------- buttons
 
-// Buttons are big enough for a thumb and take their own taps where they are drawn.
-void expectButtons(test::Stage& stage, const std::string& where, const std::vector<std::string>& paths) {
+// Buttons are big enough for a thumb and take their own taps where they are drawn; on
+// the screens that show the advert banner they lie clear of it.
+void expectButtons(test::Stage& stage, const std::string& where, const std::vector<std::string>& paths,
+                   bool banner = true) {
   for (const auto& path : paths) {
     ClipPtr b = stage.root->find(path);
     ASSERT_TRUE(b) << where << ": " << path;
     Rect r = b->stageBounds();
     EXPECT_GE(r.width(), 48) << where << ": " << path << " " << str(r);
     EXPECT_GE(r.height(), 48) << where << ": " << path << " " << str(r);
+    if (banner) EXPECT_FALSE(r.overlaps(bannerRect())) << where << ": " << path << " " << str(r) << " lies under the advert banner";
     ClipPtr hit = stage.rt.hitTest(r.centre());
     EXPECT_TRUE(hit && within(hit, b)) << where << ": " << path << " is covered";
   }
@@ -367,9 +429,10 @@ void expectButtons(test::Stage& stage, const std::string& where, const std::vect
 TEST(ButtonArt, ShellScreens) {
   test::Stage stage(art(), "Main");
   stage.root->gotoAndStop(2);
-  expectButtons(stage, "title", {"play_btn", "rateBtn"});
+  // no banner is up before the level select
+  expectButtons(stage, "title", {"play_btn", "rateBtn"}, false);
   stage.root->gotoAndStop(3);
-  expectButtons(stage, "how to play", {"next_btns", "rateBtn", "PrivacyClip"});
+  expectButtons(stage, "how to play", {"next_btns", "rateBtn", "PrivacyClip"}, false);
   stage.root->gotoAndStop(4);
   expectButtons(stage, "level select", {"L1", "L2", "L3"});
   stage.root->child("level_ad")->setPosition(0, 0);

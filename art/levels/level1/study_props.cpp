@@ -15,6 +15,9 @@ const std::string kWood = "#8a5a33", kWoodDark = "#4a2c14", kWoodLight = "#b07a4
 const std::string kBrass = "#d9a441", kBrassDark = "#7a5219", kBrassLight = "#ffe6a0";
 const std::string kIron = "#4d5158", kIronDark = "#25282d", kIronLight = "#8a9099";
 const std::string kHollow = "#1c110a", kVelvet = "#6b1f24", kRust = "#a0522d";
+// An emptied seat: the velvet in the shade of its recess, with no light on it, so nothing
+// seems to wait there once its item is gone.
+const std::string kVelvetShade = "#3e1518";
 
 void knob(const Pen& p, double x, double y, double r) {
   p.add({circle(x, y, r, kBrassDark), circle(x - r * 0.15, y - r * 0.15, r * 0.7, kBrass)});
@@ -153,8 +156,7 @@ Thing landscapePainting() {
               const char* faces[] = {"#d2334a", "#3c6fd6", "#2fae6a", "#f0c040", "#8a5cc8", "#f0952a"};
               for (int i = 0; i < 6; ++i) p.add(rrect(54 + (i % 3) * 22, 40 + (i / 3) * 20, 16, 16, 3, faces[i]));
             } else {
-              p.add({rrect(44, 40, 80, 50, 6, kVelvet), ellipse(54, 48, 60, 30, "#8c2a30")});
-              halo(p, 84, 64, 40);
+              p.add({rrect(44, 40, 80, 50, 6, kVelvetShade)});
             }
           }};
 }
@@ -256,8 +258,7 @@ Thing glassDome() {
               // tipped back on its hinge, the glass set in the ring throws light on the cushion
               p.add({poly({{10, 62}, {6, 50}, {12, 40}, {35, 34}, {58, 40}, {64, 50}, {60, 62}}, "#cfe8f030"),
                      poly({{10, 62}, {6, 50}, {12, 40}, {35, 34}, {58, 40}, {64, 50}, {60, 62}}).stroke("#dff4ff", 1.5),
-                     circle(35, 30, 7, kBrass), circle(35, 30, 5, "#bfe6ff"), circle(33, 28, 2, "#ffffff")});
-              halo(p, 35, 54, 24, "#fff2c0");
+                     circle(35, 30, 7, kBrass), circle(35, 30, 5, "#7f97a4")});
             }
           }};
 }
@@ -337,7 +338,7 @@ Thing mosaicPicture() {
             p.add({rect(0, 0, 140, 110, kWoodDark), rect(5, 5, 130, 100, kBrass), rect(11, 11, 118, 88, "#2a1a10")});
             if (look == 3) {
               hollow(p, 11, 11, 118, 88);
-              p.add({rrect(40, 46, 60, 40, 6, kVelvet)});
+              p.add({rrect(40, 46, 60, 40, 6, kVelvetShade)});
             } else {
               mosaicTiles(p, look == 2);
             }
@@ -347,7 +348,7 @@ Thing mosaicPicture() {
               if (look >= 2) {
                 p.add({rect(65, 84, 10, 18, "#f4ead0"), line(70, 84, 70, 80, "#3b2414", 1.2)});
                 flame(p, 70, 80, 0.8);
-                halo(p, 70, 56, 70);
+                if (look == 2) halo(p, 70, 56, 70);  // the candle lights the mosaic; the emptied frame stays dim
               }
             }
           }};
@@ -426,8 +427,7 @@ Thing chessTable() {
               const char* faces[] = {"#d2334a", "#3c6fd6", "#2fae6a", "#f0c040", "#8a5cc8"};
               for (int i = 0; i < 5; ++i) p.add(rrect(30 + i * 17, 42, 13, 12, 2, faces[i]));
             } else {
-              p.add({ellipse(42, 40, 56, 16, kVelvet)});
-              halo(p, 70, 48, 30);
+              p.add({ellipse(42, 40, 56, 16, kVelvetShade)});
             }
           }};
 }
@@ -487,7 +487,6 @@ Thing marbleBust() {
               p.add({line(40, 26, 40, 32, "#a8a294", 1.5), line(50, 26, 50, 32, "#a8a294", 1.5)});
             } else {
               p.add({ellipse(36, 26, 8, 6, "#8fd0ff"), ellipse(46, 26, 8, 6, "#8fd0ff")});
-              halo(p, 45, 28, 20, "#8fd0ff");
             }
             // the ring slot in the plinth (the ring sits in it once given)
             p.add({circle(45, 104, 8, "#a8a294"), circle(45, 104, 5.5, look == 0 ? "#5d646c" : "#c4cbd3"),
@@ -508,7 +507,6 @@ Thing owlIdol() {
               for (int i = 0; i < 3; ++i) p.add(line(22 + i * 10, 56, 26 + i * 10, 62, "#4a3e2a", 1.5));
             } else {
               p.add({circle(44, 36, 5, "#d2334a"), circle(42.5, 34.5, 1.5, "#ff9aa8"), circle(24.5, 34.5, 1.5, "#ff9aa8")});
-              halo(p, 35, 36, 18, "#ff6070");
               hollow(p, 24, 52, 22, 16);
             }
           }};

@@ -117,7 +117,8 @@ void build(Doc& d) {
           // m5 the tool chest: the bulb lights the lamp on its lock and the lid springs, the tin inside
           useSpot(withLooks(toolChest(), {[](const Pen& p) {
                     hole(p, 8, 20, 114, 16);
-                    p.add({circle(65, 40, 10, "#fff2b0"), circle(65, 40, 20, "#ffe08a40")});
+                    // the lamp on the lock burns on, small and steady: no halo that promises more
+                    p.add({circle(65, 40, 8, "#e6d58a"), circle(65, 40, 8).stroke("#8a7a3a", 1.5)});
                   }}),
                   {192, 300, 130, 92}, Backing::Floor,
                   {.needs = 5, .hit = {50, 28, 30, 20}, .offers = {6}, .picks = {{40, 10}}, .inPicture = {{40, 16}}}),

@@ -13,7 +13,8 @@ namespace {
 
 using namespace art::icons;
 
-void extras(const Pen& p) { hangingBulb(p, 300, 30, true); }
+// The bulb hangs in the corner right of the wall safe, where no spot's picture covers it.
+void extras(const Pen& p) { hangingBulb(p, 735, 30, true); }
 
 void hole(const Pen& p, double x, double y, double w, double h) {
   p.add({rect(x, y, w, h, "#101418"), rect(x, y, w, 4, "#00000080"), rect(x, y, w, h).stroke("#25282d", 2)});
@@ -74,7 +75,7 @@ void build(Doc& d) {
                   {.needs = 15, .hit = {40, 86, 26, 30}, .offers = {17}, .picks = {{53, 120}}, .inPicture = {{53, 120}}}),
           // m4 the bottle rack: the battery lights the torch kept in its empty place, and a
           // card of six numbers lies behind it: the fuse box's tiles
-          useSpot(withLooks(bottleRack(), {[](const Pen& p) { p.add({circle(74, 50, 18, "#fff2b040")}); }}), {330, 292, 96, 100},
+          useSpot(withLooks(bottleRack(), {[](const Pen& p) { p.add({circle(74, 50, 9, "#1c1410")}); }}), {330, 292, 96, 100},
                   Backing::Floor,
                   {.needs = 3, .hit = {64, 38, 28, 28}, .offers = {18}, .picks = {{74, 50}}, .inPicture = {{74, 50}},
                    .clue = [](const Pen& p) {

@@ -30,10 +30,10 @@ void compartment(const Pen& p, Pt c) {
          circle(c.x, c.y, 90, "#fffbe014")});
 }
 
-// The warm light of something opened, over a scene picture, in prop units.
+// Something opened, in a scene picture: a dim hollow in the prop, in prop units. It stays
+// unlit so that, once the item in it is taken, nothing seems to wait there.
 void openGlow(const Pen& p, const Prop& prop) {
-  p.add({ellipse(prop.w * 0.1, prop.h * 0.15, prop.w * 0.8, prop.h * 0.7, "#fffbe030"),
-         ellipse(prop.w * 0.3, prop.h * 0.3, prop.w * 0.4, prop.h * 0.4, "#fffbe040")});
+  p.add({rrect(prop.w * 0.25, prop.h * 0.35, prop.w * 0.5, prop.h * 0.3, 6, "#00000038")});
 }
 
 // The scene picture of a spot with two looks: the prop on both, `after` on the second.
