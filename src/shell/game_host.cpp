@@ -10,6 +10,11 @@ GameHost::GameHost(const HostOptions& options, Services services) : options_(opt
   runtime_ = std::make_unique<Runtime>(loadArtDir(options.artDir), services);
 }
 
+GameHost::GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art)
+    : options_(options) {
+  runtime_ = std::make_unique<Runtime>(std::move(art), services);
+}
+
 GameHost::~GameHost() {
   game_.reset();
   runtime_.reset();
