@@ -72,6 +72,7 @@ browserTest('the title page looks like the desktop window\'s', async (ctx, t) =>
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(dir, 'web.png') });
     const diff = web.imageDifference(path.join(dir, 'desktop-0.png'), path.join(dir, 'web.png'));
+    t.diagnostic('difference from the desktop window: ' + diff.toFixed(4));
     // Text and edges are antialiased differently; the picture must be the same.
     assert.ok(diff < 0.06, 'the web title page differs from the desktop one by ' + diff);
   } finally {
@@ -139,6 +140,41 @@ browserTest('where the browser refuses storage the game plays on and says so', a
   // Still playing: the level opens again.
   await web.tap(page, 'L1');
   await web.screen(page, 'a5');
+  assert.deepEqual(page.errors, []);
+});
+
+browserTest('hiding the page sends the game to the background: the level is saved and paused', async (ctx) => {
+  const page = await web.open(ctx, server.url);
+  await toLevelStart(page);
+  await web.tap(page, L1 + '.play_btn');
+  await web.tap(page, L1 + '.RightBtn');
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  let d = await web.dump(page);
+  assert.equal(d.shell.GAME_DEACTIVE, true);
+  const kept = await page.evaluate(() => JSON.parse(localStorage.getItem('Kelmoor_Hollows-01')));
+  assert.equal(kept.CFRAME, 2);
+  const score = d.level.Score;
+  await page.waitForTimeout(1500);
+  assert.equal((await web.dump(page)).level.Score, score, 'the score stands still in the background');
+  await setHidden(false);
+  d = await web.dump(page);
+  assert.equal(d.shell.GAME_DEACTIVE, false);
+  assert.deepEqual(page.errors, []);
+});
+
+browserTest('with the network gone a level shows the offline notice, and hides it when it returns', async (ctx) => {
+  const page = await web.open(ctx, server.url);
+  await toLevelStart(page);
+  await web.tap(page, L1 + '.play_btn');
+  await ctx.setOffline(true);
+  await page.waitForFunction((p) => window.kelmoor.shown(p) === true, L1 + '.popUp', { timeout: 5000 });
+  assert.equal((await web.dump(page)).shell.gameInterPause, true);
+  await ctx.setOffline(false);
+  await page.waitForFunction((p) => window.kelmoor.shown(p) === false, L1 + '.popUp', { timeout: 5000 });
   assert.deepEqual(page.errors, []);
 });
 

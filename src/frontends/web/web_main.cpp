@@ -212,12 +212,41 @@ EMSCRIPTEN_KEEPALIVE const char* kh_dump() {
   return kh::web::dumpText.c_str();
 }
 
+namespace kh::web {
+namespace {
+// The object at a dot-separated path of instance names from the root, or null.
+ClipPtr find(const char* path);
+}  // namespace
+}  // namespace kh::web
+
 // The stage-unit bounds of the object at a dot-separated path of instance names from the
 // root, as "[left,top,right,bottom]", or "null" when there is none. Lets tests tap an
 // object where it shows.
 EMSCRIPTEN_KEEPALIVE const char* kh_bounds(const char* path) {
-  if (!session) return "null";
-  kh::ClipPtr c = session->host->runtime().root();
+  kh::ClipPtr c = kh::web::find(path);
+  if (!c) return "null";
+  kh::Rect r = c->stageBounds();
+  kh::web::dumpText = kh::Json::array({r.left, r.top, r.right, r.bottom}).dump();
+  return kh::web::dumpText.c_str();
+}
+
+// 1 when the object at a path shows (it and every parent visible), 0 when not, -1 when
+// there is none.
+EMSCRIPTEN_KEEPALIVE int kh_shown(const char* path) {
+  kh::ClipPtr c = kh::web::find(path);
+  if (!c) return -1;
+  for (const kh::Clip* p = c.get(); p; p = p->parent())
+    if (!p->visible()) return 0;
+  return 1;
+}
+
+}  // extern "C"
+
+namespace kh::web {
+namespace {
+ClipPtr find(const char* path) {
+  if (!session) return nullptr;
+  ClipPtr c = session->host->runtime().root();
   std::string p = path;
   std::size_t start = 0;
   while (c && start <= p.size() && !p.empty()) {
@@ -227,10 +256,7 @@ EMSCRIPTEN_KEEPALIVE const char* kh_bounds(const char* path) {
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
-  if (!c) return "null";
-  kh::Rect r = c->stageBounds();
-  kh::web::dumpText = kh::Json::array({r.left, r.top, r.right, r.bottom}).dump();
-  return kh::web::dumpText.c_str();
+  return c;
 }
-
-}  // extern "C"
+}  // namespace
+}  // namespace kh::web

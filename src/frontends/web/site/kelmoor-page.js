@@ -501,6 +501,8 @@
       // Every log line so far.
       log() { this.dump(); return logLines.slice(); },
       bounds: (path) => withString(path, (p) => JSON.parse(M.UTF8ToString(M._kh_bounds(p)))),
+      // True when the object shows, false when hidden, null when there is none.
+      shown: (path) => withString(path, (p) => ({ 1: true, 0: false })[M._kh_shown(p)] ?? null),
       drawTimes(n) {
         const t0 = performance.now();
         for (let i = 0; i < n; i++) M._kh_draw();
