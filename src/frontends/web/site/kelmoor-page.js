@@ -476,12 +476,17 @@
     }));
     let rc = 0;
     const names = art.map((a) => a.name).sort();
+    // A turn reads parts for up to 8 ms: short enough for a slow phone to stay responsive.
+    let turnStart = performance.now();
     for (const [i, name] of names.entries()) {
       const t0 = performance.now();
       rc |= withString('/art/' + name, (p) => M._kh_art_add(p));
       timings.files.push([name, Math.round(performance.now() - t0)]);
-      progress((i + 1) / names.length, 'Opening the hollows…');
-      await turn();
+      if (performance.now() - turnStart > 8) {
+        progress((i + 1) / names.length, 'Opening the hollows…');
+        await turn();
+        turnStart = performance.now();
+      }
     }
     const t1 = performance.now();
     rc |= withString('/config/kelmoor.json', (c) => M._kh_start(c, canvas.width, canvas.height));
