@@ -52,6 +52,15 @@ browserTest('the page loads without errors, with its title, language and describ
   assert.deepEqual(page.errors, []);
 });
 
+browserTest('a browser without WebAssembly is told so plainly', async (ctx) => {
+  await ctx.addInitScript(() => { delete window.WebAssembly; });
+  const page = ctx.pages()[0] || (await ctx.newPage());
+  await page.goto(server.url);
+  await page.waitForSelector('#failed:not([hidden])');
+  assert.match(await page.textContent('#failed-text'), /cannot run WebAssembly/);
+  assert.equal(await page.isVisible('#loading'), false);
+});
+
 browserTest('the title page looks like the desktop window\'s', async (ctx, t) => {
   const desktop = process.env.KH_DESKTOP_GAME || path.join(web.repo, 'build', 'kelmoor');
   const missing = ['Xvfb', 'xdotool', 'compare'].filter((tool) => {
