@@ -28,8 +28,11 @@ if [ ! -f build-web/wasm/CMakeCache.txt ]; then
   emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" >/dev/null
 fi
-cmake --build build-web/wasm -j "$jobs" | grep -Ev '^\[ *[0-9]+%\] (Building|Linking|Built)' || true
-[ "${PIPESTATUS[0]}" -eq 0 ] || { echo "build-web: the WebAssembly build failed" >&2; exit 1; }
+if ! cmake --build build-web/wasm -j "$jobs" >build-web/wasm-build.log 2>&1; then
+  grep -v '^\[ *[0-9]*%\]' build-web/wasm-build.log | tail -n 60 >&2
+  echo "build-web: the WebAssembly build failed (all of it in build-web/wasm-build.log)" >&2
+  exit 1
+fi
 
 echo "build-web: the site (build-web/site)"
 /usr/bin/python3 tools/package_web.py --wasm build-web/wasm/wasm --assets "$native/assets" \

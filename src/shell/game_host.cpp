@@ -11,6 +11,11 @@ GameHost::GameHost(const HostOptions& options, Services services) : options_(opt
   runtime_ = std::make_unique<Runtime>(options.art ? options.art : loadArtDir(options.artDir, true), services);
 }
 
+GameHost::GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art)
+    : options_(options) {
+  runtime_ = std::make_unique<Runtime>(std::move(art), services);
+}
+
 GameHost::~GameHost() {
   game_.reset();
   runtime_.reset();

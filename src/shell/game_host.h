@@ -40,6 +40,8 @@ class GameHost {
  public:
   // Throws ArtError when the art cannot be loaded.
   GameHost(const HostOptions& options, Services services);
+  // The same on art already loaded (and finished) by the front end.
+  GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art);
   ~GameHost();
   // Puts the root on stage and starts the game.
   void start();

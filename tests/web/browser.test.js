@@ -52,6 +52,15 @@ browserTest('the page loads without errors, with its title, language and describ
   assert.deepEqual(page.errors, []);
 });
 
+browserTest('a browser without WebAssembly is told so plainly', async (ctx) => {
+  await ctx.addInitScript(() => { delete window.WebAssembly; });
+  const page = ctx.pages()[0] || (await ctx.newPage());
+  await page.goto(server.url);
+  await page.waitForSelector('#failed:not([hidden])');
+  assert.match(await page.textContent('#failed-text'), /cannot run WebAssembly/);
+  assert.equal(await page.isVisible('#loading'), false);
+});
+
 browserTest('the title page looks like the desktop window\'s', async (ctx, t) => {
   const desktop = process.env.KH_DESKTOP_GAME || path.join(web.repo, 'build', 'kelmoor');
   const missing = ['Xvfb', 'xdotool', 'compare'].filter((tool) => {
@@ -63,15 +72,19 @@ browserTest('the title page looks like the desktop window\'s', async (ctx, t) =>
   }
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmoor-title-'));
   try {
-    // The desktop window at 800x480, one window pixel a stage unit, once the title shows.
+    // The desktop window at 800x480, one window pixel a stage unit: shots 6, 12 and 18 s
+    // after the start (a tap on the empty sky between them), one of them on the title page
+    // however slowly the machine loads.
     execFileSync(path.join(web.repo, 'tools', 'window_shots.sh'),
-                 ['--game', desktop, '--wait', '9', '--out', path.join(dir, 'desktop'), '--', '--ads', 'none'],
-                 { stdio: 'ignore', timeout: 60000 });
+                 ['--game', desktop, '--wait', '6', '--out', path.join(dir, 'desktop'), '5,5', '5,5', '--', '--ads', 'none'],
+                 { stdio: 'ignore', timeout: 90000 });
     const page = await web.open(ctx, server.url);
     await web.screen(page, 'a2');
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(dir, 'web.png') });
-    const diff = web.imageDifference(path.join(dir, 'desktop-0.png'), path.join(dir, 'web.png'));
+    const diff = Math.min(...[0, 1, 2].map((i) => web.imageDifference(path.join(dir, 'desktop-' + i + '.png'),
+                                                                        path.join(dir, 'web.png'))));
+    t.diagnostic('difference from the desktop window: ' + diff.toFixed(4));
     // Text and edges are antialiased differently; the picture must be the same.
     assert.ok(diff < 0.06, 'the web title page differs from the desktop one by ' + diff);
   } finally {
@@ -139,6 +152,41 @@ browserTest('where the browser refuses storage the game plays on and says so', a
   // Still playing: the level opens again.
   await web.tap(page, 'L1');
   await web.screen(page, 'a5');
+  assert.deepEqual(page.errors, []);
+});
+
+browserTest('hiding the page sends the game to the background: the level is saved and paused', async (ctx) => {
+  const page = await web.open(ctx, server.url);
+  await toLevelStart(page);
+  await web.tap(page, L1 + '.play_btn');
+  await web.tap(page, L1 + '.RightBtn');
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  let d = await web.dump(page);
+  assert.equal(d.shell.GAME_DEACTIVE, true);
+  const kept = await page.evaluate(() => JSON.parse(localStorage.getItem('Kelmoor_Hollows-01')));
+  assert.equal(kept.CFRAME, 2);
+  const score = d.level.Score;
+  await page.waitForTimeout(1500);
+  assert.equal((await web.dump(page)).level.Score, score, 'the score stands still in the background');
+  await setHidden(false);
+  d = await web.dump(page);
+  assert.equal(d.shell.GAME_DEACTIVE, false);
+  assert.deepEqual(page.errors, []);
+});
+
+browserTest('with the network gone a level shows the offline notice, and hides it when it returns', async (ctx) => {
+  const page = await web.open(ctx, server.url);
+  await toLevelStart(page);
+  await web.tap(page, L1 + '.play_btn');
+  await ctx.setOffline(true);
+  await page.waitForFunction((p) => window.kelmoor.shown(p) === true, L1 + '.popUp', { timeout: 5000 });
+  assert.equal((await web.dump(page)).shell.gameInterPause, true);
+  await ctx.setOffline(false);
+  await page.waitForFunction((p) => window.kelmoor.shown(p) === false, L1 + '.popUp', { timeout: 5000 });
   assert.deepEqual(page.errors, []);
 });
 

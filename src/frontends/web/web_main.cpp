@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -40,14 +41,16 @@ struct Session {
   bool active = true;         // what the game was last told
   std::size_t logShown = 0;   // log lines already in a dump
 
-  explicit Session(const HostOptions& o) {
-    host = std::make_unique<GameHost>(o, Services{&sound, &stores, &network, &app, &log, nullptr});
+  Session(const HostOptions& o, std::shared_ptr<const SymbolLibrary> art) {
+    host = std::make_unique<GameHost>(o, Services{&sound, &stores, &network, &app, &log, nullptr}, std::move(art));
     host->start();
   }
   ~Session() { host.reset(); }
 };
 
 std::unique_ptr<Session> session;
+// The art read so far, file by file, before the game starts.
+std::shared_ptr<SymbolLibrary> art;
 
 Json readConfig(const std::string& file) {
   std::ifstream in(file);
@@ -70,15 +73,42 @@ extern "C" {
 
 // ---- start and frames ----
 
-// Builds the game on the art in artDir and the settings in configFile. Returns 0, or 1
-// when the art cannot be loaded (the reason is on stderr).
-EMSCRIPTEN_KEEPALIVE int kh_start(const char* artDir, const char* configFile, int width, int height) {
+// Reads one art file. The page reads them one at a time, giving the browser its turn in
+// between, so the page stays responsive while the art is parsed. Files are read as the
+// desktop reads its art directory: the *.json files, in name order. Returns 0, or 1 when
+// the file cannot be read (the reason is on stderr).
+EMSCRIPTEN_KEEPALIVE int kh_art_add(const char* file) {
+  using kh::web::art;
+  std::filesystem::path path = file;
+  if (path.extension() != ".json") return 0;
+  if (!art) art = std::make_shared<kh::SymbolLibrary>();
+  try {
+    // Read whole, then parsed: much quicker here than parsing from the file stream.
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw kh::ArtError(path.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    kh::Json doc = kh::Json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) throw kh::ArtError(path.string() + ": not JSON");
+    kh::addArt(*art, doc, path.filename().string());
+  } catch (const std::exception& e) {
+    std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+// Builds the game on the art read so far and the settings in configFile. Returns 0, or 1
+// when the art is incomplete (the reason is on stderr).
+EMSCRIPTEN_KEEPALIVE int kh_start(const char* configFile, int width, int height) {
+  using kh::web::art;
   kh::HostOptions o;
-  o.artDir = artDir;
   o.ads = "none";
   o.config = kh::web::readConfig(configFile);
   try {
-    session = std::make_unique<kh::web::Session>(o);
+    if (!art) throw kh::ArtError("no art files");
+    kh::finishArt(*art);
+    session = std::make_unique<kh::web::Session>(o, std::move(art));
   } catch (const kh::ArtError& e) {
     std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
     return 1;
@@ -182,12 +212,41 @@ EMSCRIPTEN_KEEPALIVE const char* kh_dump() {
   return kh::web::dumpText.c_str();
 }
 
+namespace kh::web {
+namespace {
+// The object at a dot-separated path of instance names from the root, or null.
+ClipPtr find(const char* path);
+}  // namespace
+}  // namespace kh::web
+
 // The stage-unit bounds of the object at a dot-separated path of instance names from the
 // root, as "[left,top,right,bottom]", or "null" when there is none. Lets tests tap an
 // object where it shows.
 EMSCRIPTEN_KEEPALIVE const char* kh_bounds(const char* path) {
-  if (!session) return "null";
-  kh::ClipPtr c = session->host->runtime().root();
+  kh::ClipPtr c = kh::web::find(path);
+  if (!c) return "null";
+  kh::Rect r = c->stageBounds();
+  kh::web::dumpText = kh::Json::array({r.left, r.top, r.right, r.bottom}).dump();
+  return kh::web::dumpText.c_str();
+}
+
+// 1 when the object at a path shows (it and every parent visible), 0 when not, -1 when
+// there is none.
+EMSCRIPTEN_KEEPALIVE int kh_shown(const char* path) {
+  kh::ClipPtr c = kh::web::find(path);
+  if (!c) return -1;
+  for (const kh::Clip* p = c.get(); p; p = p->parent())
+    if (!p->visible()) return 0;
+  return 1;
+}
+
+}  // extern "C"
+
+namespace kh::web {
+namespace {
+ClipPtr find(const char* path) {
+  if (!session) return nullptr;
+  ClipPtr c = session->host->runtime().root();
   std::string p = path;
   std::size_t start = 0;
   while (c && start <= p.size() && !p.empty()) {
@@ -197,10 +256,7 @@ EMSCRIPTEN_KEEPALIVE const char* kh_bounds(const char* path) {
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
-  if (!c) return "null";
-  kh::Rect r = c->stageBounds();
-  kh::web::dumpText = kh::Json::array({r.left, r.top, r.right, r.bottom}).dump();
-  return kh::web::dumpText.c_str();
+  return c;
 }
-
-}  // extern "C"
+}  // namespace
+}  // namespace kh::web

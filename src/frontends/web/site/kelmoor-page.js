@@ -409,7 +409,9 @@
 
   // The game's requestAnimationFrame loop: the time since the last frame steps it.
   let last = null, shown = false;
-  const timings = { firstFrame: null, start: null };  // ms: the first frame shown; building the game (art parse)
+  // Milliseconds: the first frame shown; reading the art and building the game, each art
+  // file and the build on its own.
+  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null, files: [], build: null };
   function frame(ts) {
     if (closed) return;
     fit();
@@ -429,19 +431,21 @@
   async function start() {
     progress(0, 'Loading the game…');
     const assets = await (await fetch('assets.json')).json();
-    loaded.total = Math.max(1, assets.wasm.size + assets.art.reduce((n, a) => n + a.size, 0));
+    loaded.total = Math.max(1, assets.wasm.size + assets.art.size);
     audio.files = assets.sounds;
     const fontsReady = document.fonts ? Promise.all([document.fonts.load('400 16px KelmoorSans'),
                                                      document.fonts.load('700 16px KelmoorSans')]).catch(() => {})
                                       : Promise.resolve();
     const [wasm, art, config] = await Promise.all([
       fetchCounted(assets.wasm.file),
-      Promise.all(assets.art.map((a) => fetchCounted(a.file).then((bytes) => ({ name: a.name, bytes })))),
+      fetchCounted(assets.art.file).then((pack) => assets.art.parts.map((p) => ({
+        name: p.name, bytes: pack.subarray(p.offset, p.offset + p.length) }))),
       fetch(assets.config).then((r) => r.text()).catch(() => '{}'),
       loadScript(assets.glue),
       fontsReady,
     ]);
-    progress(1, 'Opening the hollows…');
+    progress(0, 'Opening the hollows…');
+    timings.fetched = performance.now();
     M = await window.createKelmoor({
       kh: host,
       instantiateWasm(imports, done) {
@@ -452,6 +456,7 @@
       print: (s) => console.log(s),
       printErr: (s) => console.warn(s),
     });
+    timings.instantiated = performance.now();
     M.FS.mkdir('/art');
     for (const a of art) M.FS.writeFile('/art/' + a.name, a.bytes);
     M.FS.mkdir('/config');
@@ -462,8 +467,30 @@
       M.stringToUTF8(s, p, n);
       try { return fn(p); } finally { M._free(p); }
     };
+    // The art is parsed a file at a time, the browser getting its turn in between.
     const started = performance.now();
-    const rc = withString('/art', (a) => withString('/config/kelmoor.json', (c) => M._kh_start(a, c, canvas.width, canvas.height)));
+    const turn = () => (window.scheduler && scheduler.yield ? scheduler.yield() : new Promise((ok) => {
+      const ch = new MessageChannel();
+      ch.port1.onmessage = () => ok();
+      ch.port2.postMessage(0);
+    }));
+    let rc = 0;
+    const names = art.map((a) => a.name).sort();
+    // A turn reads parts for up to 8 ms: short enough for a slow phone to stay responsive.
+    let turnStart = performance.now();
+    for (const [i, name] of names.entries()) {
+      const t0 = performance.now();
+      rc |= withString('/art/' + name, (p) => M._kh_art_add(p));
+      timings.files.push([name, Math.round(performance.now() - t0)]);
+      if (performance.now() - turnStart > 8) {
+        progress((i + 1) / names.length, 'Opening the hollows…');
+        await turn();
+        turnStart = performance.now();
+      }
+    }
+    const t1 = performance.now();
+    rc |= withString('/config/kelmoor.json', (c) => M._kh_start(c, canvas.width, canvas.height));
+    timings.build = performance.now() - t1;
     timings.start = performance.now() - started;
     if (rc !== 0) { fail('The game could not start: its pictures could not be read.'); return; }
     listen();
@@ -479,6 +506,8 @@
       // Every log line so far.
       log() { this.dump(); return logLines.slice(); },
       bounds: (path) => withString(path, (p) => JSON.parse(M.UTF8ToString(M._kh_bounds(p)))),
+      // True when the object shows, false when hidden, null when there is none.
+      shown: (path) => withString(path, (p) => ({ 1: true, 0: false })[M._kh_shown(p)] ?? null),
       drawTimes(n) {
         const t0 = performance.now();
         for (let i = 0; i < n; i++) M._kh_draw();
