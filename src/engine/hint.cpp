@@ -163,7 +163,9 @@ void LevelController::showHint() {
       std::vector<std::string> targets;
       switch (st.kind) {
         case solver::Step::Use: targets = {"hitMc", "clickmc"}; break;
-        case solver::Step::Take: targets = {"obj" + std::to_string(st.gain.empty() ? 0 : st.gain.front()) + "_0"}; break;
+        case solver::Step::Take:
+          targets = {"obj" + std::to_string(st.gain.empty() ? 0 : st.gain.front()) + "_0"};
+          break;
         case solver::Step::Solve: targets = {"puz", "clickmc"}; break;
         default: targets = {"clickmc"}; break;
       }

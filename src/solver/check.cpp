@@ -76,6 +76,7 @@ CheckResult checkLevel(const LevelModel& m) {
   std::vector<bool> lockSeen(m.steps.size(), false);
   std::vector<bool> stepTaken(m.steps.size(), false);
   std::uint32_t everTaken = 0;
+  bool clueProblem = false;
   bool allItemsAtGoal = true;
   std::string itemsProblem;
 
@@ -87,8 +88,8 @@ CheckResult checkLevel(const LevelModel& m) {
       if ((s.taken & all) != all || (s.used & all) != all) {
         if (allItemsAtGoal) {
           State missing{0, all & ~s.taken, all & ~s.used & s.taken};
-          itemsProblem = "the door is passed with items not gained or not used (" + describe(missing) +
-                         "), in state " + describe(s);
+          itemsProblem = "the door is passed with items not gained or not used (" + describe(missing) + "), in state " +
+                         describe(s);
         }
         allItemsAtGoal = false;
       }
@@ -100,6 +101,7 @@ CheckResult checkLevel(const LevelModel& m) {
       stepTaken[static_cast<std::size_t>(i)] = true;
       if (st.lock) {
         lockSeen[static_cast<std::size_t>(i)] = true;
+        if (st.clue == 0 || !s.flag(st.clue)) clueProblem = true;
         if (st.clue == 0)
           problems.insert(describe(m, i) + ": the lock has no clue flag");
         else if (!s.flag(st.clue))
@@ -108,7 +110,8 @@ CheckResult checkLevel(const LevelModel& m) {
       }
       for (int k : st.useUp)
         if (!s.isTaken(k))
-          problems.insert(describe(m, i) + ": uses up " + itemText(k) + " before it is gained, in state " + describe(s));
+          problems.insert(describe(m, i) + ": uses up " + itemText(k) + " before it is gained, in state " +
+                          describe(s));
       for (int k : st.gain) everTaken |= std::uint32_t{1} << k;
       State full = apply(m, i, s, true);
       int to = sp.add(full, {static_cast<int>(cur), i, false}, fresh);
@@ -169,15 +172,13 @@ CheckResult checkLevel(const LevelModel& m) {
     r.proven.push_back("every item gained once and used once (" + std::to_string(m.items) + " items)");
 
   int locks = 0;
-  bool clueProblem = false;
   for (std::size_t i = 0; i < m.steps.size(); ++i) {
     if (!m.steps[i].lock) continue;
     ++locks;
     if (!lockSeen[i]) problems.insert(describe(m, static_cast<int>(i)) + ": the lock can never be opened");
   }
-  for (const std::string& p : problems)
-    if (p.find("clue") != std::string::npos) clueProblem = true;
-  if (!clueProblem) r.proven.push_back("every lock's clue seen before it can open (" + std::to_string(locks) + " locks)");
+  if (!clueProblem)
+    r.proven.push_back("every lock's clue seen before it can open (" + std::to_string(locks) + " locks)");
 
   for (std::size_t i = 0; i < m.steps.size(); ++i)
     if (!stepTaken[i]) problems.insert(describe(m, static_cast<int>(i)) + ": never possible");
@@ -202,7 +203,8 @@ std::vector<int> shortestPlan(const LevelModel& m, const State& from) {
       if (!fresh) continue;
       if (isGoal(m, n)) {
         std::vector<int> plan;
-        for (int at = to; sp.origin[static_cast<std::size_t>(at)].step >= 0; at = sp.origin[static_cast<std::size_t>(at)].from)
+        for (int at = to; sp.origin[static_cast<std::size_t>(at)].step >= 0;
+             at = sp.origin[static_cast<std::size_t>(at)].from)
           plan.push_back(sp.origin[static_cast<std::size_t>(at)].step);
         std::reverse(plan.begin(), plan.end());
         return plan;

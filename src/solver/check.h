@@ -14,10 +14,10 @@ namespace kh::solver {
 
 struct CheckResult {
   int level = 0;
-  std::size_t states = 0;       // reachable states, saved ones included
-  std::size_t savedStates = 0;  // of them, only reachable through a record written mid-step
-  int shortest = -1;            // steps of the shortest solution, -1: the door cannot be reached
-  std::vector<int> plan;        // the step indices of that solution
+  std::size_t states = 0;             // reachable states, saved ones included
+  std::size_t savedStates = 0;        // of them, only reachable through a record written mid-step
+  int shortest = -1;                  // steps of the shortest solution, -1: the door cannot be reached
+  std::vector<int> plan;              // the step indices of that solution
   std::vector<std::string> proven;    // what holds, one line each
   std::vector<std::string> problems;  // what fails, naming the state and the step
   bool ok() const { return problems.empty(); }

@@ -19,12 +19,17 @@ void addText(std::string& out, const char* label, std::uint64_t bits) {
 void windowSteps(const LevelDef& def, LevelModel& m) {
   for (const InspectWindow& w : def.windows) {
     Step look{.kind = Step::Window, .item = w.item, .needHeld = {w.item}, .setFlags = {w.flag}};
-    look.what = (w.kind == InspectWindow::Openable ? "open " : "examine ") + itemText(w.item) + " -> " + flagText(w.flag);
+    look.what =
+        (w.kind == InspectWindow::Openable ? "open " : "examine ") + itemText(w.item) + " -> " + flagText(w.flag);
     m.steps.push_back(look);
     m.closes.emplace_back();
     if (w.contains) {
-      m.steps.push_back({.kind = Step::Window, .what = "take " + itemText(w.contains) + " from " + itemText(w.item),
-                         .item = w.item, .needFlags = {w.flag}, .needHeld = {w.item}, .gain = {w.contains}});
+      m.steps.push_back({.kind = Step::Window,
+                         .what = "take " + itemText(w.contains) + " from " + itemText(w.item),
+                         .item = w.item,
+                         .needFlags = {w.flag},
+                         .needHeld = {w.item},
+                         .gain = {w.contains}});
       m.closes.emplace_back();
     }
     for (std::size_t r = 0; r < w.ruleKinds.size() && r < w.ruleValues.size(); ++r)
@@ -65,20 +70,29 @@ LevelModel buildModel(const LevelDef& def) {
     }
   }
   windowSteps(def, m);
-  m.steps.push_back({.kind = Step::Door, .what = "through the door -> " + flagText(def.doorPassedFlag),
-                     .scene = def.doorScene, .needFlags = {def.doorReadyFlag}, .setFlags = {def.doorPassedFlag}});
+  m.steps.push_back({.kind = Step::Door,
+                     .what = "through the door -> " + flagText(def.doorPassedFlag),
+                     .scene = def.doorScene,
+                     .needFlags = {def.doorReadyFlag},
+                     .setFlags = {def.doorPassedFlag}});
   m.closes.emplace_back();
 
   auto checkFlag = [&](int f) {
-    if (f < 0 || f > 63) throw std::runtime_error("level " + std::to_string(def.number) + ": flag " + std::to_string(f) + " does not fit the model");
+    if (f < 0 || f > 63)
+      throw std::runtime_error("level " + std::to_string(def.number) + ": flag " + std::to_string(f) +
+                               " does not fit the model");
     if (f > m.flags) m.flags = f;
   };
   auto checkItem = [&](int k) {
-    if (k < 0 || k > 31) throw std::runtime_error("level " + std::to_string(def.number) + ": item " + std::to_string(k) + " does not fit the model");
+    if (k < 0 || k > 31)
+      throw std::runtime_error("level " + std::to_string(def.number) + ": item " + std::to_string(k) +
+                               " does not fit the model");
   };
   for (const Step& s : m.steps) {
-    for (const auto* v : {&s.needFlags, &s.setFlags, &s.lateFlags}) for (int f : *v) checkFlag(f);
-    for (const auto* v : {&s.needHeld, &s.gain, &s.useUp}) for (int k : *v) checkItem(k);
+    for (const auto* v : {&s.needFlags, &s.setFlags, &s.lateFlags})
+      for (int f : *v) checkFlag(f);
+    for (const auto* v : {&s.needHeld, &s.gain, &s.useUp})
+      for (int k : *v) checkItem(k);
   }
   return m;
 }

@@ -27,9 +27,9 @@ struct Step {
     Door,    // the way out
   };
   Kind kind = Tap;
-  std::string what{};      // e.g. "use item 13 -> flag 29"
-  int scene = 0, spot = 0; // where it happens; spot 0: the room itself, scene 0: the panel
-  int item = 0;            // the item to select (Use) or examine (Window)
+  std::string what{};            // e.g. "use item 13 -> flag 29"
+  int scene = 0, spot = 0;       // where it happens; spot 0: the room itself, scene 0: the panel
+  int item = 0;                  // the item to select (Use) or examine (Window)
   std::vector<int> needFlags{};  // all set
   std::vector<int> needHeld{};   // all in the panel (taken, not used up)
   std::vector<int> setFlags{};   // set at once
@@ -40,8 +40,8 @@ struct Step {
   // record keeps the open view), and the close-up's scripts land them: such a record is
   // no state of its own.
   bool lateResumes = false;
-  bool lock = false;           // a lock that must not open before its clue is seen
-  int clue = 0;                // the flag of that clue (0: the lock has none)
+  bool lock = false;  // a lock that must not open before its clue is seen
+  int clue = 0;       // the flag of that clue (0: the lock has none)
 };
 
 // Where a spot kind writes its steps; the model fills in the scene and spot.
@@ -60,8 +60,13 @@ inline std::string flagText(int f) { return "flag " + std::to_string(f); }
 // The two steps every use spot shares: the needed item used (setting `done`), then the
 // item it offers, if any, taken.
 inline void useAndTake(StepList& out, int needs, int done, int offers, std::vector<int> needFlags = {}) {
-  out.add({.kind = Step::Use, .what = "use " + itemText(needs) + " -> " + flagText(done), .item = needs,
-           .needFlags = needFlags, .needHeld = {needs}, .setFlags = {done}, .useUp = {needs}});
+  out.add({.kind = Step::Use,
+           .what = "use " + itemText(needs) + " -> " + flagText(done),
+           .item = needs,
+           .needFlags = needFlags,
+           .needHeld = {needs},
+           .setFlags = {done},
+           .useUp = {needs}});
   if (offers) out.add({.kind = Step::Take, .what = "take " + itemText(offers), .needFlags = {done}, .gain = {offers}});
 }
 

@@ -17,18 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/shell_api.h"
 #include "levels/level1/level1_puzzles.h"
 #include "levels/level1/level1_tables.h"
 #include "levels/level1/spot_kinds.h"
 #include "levels/level2/spot_kinds.h"
 #include "levels/level3/spot_kinds.h"
-#include "engine/shell_api.h"
 #include "levels/levels.h"
-#include "shell/game_host.h"
-#include "shell/script_run.h"
 #include "puzzles/dial_lock.h"
 #include "puzzles/puzzle_kit.h"
 #include "puzzles/swap_puzzle.h"
+#include "shell/game_host.h"
+#include "shell/script_run.h"
 #include "solver/check.h"
 
 namespace kh::test {
@@ -41,7 +41,8 @@ std::string num(int n) { return std::to_string(n); }
 // The whole game on in-memory services and no adverts, as the driver runs it.
 class Game {
  public:
-  explicit Game(int n) : n_(n), host_(driverOptions("none"), Services{&sound_, &stores_, &network_, &app_, &log_, nullptr}) {
+  explicit Game(int n)
+      : n_(n), host_(driverOptions("none"), Services{&sound_, &stores_, &network_, &app_, &log_, nullptr}) {
     host_.start();
   }
   Runtime& rt() { return host_.runtime(); }
@@ -114,11 +115,8 @@ class PlanPlayer {
         h_.goTo(s.scene);
         settle();
         return;
-      case Step::Window:
-        window(s);
-        return;
-      default:
-        break;
+      case Step::Window: window(s); return;
+      default: break;
     }
     openSpot(s.scene, s.spot);
     ClipPtr close = h_.closeUp(s.spot);
@@ -130,20 +128,11 @@ class PlanPlayer {
         select(s.item);
         tapNamed(h_.closeUp(s.spot), "hitMc");
         break;
-      case Step::Take:
-        tapNamed(close, "obj" + num(s.gain.front()) + "_0");
-        break;
-      case Step::Tap:
-        tapNamed(close, "clickmc");
-        break;
-      case Step::Look:
-        look(kind, close);
-        break;
-      case Step::Solve:
-        solve(kind, close);
-        break;
-      default:
-        FAIL() << "no taps for " << s.what;
+      case Step::Take: tapNamed(close, "obj" + num(s.gain.front()) + "_0"); break;
+      case Step::Tap: tapNamed(close, "clickmc"); break;
+      case Step::Look: look(kind, close); break;
+      case Step::Solve: solve(kind, close); break;
+      default: FAIL() << "no taps for " << s.what;
     }
     settle();
   }
@@ -289,7 +278,9 @@ class PlanPlayer {
   // where the puzzle says so.
   void solveTiles(const SwapDef& d, const ClipPtr& close) {
     ClipPtr holder = pieces(close, "m1");
-    auto right = [&](const std::vector<int>& f, int i) { return f[static_cast<std::size_t>(i)] == d.target[static_cast<std::size_t>(i)]; };
+    auto right = [&](const std::vector<int>& f, int i) {
+      return f[static_cast<std::size_t>(i)] == d.target[static_cast<std::size_t>(i)];
+    };
     std::vector<int> faces(static_cast<std::size_t>(d.tiles) + 1, 0);
     for (int i = 1; i <= d.tiles; ++i) {
       ClipPtr t = holder->child("m" + num(i));
@@ -342,7 +333,8 @@ class PlanPlayer {
   // The fewest moves of the four balls to their cells, over the grid's own move tables.
   void solveBalls(const level1::BallSpot& spot, const ClipPtr& close) {
     ClipPtr holder = pieces(close, "b1");
-    const std::vector<std::vector<int>>* tables[] = {nullptr, &level1::Arr1, &level1::Arr2, &level1::Arr3, &level1::Arr4};
+    const std::vector<std::vector<int>>* tables[] = {nullptr, &level1::Arr1, &level1::Arr2, &level1::Arr3,
+                                                     &level1::Arr4};
     std::vector<int> start(5, 0), goal(5, 0);
     for (int i = 1; i <= 4; ++i) {
       start[static_cast<std::size_t>(i)] = spot.cellOf(puzzle::findBelow(holder, "b" + num(i)));
@@ -427,7 +419,8 @@ TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
     // The door opens by itself once ready; the final page starts the level's tables over.
     if (h.levelClip()->currentLabel() == "FinalPage") {
       for (std::size_t j = i + 1; j < plan.size(); ++j)
-        EXPECT_TRUE(onEntering(m.steps[static_cast<std::size_t>(plan[j])])) << "left undone: " << solver::describe(m, plan[j]);
+        EXPECT_TRUE(onEntering(m.steps[static_cast<std::size_t>(plan[j])]))
+            << "left undone: " << solver::describe(m, plan[j]);
       break;
     }
     for (int r = 0; r < static_cast<int>(m.steps.size()); ++r) {
@@ -451,8 +444,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, SolverPlanOnArt, ::testing::Values(1, 2, 3),
 
 // What asking must leave as it was.
 Json levelTables(LevelController& lc) {
-  return Json{{"flags", lc.HIT_ARR.toJson()}, {"taken", lc.OBJECTTAKE_ARR.toJson()}, {"panel", intList(lc.GAME_Arr)},
-              {"score", lc.Score}, {"time", lc.TIMECNT}, {"complete", lc.COMPLETE_ARR1.toJson()}};
+  return Json{{"flags", lc.HIT_ARR.toJson()},
+              {"taken", lc.OBJECTTAKE_ARR.toJson()},
+              {"panel", intList(lc.GAME_Arr)},
+              {"score", lc.Score},
+              {"time", lc.TIMECNT},
+              {"complete", lc.COMPLETE_ARR1.toJson()}};
 }
 
 void panelEntry(Game& h, const std::string& entry) {
@@ -493,7 +490,8 @@ TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
       // One level more on each press, up to what the step has to show.
       const int level = hint["level"].get<int>();
       EXPECT_EQ(static_cast<int>(hint["shows"].size()), level);
-      EXPECT_TRUE(level == lastLevel + 1 || (level == lastLevel && press > 1)) << "press " << press << ": level " << level;
+      EXPECT_TRUE(level == lastLevel + 1 || (level == lastLevel && press > 1))
+          << "press " << press << ": level " << level;
       lastLevel = level;
       for (const Json& path : hint["glowing"]) {
         ClipPtr c = h.at(path.get<std::string>());

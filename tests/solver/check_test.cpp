@@ -1,12 +1,13 @@
 // The finishability check on the game's three levels and on small test-only levels that
 // each hold one fault: a dead end, a dead end only a record written mid-step reaches,
 // and locks that can open without their clue.
+#include "solver/check.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "levels/levels.h"
-#include "solver/check.h"
 #include "solver/check_levels.h"
 
 namespace kh::solver {
@@ -86,7 +87,12 @@ LevelDef tableLevel(std::vector<std::vector<Step>> spots, std::function<std::vec
 
 Step take1() { return {.kind = Step::Take, .what = "take item 1", .gain = {1}}; }
 Step use1(std::vector<int> set, std::vector<int> late = {}) {
-  return {.kind = Step::Use, .what = "use item 1", .item = 1, .needHeld = {1}, .setFlags = set, .lateFlags = late,
+  return {.kind = Step::Use,
+          .what = "use item 1",
+          .item = 1,
+          .needHeld = {1},
+          .setFlags = set,
+          .lateFlags = late,
           .useUp = {1}};
 }
 
@@ -97,7 +103,8 @@ TEST(CheckLevels, ADeadEndFailsTheCheckAndIsNamed) {
   EXPECT_EQ(checkLevels({&d}, out), 1);
   const std::string text = out.str();
   EXPECT_NE(text.find("FAIL dead end: state flags 2, used 1, reached after scene 1 spot 2: use item 1"),
-            std::string::npos) << text;
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.find("no dead end"), std::string::npos) << text;
   EXPECT_NE(text.find("door reachable"), std::string::npos) << text;
 }
@@ -112,8 +119,9 @@ TEST(CheckLevels, ARecordWrittenBeforeALateEffectCounts) {
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.savedStates, 1u);
   EXPECT_EQ(r.shortest, 3);
-  EXPECT_NE(r.text().find("dead end: state flags 2, used 1, reached after scene 1 spot 2: use item 1 (record written before it "
-                          "finished)"),
+  EXPECT_NE(r.text().find(
+                "dead end: state flags 2, used 1, reached after scene 1 spot 2: use item 1 (record written before it "
+                "finished)"),
             std::string::npos)
       << r.text();
   // The same level with the flag set as the item goes in has no dead end; nor has one
@@ -134,7 +142,12 @@ TEST(CheckLevels, ALockThatOpensWithoutItsClueFails) {
   Step noClue{.kind = Step::Solve, .what = "open the lock", .setFlags = {2}, .lock = true};
   Step early{.kind = Step::Solve, .what = "open the lock", .setFlags = {2}, .lock = true, .clue = 3};
   Step clue{.kind = Step::Look, .what = "read the clue", .setFlags = {3}};
-  Step door{.kind = Step::Use, .what = "use item 1", .item = 1, .needFlags = {2}, .needHeld = {1}, .setFlags = {8},
+  Step door{.kind = Step::Use,
+            .what = "use item 1",
+            .item = 1,
+            .needFlags = {2},
+            .needHeld = {1},
+            .setFlags = {8},
             .useUp = {1}};
   for (const auto& [lock, message] : {std::pair{noClue, "the lock has no clue flag"},
                                       std::pair{early, "can open before its clue (flag 3) is seen, in state held 1"}}) {

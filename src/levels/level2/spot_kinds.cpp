@@ -419,7 +419,8 @@ using solver::Step;
 
 void PairUseSpot::steps(const LevelDef&, solver::StepList& out) const {
   solver::useAndTake(out, d_.needs, d_.done, 0);
-  for (int k : d_.offers) out.add({.kind = Step::Take, .what = "take " + itemText(k), .needFlags = {d_.done}, .gain = {k}});
+  for (int k : d_.offers)
+    out.add({.kind = Step::Take, .what = "take " + itemText(k), .needFlags = {d_.done}, .gain = {k}});
 }
 
 void PlainSwapSpot::steps(const LevelDef&, solver::StepList& out) const { puzzle_.steps(out); }
@@ -434,7 +435,8 @@ void LidSpot::steps(const LevelDef&, solver::StepList& out) const {
   out.add({.kind = Step::Tap, .what = "lift the lid -> " + flagText(d_.opened), .setFlags = {d_.opened}});
   out.add({.kind = Step::Use, .what = "use " + itemText(d_.needs) + " -> " + flagText(d_.done), .item = d_.needs,
            .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.done}, .useUp = {d_.needs}});
-  if (d_.offers) out.add({.kind = Step::Take, .what = "take " + itemText(d_.offers), .needFlags = {d_.done}, .gain = {d_.offers}});
+  if (d_.offers)
+    out.add({.kind = Step::Take, .what = "take " + itemText(d_.offers), .needFlags = {d_.done}, .gain = {d_.offers}});
 }
 
 void RevealSpot::steps(const LevelDef&, solver::StepList& out) const {
