@@ -23,10 +23,11 @@ test: deps-test
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
 
-bench: deps-test
+bench:
+	@bash scripts/install-deps.sh all
 	@cmake --preset default -DKELMOOR_BENCH=ON >/dev/null
-	@cmake --build --preset default -j $(JOBS) --target kelmoor_bench
-	./build/bench/kelmoor_bench
+	@cmake --build --preset default -j $(JOBS) --target kelmoor kelmoor_bench kelmoor_first_frame kelmoor_empty_window
+	@bash bench/run_bench.sh build
 
 clean:
 	rm -rf build build-test
