@@ -43,10 +43,11 @@ bench-web: web
 	@cd bench/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
 	@node bench/web/bench_web.js
 
-bench: deps-test
+bench:
+	@bash scripts/install-deps.sh all
 	@cmake --preset default -DKELMOOR_BENCH=ON >/dev/null
-	@cmake --build --preset default -j $(JOBS) --target kelmoor_bench
-	./build/bench/kelmoor_bench
+	@cmake --build --preset default -j $(JOBS) --target kelmoor kelmoor_bench kelmoor_first_frame kelmoor_empty_window
+	@bash bench/run_bench.sh build
 
 # The long checks (docs/saves.md): random play under the sanitizers, kills of the release game.
 SOAK_EVENTS ?= 1000000

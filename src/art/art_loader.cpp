@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -298,17 +300,40 @@ void addArt(SymbolLibrary& lib, const json& doc, const std::string& source) {
   }
 }
 
-void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file) {
-  std::ifstream in(file);
+namespace {
+// One art file read and parsed (not yet added: that must happen in order).
+json parseArtFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw ArtError(file.string() + ": cannot be read");
-  json doc;
+  // The whole file first: the parser reads a string far faster than a stream.
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   try {
-    doc = json::parse(in);
+    return json::parse(text);
   } catch (const json::parse_error& e) {
     throw ArtError(file.string() + ": not valid JSON: " + e.what());
   }
-  addArt(lib, doc, file.string());
 }
+
+// Several files: parsed side by side, added in the order given (the first error wins).
+void addArtFiles(SymbolLibrary& lib, const std::vector<std::filesystem::path>& files) {
+  std::vector<std::future<json>> parsed;
+  for (auto& f : files) parsed.push_back(std::async(std::launch::async, parseArtFile, f));
+  std::exception_ptr failed;
+  std::vector<json> docs;
+  for (auto& p : parsed) {
+    try {
+      docs.push_back(p.get());
+    } catch (...) {
+      if (!failed) failed = std::current_exception();
+      docs.emplace_back();
+    }
+  }
+  if (failed) std::rethrow_exception(failed);
+  for (std::size_t i = 0; i < files.size(); ++i) addArt(lib, docs[i], files[i].string());
+}
+}  // namespace
+
+void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file) { addArt(lib, parseArtFile(file), file.string()); }
 
 void finishArt(SymbolLibrary& lib) {
   auto& sources = lib.sources;
@@ -392,12 +417,14 @@ std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir, bool
       auto it = groups->find(group);
       if (it == groups->end()) return;
       for (auto& s : it->second.symbols) l.deferred.erase(s);
-      for (auto& f : it->second.files) addArtFile(l, dir / f);
+      std::vector<std::filesystem::path> paths;
+      for (auto& f : it->second.files) paths.push_back(dir / f);
+      addArtFiles(l, paths);
       finishArt(l);
     };
   }
-  for (auto& f : files)
-    if (!later.count(f.filename().string())) addArtFile(*lib, f);
+  std::erase_if(files, [&](const std::filesystem::path& f) { return later.count(f.filename().string()) != 0; });
+  addArtFiles(*lib, files);
   finishArt(*lib);
   return lib;
 }

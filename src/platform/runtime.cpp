@@ -240,14 +240,17 @@ void Runtime::drain() {
 
 void Runtime::tickTimeline() {
   if (!root_) return;
+  // Depth-first, parents before children. No script runs during the walk, so plain
+  // pointers are safe there; only the few clips that play are held.
   std::vector<ClipPtr> playing;
-  // Depth-first, parents before children.
-  std::vector<ClipPtr> walk{root_};
-  while (!walk.empty()) {
-    ClipPtr c = walk.back();
-    walk.pop_back();
-    if (c->isPlaying()) playing.push_back(c);
-    for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) walk.push_back(*it);
+  walk_.clear();
+  walk_.push_back(root_.get());
+  while (!walk_.empty()) {
+    Clip* c = walk_.back();
+    walk_.pop_back();
+    if (c->isPlaying()) playing.push_back(c->shared_from_this());
+    const auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) walk_.push_back(it->get());
   }
   for (auto& c : playing)
     if (c->isPlaying() && c->onStage()) c->tick();

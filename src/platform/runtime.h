@@ -215,6 +215,7 @@ class Runtime {
   std::deque<Pending> pending_;
   std::vector<std::shared_ptr<void>> releases_;
   std::vector<std::weak_ptr<Clip>> clips_;  // every clip made here
+  std::vector<Clip*> walk_;                 // the timeline tick's walk, kept for its storage
   std::size_t pruneClipsAt_ = 256;
   int depth_ = 0;
   Point pointer_;

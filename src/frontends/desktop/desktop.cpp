@@ -117,6 +117,7 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
   Uint64 last = SDL_GetTicks64();
   Uint64 sincePoll = 0;
   bool windowChanged = true;  // resized, exposed, restored: the window needs its picture again
+  int presented = 0;
   while (!session.app.quitRequested() && !input.closed()) {
     Uint64 frameStart = SDL_GetTicks64();
     for (SDL_Event e; SDL_PollEvent(&e);) {
@@ -144,6 +145,7 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
       renderer.draw(rt);
       adverts.draw(rt);
       SDL_RenderPresent(win.renderer);
+      if (desk.quitAfterFrames > 0 && ++presented >= desk.quitAfterFrames) break;
     }
 
     // Vsync may already have waited; if it did not, wait out the rest of the frame.
