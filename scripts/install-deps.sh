@@ -7,12 +7,14 @@ need_build=(cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
             libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
 need_test=(libgtest-dev libgmock-dev libbenchmark-dev)
 need_shots=(xvfb xauth xdotool imagemagick)
+need_fuzz=(clang-14 libclang-rt-14-dev)
 
 case "${1:-build}" in
   build) wanted=("${need_build[@]}") ;;
   test)  wanted=("${need_build[@]}" "${need_test[@]}") ;;
-  all)   wanted=("${need_build[@]}" "${need_test[@]}" "${need_shots[@]}") ;;
-  *) echo "usage: $0 [build|test|all]" >&2; exit 64 ;;
+  fuzz)  wanted=("${need_build[@]}" "${need_fuzz[@]}") ;;
+  all)   wanted=("${need_build[@]}" "${need_test[@]}" "${need_shots[@]}" "${need_fuzz[@]}") ;;
+  *) echo "usage: $0 [build|test|fuzz|all]" >&2; exit 64 ;;
 esac
 
 missing=()
