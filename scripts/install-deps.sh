@@ -5,7 +5,7 @@ set -euo pipefail
 
 need_build=(cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
             libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
-need_test=(libgtest-dev libgmock-dev libbenchmark-dev)
+need_test=(libgtest-dev libgmock-dev libbenchmark-dev python3)
 need_shots=(xvfb xauth xdotool imagemagick)
 need_fuzz=(clang-14 libclang-rt-14-dev)
 
