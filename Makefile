@@ -61,5 +61,17 @@ soak: deps-test
 	@bash scripts/soak.sh build-test/kelmoor build-soak/kelmoor build-soak/tests/kh_kill_test \
 	  $(SOAK_EVENTS) $(SOAK_KILLS) $(SOAK_JOBS) build-soak/runs
 
+# libFuzzer on each target for FUZZ_SECONDS, from its seed corpus (new finds go to
+# build-fuzz/corpus/<target>; a crash is written as build-fuzz/crash-<target>-*).
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= record art script settings
+deps-fuzz:
+	@bash scripts/install-deps.sh fuzz
+
+fuzz: deps-fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
 	rm -rf build build-test build-web build-soak build-fuzz
