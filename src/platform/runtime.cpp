@@ -265,7 +265,18 @@ void Runtime::pointerDown(Point stage) {
   pointer_ = stage;
   ClipPtr target = hitTest(stage);
   downTarget_ = target;
+  if (ClipPtr b = pressedButton_.lock()) b->pressed_ = false;
+  pressedButton_.reset();
   if (!target) return;
+  // The nearest button under the pointer sinks while held, before any handler runs.
+  for (Clip* c = target.get(); c; c = c->parent())
+    if (c->buttonMode()) {
+      if (c->pressLook()) {
+        c->pressed_ = true;
+        pressedButton_ = c->shared_from_this();
+      }
+      break;
+    }
   dispatch([&] {
     for (auto& c : chainOf(target)) c->firePress(PointerEvent{target, c, stage});
   });
@@ -275,6 +286,8 @@ void Runtime::pointerUp(Point stage) {
   pointer_ = stage;
   ClipPtr down = downTarget_.lock();
   downTarget_.reset();
+  if (ClipPtr b = pressedButton_.lock()) b->pressed_ = false;
+  pressedButton_.reset();
   ClipPtr target = hitTest(stage);
   if (!target || target != down) return;
   dispatch([&] {

@@ -55,7 +55,7 @@ void StageRenderer::drawClip(const Clip& clip, const Transform& parent, double a
   if (!clip.visible()) return;
   alpha *= std::clamp(clip.alpha(), 0.0, 1.0);
   if (alpha < kInvisible) return;
-  Transform t = clip.localTransform().then(parent);
+  Transform t = clip.drawTransform().then(parent);
 
   // Outer glows sit behind the clip and are clipped only by what clips the clip's parent.
   const auto& glows = clip.glows();

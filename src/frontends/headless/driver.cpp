@@ -122,6 +122,7 @@ Out inspectLine(Runtime& rt, const std::string& path) {
               {"y", c->y()},
               {"bounds", {b.left, b.top, b.right, b.bottom}},
               {"button", c->buttonMode()},
+              {"pressed", c->pressed()},
               {"glow", !c->glows().empty()},
               {"text", c->isTextField() ? Out(c->text()) : Out(nullptr)},
               {"playing", c->isPlaying()},
@@ -187,6 +188,18 @@ int runHeadless(const HostOptions& options, std::istream& script, std::ostream& 
           if (b.empty()) error("object " + w[1] + " has nothing to tap");
           else if (!quit) session->tap(b.centre());
         }
+      } else if (cmd == "press" && w.size() == 2) {
+        // pointer down on an object and held there, until `release`
+        ClipPtr c = rt.root() ? rt.root()->find(w[1]) : nullptr;
+        if (!c) {
+          error("no object " + w[1]);
+        } else {
+          Rect b = c->stageBounds();
+          if (b.empty()) error("object " + w[1] + " has nothing to press");
+          else if (!quit) rt.pointerDown(b.centre());
+        }
+      } else if (cmd == "release" && w.size() == 1) {
+        if (!quit) rt.pointerUp(rt.pointer());
       } else if (cmd == "tapxy" && w.size() == 3) {
         double x, y;
         if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) error("tapxy needs two numbers");
