@@ -32,6 +32,7 @@ void LevelController::DOOR_FUN_1() {
 
 void LevelController::DOOR_FUN_2() {
   DisabledFunc();
+  playSound1("Door");
   setFlag(doorPassedFlag());
   if (ClipPtr l = child("LeftBtn")) l->setVisible(false);
   if (ClipPtr r = child("RightBtn")) r->setVisible(false);

@@ -43,6 +43,7 @@ void LevelController::S_CLIP_FUN(const PointerEvent& ev) {
   pic->setButtonMode(false);
   pic->offTap("S_CLIP_FUN", own());
   OBJECTTAKE_ARR.take(k);
+  playSound1("PickUp");
   if (def_.pickupHook) def_.pickupHook(*this, k);
   IN_WIN_OBJ_FUN();
   DisabledFunc();
@@ -93,6 +94,7 @@ void LevelController::armUseTarget(const ClipPtr& hitMc, int item, const ClipPtr
   HIT_ID = item;
   HIT_PARENT_CLIP = playOn;
   hitMc->setButtonMode(true);
+  hitMc->setPressLook(false);  // a wrong item gets no answer, not even a pressed look
   hitMc->onTap("HitCheckFun" + std::to_string(item), HitCheckFun(item, playOn), own());
 }
 

@@ -380,6 +380,16 @@ void Clip::clearGlows() {
 
 // ---- geometry ----
 
+Transform Clip::drawTransform() const {
+  if (!pressed_) return localTransform();
+  constexpr double kSink = 0.94;  // a held button shrinks to this about its centre...
+  constexpr double kNudge = 2;    // ...and moves this many of its units down
+  Rect b = localBounds();
+  if (b.empty()) return localTransform();
+  Point c = b.centre();
+  return Transform{kSink, kSink, (1 - kSink) * c.x, (1 - kSink) * c.y + kNudge}.then(localTransform());
+}
+
 Transform Clip::stageTransform() const {
   Transform t = localTransform();
   for (const Clip* p = parent_; p; p = p->parent_) t = t.then(p->localTransform());

@@ -134,6 +134,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // ---- input ----
   void setButtonMode(bool on) { buttonMode_ = on; }
   bool buttonMode() const { return buttonMode_; }
+  // A button shows a pressed look while the pointer is held down on it (the default); a use
+  // target that must not answer a wrong item turns it off.
+  void setPressLook(bool on) { pressLook_ = on; }
+  bool pressLook() const { return pressLook_; }
+  // True while the pointer is held down on this button (the runtime sets and clears it).
+  bool pressed() const { return pressed_; }
   // Pointer input for this clip and everything on it (off: taps pass through it).
   void setInputEnabled(bool on) { inputEnabled_ = on; }
   bool inputEnabled() const { return inputEnabled_; }
@@ -158,6 +164,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // ---- geometry ----
   Transform localTransform() const { return {scaleX_, scaleY_, x_, y_}; }
+  // The transform a front end draws with: the local one, and while pressed a button sinks
+  // a little (shrunk about its centre and nudged down). Hit testing keeps localTransform.
+  Transform drawTransform() const;
   // Local units to stage units, through every parent.
   Transform stageTransform() const;
   Point localToStage(Point p) const { return stageTransform().apply(p); }
@@ -225,6 +234,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool visible_ = true;
   bool posByCode_ = false, visByCode_ = false, scaleByCode_ = false, alphaByCode_ = false;
   bool buttonMode_ = false;
+  bool pressLook_ = true;
+  bool pressed_ = false;
   bool inputEnabled_ = true;
   std::vector<Listener> taps_, presses_;
   std::vector<Glow> glows_;

@@ -283,11 +283,30 @@ ClipPtr Runtime::hitTest(Point stage) const {
   return hitIn(root_, stage, Transform{});
 }
 
+void Runtime::releasePressedButton() {
+  if (ClipPtr b = pressedButton_.lock()) {
+    b->pressed_ = false;
+    markStageChanged();
+  }
+  pressedButton_.reset();
+}
+
 void Runtime::pointerDown(Point stage) {
   pointer_ = stage;
   ClipPtr target = hitTest(stage);
   downTarget_ = target;
+  releasePressedButton();
   if (!target) return;
+  // The nearest button under the pointer sinks while held, before any handler runs.
+  for (Clip* c = target.get(); c; c = c->parent())
+    if (c->buttonMode()) {
+      if (c->pressLook()) {
+        c->pressed_ = true;
+        pressedButton_ = c->shared_from_this();
+        markStageChanged();
+      }
+      break;
+    }
   dispatch([&] {
     for (auto& c : chainOf(target)) c->firePress(PointerEvent{target, c, stage});
   });
@@ -297,6 +316,7 @@ void Runtime::pointerUp(Point stage) {
   pointer_ = stage;
   ClipPtr down = downTarget_.lock();
   downTarget_.reset();
+  releasePressedButton();
   ClipPtr target = hitTest(stage);
   if (!target || target != down) return;
   dispatch([&] {

@@ -151,6 +151,8 @@ class Runtime {
   ClipPtr hitTest(Point stage) const;
   void pointerDown(Point stage);
   void pointerUp(Point stage);
+  // The button that shows its pressed look now (held down), or null.
+  ClipPtr pressedButton() const { return pressedButton_.lock(); }
   void pointerMove(Point stage) { pointer_ = stage; }
   // Down and up at one point.
   void tap(Point stage);
@@ -220,6 +222,9 @@ class Runtime {
   int depth_ = 0;
   Point pointer_;
   std::weak_ptr<Clip> downTarget_;
+  std::weak_ptr<Clip> pressedButton_;  // the button showing its pressed look, if any
+  // Lets the held button rise again (a change on stage when one was held).
+  void releasePressedButton();
   bool active_ = true;
   bool stageChanged_ = true;
   struct Overlay {

@@ -132,6 +132,7 @@ void DialLock::NUM_CHANGE_FUN(const ClipPtr& dl) {
     // One face further; past the last face the dial shows its first again.
     int next = dl->currentFrame() + 1;
     dl->gotoAndStop(next > d_.faces ? 1 : next);
+    lc_->playSound1("Dial");
     int count = 0;
     for (int k = 1; k <= d_.count; ++k) {
       ClipPtr x = dial(k);
@@ -168,6 +169,7 @@ void DialLock::solve() {
       x->setButtonMode(false);
     }
   lc_->DisabledFunc();
+  lc_->playSound1("Unlock");
   if (d_.timing == DialDef::AtSolve) lc_->setFlag(d_.solvedFlag);
   if (d_.usedUp) lc_->OBJECT_SPLICE_FUN(d_.usedUp);
   if (d_.timing == DialDef::AtSolve) lc_->DOWN_CLIP = nullptr;

@@ -143,6 +143,7 @@ void SwapPuzzle::TileTap(const ClipPtr& t) {
     tiles_[first_].fm = f->currentFrame();
     tiles_[n].fm = t->currentFrame();
     lc_->DisabledFunc();
+    lc_->playSound1("Swap");
     std::uint64_t visit = visit_;
     Owner o = lc_->own();
     Runtime& rt = lc_->rt();
@@ -208,6 +209,7 @@ void SwapPuzzle::solved() {
     }
   lc_->DisabledFunc();
   lc_->setFlag(d_.solvedFlag);
+  lc_->playSound1("Solved");
   if (d_.endsDeeperView) lc_->DOWN_CLIP = nullptr;
   std::weak_ptr<Clip> weak = close_;
   auto play = [weak, label = d_.successLabel] {
@@ -261,6 +263,7 @@ void SwapPuzzle::complete() {
   }
   lc_->DisabledFunc();
   lc_->setFlag(d_.solvedFlag);
+  lc_->playSound1("Solved");
   if (d_.endsDeeperView) lc_->DOWN_CLIP = nullptr;
   std::weak_ptr<Clip> weak = close_;
   lc_->rt().after(d_.successDelayMs, [weak, label = d_.successLabel] {

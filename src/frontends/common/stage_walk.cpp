@@ -17,7 +17,7 @@ class Walk {
     if (!clip.visible()) return;
     alpha *= std::clamp(clip.alpha(), 0.0, 1.0);
     if (alpha < kInvisibleAlpha) return;
-    Transform t = clip.localTransform().then(parent);
+    Transform t = clip.drawTransform().then(parent);
 
     // Outer glows sit behind the clip and are clipped only by what clips the clip's parent.
     const auto& glows = clip.glows();

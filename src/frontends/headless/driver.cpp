@@ -123,6 +123,7 @@ Out inspectLine(Runtime& rt, const std::string& path) {
               {"y", c->y()},
               {"bounds", {b.left, b.top, b.right, b.bottom}},
               {"button", c->buttonMode()},
+              {"pressed", c->pressed()},
               {"glow", !c->glows().empty()},
               {"text", c->isTextField() ? Out(c->text()) : Out(nullptr)},
               {"playing", c->isPlaying()},
@@ -169,7 +170,8 @@ std::optional<Command> parseCommand(const std::string& raw, std::string& error) 
     return std::nullopt;
   };
   if ((cmd == "dump" || cmd == "deactivate" || cmd == "activate" || cmd == "restart") && w.size() == 1) return c;
-  if ((cmd == "inspect" || cmd == "tap") && w.size() == 2) return c;
+  if ((cmd == "inspect" || cmd == "tap" || cmd == "press") && w.size() == 2) return c;
+  if (cmd == "release" && w.size() == 1) return c;
   if (cmd == "wait" && w.size() == 2) {
     if (!parseNumber(w[1], c.x, 0, kMaxWaitMs)) {
       error = "wait needs a number of milliseconds from 0 to 86400000 (a day)";
@@ -256,6 +258,18 @@ void Driver::run(const std::string& raw, std::vector<std::string>& out) {
         if (b.empty()) error("object " + c->args[0] + " has nothing to tap");
         else if (!quit) session.tap(b.centre());
       }
+    } else if (cmd == "press") {
+      // pointer down on an object and held there, until `release`
+      ClipPtr clip = rt.root() ? rt.root()->find(c->args[0]) : nullptr;
+      if (!clip) {
+        error("no object " + c->args[0]);
+      } else {
+        Rect b = clip->stageBounds();
+        if (b.empty()) error("object " + c->args[0] + " has nothing to press");
+        else if (!quit) rt.pointerDown(b.centre());
+      }
+    } else if (cmd == "release") {
+      if (!quit) rt.pointerUp(rt.pointer());
     } else if (cmd == "tapxy") {
       if (!quit) session.tap({c->x, c->y});
     } else if (cmd == "key") {

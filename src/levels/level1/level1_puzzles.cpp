@@ -176,6 +176,7 @@ void OrderTapSpot::solved() {
     }
   lc_->DisabledFunc();
   lc_->setFlag(d_.solvedFlag);
+  lc_->playSound1("Solved");
   lc_->rt().after(d_.successMs, [weak = close_] {
     if (ClipPtr c = weak.lock()) c->gotoAndPlay("a3");
   }, lc_->own());
@@ -227,6 +228,7 @@ void BallSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   onLabel(lc, close, "a5", [this, c](const ClipPtr&) {
     c->DisabledFunc();
     c->setFlag(d_.solvedFlag);
+    c->playSound1("Solved");
   });
   onLabel(lc, close, "a6", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a6");
