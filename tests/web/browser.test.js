@@ -72,18 +72,20 @@ browserTest('the title page looks like the desktop window\'s', async (ctx, t) =>
   }
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmoor-title-'));
   try {
-    // The desktop window at 800x480, one window pixel a stage unit: shots 6, 12 and 18 s
-    // after the start (a tap on the empty sky between them), one of them on the title page
-    // however slowly the machine loads.
+    // The desktop window at 800x480, one window pixel a stage unit: shots every 6 s up to
+    // 30 s after the start (a tap on the empty sky between them), some of them on the title
+    // page however slowly the machine loads.
+    const shots = 5;
     execFileSync(path.join(web.repo, 'tools', 'window_shots.sh'),
-                 ['--game', desktop, '--wait', '6', '--out', path.join(dir, 'desktop'), '5,5', '5,5', '--', '--ads', 'none'],
-                 { stdio: 'ignore', timeout: 90000 });
+                 ['--game', desktop, '--wait', '6', '--out', path.join(dir, 'desktop'),
+                  ...Array(shots - 1).fill('5,5'), '--', '--ads', 'none'],
+                 { stdio: 'ignore', timeout: 120000 });
     const page = await web.open(ctx, server.url);
     await web.screen(page, 'a2');
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(dir, 'web.png') });
-    const diff = Math.min(...[0, 1, 2].map((i) => web.imageDifference(path.join(dir, 'desktop-' + i + '.png'),
-                                                                        path.join(dir, 'web.png'))));
+    const diff = Math.min(...[...Array(shots).keys()].map((i) => web.imageDifference(
+      path.join(dir, 'desktop-' + i + '.png'), path.join(dir, 'web.png'))));
     t.diagnostic('difference from the desktop window: ' + diff.toFixed(4));
     // Text and edges are antialiased differently; the picture must be the same.
     assert.ok(diff < 0.06, 'the web title page differs from the desktop one by ' + diff);
