@@ -39,7 +39,7 @@ def fresh(target, *sources):
 
 # The page parses the art a file at a time, giving the browser its turn in between; files
 # are split into parts of about this many bytes so that no turn is long.
-ART_PART_BYTES = 40000
+ART_PART_BYTES = 16000
 
 
 def split_art(stem, doc):
