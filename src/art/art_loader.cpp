@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -314,22 +313,10 @@ json parseArtFile(const std::filesystem::path& file) {
   }
 }
 
-// Several files: parsed side by side, added in the order given (the first error wins).
+// Several files, added in the order given. (Parsing them on threads side by side gained
+// nothing measurable, and the browser build has no threads.)
 void addArtFiles(SymbolLibrary& lib, const std::vector<std::filesystem::path>& files) {
-  std::vector<std::future<json>> parsed;
-  for (auto& f : files) parsed.push_back(std::async(std::launch::async, parseArtFile, f));
-  std::exception_ptr failed;
-  std::vector<json> docs;
-  for (auto& p : parsed) {
-    try {
-      docs.push_back(p.get());
-    } catch (...) {
-      if (!failed) failed = std::current_exception();
-      docs.emplace_back();
-    }
-  }
-  if (failed) std::rethrow_exception(failed);
-  for (std::size_t i = 0; i < files.size(); ++i) addArt(lib, docs[i], files[i].string());
+  for (auto& f : files) addArt(lib, parseArtFile(f), f.string());
 }
 }  // namespace
 
