@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: play build test bench deps deps-test clean
+.PHONY: play build test bench shots deps deps-test clean
 
 deps:
 	@bash scripts/install-deps.sh build
@@ -27,6 +27,11 @@ bench: deps-test
 	@cmake --preset default -DKELMOOR_BENCH=ON >/dev/null
 	@cmake --build --preset default -j $(JOBS) --target kelmoor_bench
 	./build/bench/kelmoor_bench
+
+# The README's two screenshots, remade from the built game (needs xvfb, xdotool, imagemagick).
+shots: build
+	@bash scripts/install-deps.sh all
+	@bash tools/readme_shots.sh
 
 clean:
 	rm -rf build build-test
