@@ -5,7 +5,7 @@ ARGS ?=
 
 PORT ?= 8080
 
-.PHONY: play build test bench soak fuzz deps deps-test deps-fuzz deps-web web serve bench-web clean
+.PHONY: play build test bench soak fuzz deps deps-test deps-fuzz deps-web web serve bench-web shots clean
 
 deps:
 	@bash scripts/install-deps.sh build
@@ -72,6 +72,11 @@ fuzz: deps-fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	@bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The README's two screenshots, remade from the built game (needs xvfb, xdotool, imagemagick).
+shots: build
+	@bash scripts/install-deps.sh all
+	@bash tools/readme_shots.sh
 
 clean:
 	rm -rf build build-test build-web build-soak build-fuzz

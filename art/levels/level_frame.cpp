@@ -111,7 +111,9 @@ void inspectWindow(Doc& d, const LevelArt& a) {
   s.label("empty", w + 1);
   Pen p = Pen(s).during(1, w);
   const Theme& t = a.theme;
-  p.add({rect(100, 40, 700, 440, t.clothDeep), rrect(116, 54, 668, 412, 24, t.cloth),
+  // The backdrop covers the scene, but steps down under the round Sound, Hint and Home
+  // buttons (x 600-800), whose lower rims hang below the top bar, so it never slices them.
+  p.add({rect(100, 40, 500, 440, t.clothDeep), rect(600, 54, 200, 426, t.clothDeep), rrect(116, 54, 668, 412, 24, t.cloth),
          rrect(116, 54, 668, 412, 24).stroke(pal::goldDeep, 3), rrect(126, 64, 648, 392, 20).stroke("#ffffff22", 2),
          ellipse(220, 120, 460, 300, "#ffffff10")});
   for (int i = 1; i <= w; ++i) {

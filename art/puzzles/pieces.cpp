@@ -143,8 +143,10 @@ void dialFace(const Pen& p, int faces, int face) {
          rect(-26, -20, 52, 40, "#fffaf0").stroke("#b9822a", 2),
          text(-26, -47, 52, 24, numeral(prev), 14, "#9c7a45"), text(-26, 24, 52, 24, numeral(next), 14, "#9c7a45"),
          text(-26, -21, 52, 42, numeral(face), faces >= 10 ? 28 : 32, pal::ink).bold(),
-         // pointers at the reading line
-         poly({{-35, -6}, {-29, 0}, {-35, 6}}, pal::gold), poly({{35, -6}, {29, 0}, {35, 6}}, pal::gold)});
+         // flat marks at the reading line (not arrows: a tap only ever turns the drum on)
+         rect(-36, -2, 7, 4, pal::gold), rect(29, -2, 7, 4, pal::gold),
+         // under the drum, the one way it turns: the next face rolls up into the window
+         poly({{-8, 60}, {8, 60}, {0, 52}}, pal::gold)});
 }
 
 void switchFace(const Pen& p, int face) {

@@ -40,7 +40,17 @@ void levelCard(Doc& d, int n) {
   ui::padlock(locked.at(0, y + 78), 32, "#d9a441", "#c4cbd3");
 }
 
+// A round gold seal with a tick and "Done" under it: the card's level has been finished.
+void finishedMark(Doc& d) {
+  Symbol& s = d.symbol("Sh_FinishedMark").frames(1);
+  Pen p(s);
+  p.add({circle(2, 4, 30, "#00000066"), circle(0, 0, 30, pal::goldDeep), circle(0, 0, 26, pal::gold),
+         circle(0, 0, 21).stroke(pal::goldDeep, 2), line(-11, 0, -3, 9, pal::ink, 6), line(-3, 9, 13, -10, pal::ink, 6),
+         rrect(-30, 26, 60, 22, 8, pal::goldDeep), text(-30, 26, 60, 22, "Done", 16, pal::cream).bold()});
+}
+
 void build(Doc& d) {
+  finishedMark(d);
   {
     Symbol& s = d.symbol("Sh_LevelSelect");
     Pen p(s);

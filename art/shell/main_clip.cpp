@@ -23,6 +23,8 @@ void build(Doc& d) {
   m.child("", "Sh_LevelSelect").on(4);
   const double cardX[] = {210, 400, 590};
   for (int n = 1; n <= 3; ++n) m.child("L" + std::to_string(n), "Sh_LevelCard" + std::to_string(n), cardX[n - 1], 262).on(4);
+  // the mark of a finished level, on its card's top right corner; the shell shows it
+  for (int n = 1; n <= 3; ++n) m.child("done" + std::to_string(n), "Sh_FinishedMark", cardX[n - 1] + 66, 170).on(4).hidden();
   m.child("level_ad", "Sh_UnlockDialog", 0, -800).on(4);
 
   m.child("Loadpan_mc", "Sh_GameBackdrop").on(5);

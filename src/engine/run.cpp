@@ -159,6 +159,7 @@ void LevelController::REMOVE_LIST() {
 void LevelController::FINAL_PAGE_FUN() {
   GAME_LEVEL->gotoAndStop("FinalPage");
   shell().levelEnd(def_.number) = true;
+  shell().levelFinished(def_.number);
   shell().LevelCompletbg = true;
   shell().disposeInterstitial();
   EnabledFunc();

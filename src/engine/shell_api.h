@@ -68,6 +68,8 @@ class ShellApi : public ShellFields {
   virtual void dropController(int level) = 0;
   // The live controller of a level, or null.
   virtual LevelController* controller(int level) const = 0;
+  // A level reached its final page: the level select marks it finished from now on.
+  virtual void levelFinished(int level) {}
 };
 
 // The shell that runs a level clip: its grandparent's user data.

@@ -1,5 +1,6 @@
 #include "services.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -126,10 +127,19 @@ bool SystemApp::openUrl(const std::string& url) {
   int rc = ::posix_spawnp(&pid, prog.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
-  // Reap it without waiting for the browser: xdg-open returns once it handed the link on.
-  int status = 0;
-  ::waitpid(pid, &status, WNOHANG);
+  // Collected later without waiting for the browser: xdg-open ends once it handed the link
+  // on, and every later link and the app's idle poll reap the openers that have ended.
+  children_.push_back(pid);
+  reapChildren();
   return true;
+}
+
+void SystemApp::reapChildren() {
+  std::erase_if(children_, [](int pid) {
+    int status = 0;
+    pid_t r = ::waitpid(pid, &status, WNOHANG);
+    return r == pid || (r < 0 && errno != EINTR);  // ended, or not ours to wait for any more
+  });
 }
 
 bool ScriptedApp::openUrl(const std::string& url) {

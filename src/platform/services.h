@@ -276,9 +276,12 @@ class SystemApp : public AppServices {
   void keepAwake(bool on) override { awake_ = on; }
   bool openUrl(const std::string& url) override;
   bool awake() const { return awake_; }
+  // Collects the link openers that have ended, so none stays behind as a defunct process.
+  void reapChildren();
 
  private:
   bool awake_ = false;
+  std::vector<int> children_;  // link openers not yet collected
 };
 
 // Records the links asked for; used by the headless driver and tests.

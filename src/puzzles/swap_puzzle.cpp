@@ -142,6 +142,12 @@ void SwapPuzzle::TileTap(const ClipPtr& t) {
     ClipPtr f = tile(first_);
     tiles_[first_].fm = f->currentFrame();
     tiles_[n].fm = t->currentFrame();
+    // Both moving tiles pass over their neighbours, not one over and one under.
+    if (Clip* board = t->parent()) {
+      ClipPtr b = board->shared_from_this();
+      b->raiseToTop(f);
+      b->raiseToTop(t);
+    }
     lc_->DisabledFunc();
     lc_->playSound1("Swap");
     std::uint64_t visit = visit_;

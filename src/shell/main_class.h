@@ -74,6 +74,9 @@ class MainClass : public ShellApi {
   void Main_EnabledFunc() override;
   ClipPtr GAME_MC() const override { return GAME_MC_; }
   void dropController(int level) override;
+  void levelFinished(int level) override;
+  // True once the level has been finished on this device (its own small record).
+  bool finished(int level) const;
   LevelController* controller(int level) const override;
 
   ClipPtr SELECT_CLIP;

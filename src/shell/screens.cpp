@@ -1,5 +1,7 @@
 // The screens of the root clip, the level locks with their unlock dialog, and building the
 // controller of the chosen level.
+#include <algorithm>
+
 #include "levels/levels.h"
 #include "shell/main_class.h"
 
@@ -190,7 +192,45 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
     onTap(b, "SELECT_LEVEL_FUN", &MainClass::SELECT_LEVEL_FUN);
     bool open = n == 1 || (n == 2 && LevelAdShow2) || (n == 3 && LevelAdShow3);
     b->gotoAndStop(open ? 1 : 2);
+    // the finished mark lies on the card but takes no taps: they reach the card
+    if (ClipPtr mark = child("done" + std::to_string(n))) {
+      mark->setInputEnabled(false);
+      mark->setVisible(finished(n));
+    }
   }
+}
+
+// ---- finished levels ----
+// A record of its own, so that the three level records stay exactly as they are:
+// {"levels": [1, 3]}, the levels that reached their final page.
+
+namespace {
+constexpr const char* kFinishedStore = "Kelmoor_Hollows-finished";
+
+std::vector<int> finishedLevels(LocalStore& so) {
+  std::vector<int> out;
+  Json v = so.get("levels");
+  if (v.is_array())
+    for (const Json& n : v)
+      if (n.is_number_integer() && n.get<int>() >= 1 && n.get<int>() <= 3) out.push_back(n.get<int>());
+  return out;
+}
+}  // namespace
+
+bool MainClass::finished(int level) const {
+  auto so = rt_.stores().open(kFinishedStore);
+  auto levels = finishedLevels(*so);
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+void MainClass::levelFinished(int level) {
+  if (finished(level)) return;
+  auto so = rt_.stores().open(kFinishedStore);
+  auto levels = finishedLevels(*so);
+  levels.push_back(level);
+  std::sort(levels.begin(), levels.end());
+  so->set("levels", Json(levels));
+  if (!so->flush()) rt_.log().write("finished levels not saved");
 }
 
 void MainClass::SELECT_LEVEL_FUN(const PointerEvent& ev) {
@@ -320,7 +360,8 @@ Json MainClass::dumpState() const {
               {"_setupComplete", _setupComplete},
               {"banner", _adView != nullptr},
               {"interstitial", _interstitial != nullptr},
-              {"controllers", Json::array({Obj1 != nullptr, Obj2 != nullptr, Obj3 != nullptr})}};
+              {"controllers", Json::array({Obj1 != nullptr, Obj2 != nullptr, Obj3 != nullptr})},
+              {"finished", Json::array({finished(1), finished(2), finished(3)})}};
 }
 
 }  // namespace kh

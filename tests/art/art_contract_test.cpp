@@ -474,6 +474,12 @@ TEST_P(LevelArt, ButtonsOnEveryPage) {
     win->gotoAndStop(w);
     expectButtons(stage, "window " + num(w), {"CloseBtn"});
     EXPECT_TRUE(within(stage.rt.hitTest({300, 400}), win)) << "window " << w;
+    // the round top-bar buttons stay whole over the window: their lower rims are not cut off
+    for (const char* b : {"MUTE_BTN", "HINT_BTN", "HOME_BTN"}) {
+      ClipPtr btn = stage.root->child(b);
+      Rect r = btn->stageBounds();
+      EXPECT_TRUE(within(stage.rt.hitTest({r.centre().x, r.bottom - 3}), btn)) << "window " << w << " covers the rim of " << b;
+    }
   }
   stage.root->gotoAndStop(6);
   expectButtons(stage, "final page", {"again_btn", "NextLevel", "rateBtn", "HOME_BTN"});

@@ -106,6 +106,29 @@ TEST_P(LevelEnd, BackKeyOnTheFinalPageOpensTheDialogAtOnce) {
   EXPECT_EQ(d["ads"]["fullScreen"], nullptr) << "no interstitial on the way";
 }
 
+// The level select marks a finished level's card, from a record of its own that outlives
+// a restart and leaves the level's own record as the final page left it (empty).
+TEST_P(LevelEnd, TheLevelSelectMarksTheFinishedLevel) {
+  ScriptRun before = runScript(std::string(kToTitle) + kTitleToLevelSelect + "inspect done1\n", options());
+  ASSERT_EQ(before.inspections("done1").size(), 1u);
+  EXPECT_FALSE(before.inspections("done1")[0]["visible"]) << "nothing finished yet";
+
+  ScriptRun run = runScript(toDoor() + "wait 5000\nad close\ntap " + kLevel + "NextLevel\nwait 100\ninspect done1\n"
+                            "inspect done2\ninspect done3\ntap done1\nwait 100\ndump\n", options());
+  auto done1 = run.inspections("done1"), done2 = run.inspections("done2"), done3 = run.inspections("done3");
+  ASSERT_EQ(done1.size(), 1u);
+  EXPECT_TRUE(done1[0]["visible"]);
+  EXPECT_FALSE(done2[0]["visible"]);
+  EXPECT_FALSE(done3[0]["visible"]);
+  EXPECT_EQ(run.dump(0)["screen"], "a5") << "a tap on the mark reaches the card under it";
+  EXPECT_EQ(readStore(data.path(), "Kelmoor_Hollows-finished")["levels"], Json::array({1}));
+  EXPECT_FALSE(readRecord(data).is_object() && !readRecord(data).empty()) << "the level's own record stays cleared";
+
+  ScriptRun again = runScript(std::string(kToTitle) + kTitleToLevelSelect + "inspect done1\ndump\n", options());
+  EXPECT_TRUE(again.inspections("done1")[0]["visible"]) << "kept over a restart";
+  EXPECT_EQ(again.dump(0)["shell"]["finished"], Json::array({true, false, false}));
+}
+
 TEST_P(LevelEnd, InTheNextRunTheBackKeyWaitsForTheInterstitialAgain) {
   std::string script = toDoor() + "wait 5000\nad close\ntap " + kLevel + "again_btn\ntap " + kLevel +
                        "play_btn\nwait 1000\nkey back\ndump\nwait 700\ndump\n";

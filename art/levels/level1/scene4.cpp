@@ -163,6 +163,7 @@ StudySpot chimes() {
       Symbol& chime = d.symbol("L1_S4_chime" + num(k));
       Pen(chime).add({circle(3, 6, 56, "#00000070"), circle(0, 0, 56, "#2a1a10"), circle(0, -2, 48, colours[k]).stroke(edges[k], 4),
                       circle(0, -2, 30).stroke("#ffffff40", 3), ellipse(-30, -38, 34, 20, "#ffffff70")});
+      colourMark(Pen(chime).at(0, 0), ChimeColour(k - 1), 20, "#1c110ad0");
       c.symbol().child("c" + num(k), chime.name(), at[k].x, at[k].y).on(kPuzzle);
     }
     c.fadeIn("rung", plate, kSuccess, kSuccess, kDone - 4).key(kSuccess, 0, 0, 1).key(kDone - 5, 0, 0, 0);

@@ -167,13 +167,28 @@ const char* kPaneDark[] = {"#1d5a3a", "#6e1a28", "#1e3a70", "#7a6020"};
 std::vector<std::pair<double, double>> pane(int i) {
   return {{14 + 10.5 * i, 12}, {14 + 10.5 * (i + 1), 12}, {6 + 14.5 * (i + 1), 56}, {6 + 14.5 * i, 56}};
 }
+const ChimeColour kPaneColour[] = {ChimeColour::Green, ChimeColour::Red, ChimeColour::Blue, ChimeColour::Gold};
+// The middle of a pane, where its shape sits.
+Pen paneMiddle(const Pen& p, int i) { return p.at(16.25 + 12.5 * i, 34); }
 }  // namespace
+
+void colourMark(const Pen& p, ChimeColour c, double r, const std::string& ink) {
+  switch (c) {
+    case ChimeColour::Red: p.add(poly({{0, -r}, {r * 0.95, r * 0.75}, {-r * 0.95, r * 0.75}}, ink)); break;
+    case ChimeColour::Green: p.add(circle(0, 0, r * 0.8).stroke(ink, std::max(1.0, r * 0.35))); break;
+    case ChimeColour::Blue: p.add(rect(-r * 0.75, -r * 0.75, r * 1.5, r * 1.5, ink)); break;
+    case ChimeColour::Gold: p.add(poly({{0, -r}, {r * 0.8, 0}, {0, r}, {-r * 0.8, 0}}, ink)); break;
+  }
+}
 
 Thing stainedLamp() {
   return {70, 180, [](const Pen& p, int) {
             p.add({ellipse(13, 170, 44, 10, kWoodDeep), rect(32, 56, 6, 116, kBrassDark), rect(33, 56, 2, 116, kBrassLight),
                    circle(35, 110, 6, kBrass)});
-            for (int i = 0; i < 4; ++i) p.add(poly(pane(i), kPaneDark[i]));
+            for (int i = 0; i < 4; ++i) {
+              p.add(poly(pane(i), kPaneDark[i]));
+              colourMark(paneMiddle(p, i), kPaneColour[i], 3.2, "#ffffff55");
+            }
             p.add({poly({{14, 12}, {56, 12}, {64, 56}, {6, 56}}).stroke(kBrassDark, 2), line(24.5, 12, 20.5, 56, kBrassDark, 1.5),
                    line(35, 12, 35, 56, kBrassDark, 1.5), line(45.5, 12, 49.5, 56, kBrassDark, 1.5), rect(26, 4, 18, 8, kBrassDark),
                    rect(4, 56, 62, 4, kBrassDark)});
@@ -186,6 +201,7 @@ Thing stainedLamp() {
 void lampPane(const Pen& p, int i) {
   p.add({circle(35, 34, 40, std::string(kPaneLit[i]) + "30"), circle(35, 34, 26, std::string(kPaneLit[i]) + "40"),
          poly(pane(i), kPaneLit[i]), poly(pane(i)).stroke(kBrassDark, 1.5)});
+  colourMark(paneMiddle(p, i), kPaneColour[i], 3.2, "#1c110ad0");
 }
 
 // ---------------------------------------------------------------- scene 2
@@ -553,6 +569,7 @@ Thing chimePanel() {
             for (int i = 0; i < 4; ++i) {
               double x = 30 + (i % 2) * 40, y = 36 + (i / 2) * 36;
               p.add({circle(x, y, 14, "#2a1a10"), circle(x, y - 1, 11, colours[i]), circle(x - 3, y - 5, 3.5, "#ffffff60")});
+              colourMark(p.at(x, y), ChimeColour(i), 5, "#1c110ad0");
             }
             if (look == 0) p.add({rect(34, 92, 32, 10, kWoodDark), rect(36, 94, 28, 6, kWoodLight)});
             else p.add({rect(34, 92, 32, 10, kWoodDark), rect(36, 94, 28, 6, kHollow)});

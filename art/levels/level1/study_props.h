@@ -27,6 +27,11 @@ Thing landscapePainting();  // 0 hanging; 1 stiff on two rusty hinges; 2 swung o
 Thing stainedLamp();        // 0 the four panes dark (they light by stage, see lampPane)
 // One pane of the lamp lit (0 green, 1 red, 2 blue, 3 gold, left to right), in lamp units.
 void lampPane(const Pen& p, int pane);
+// The shape that goes with each colour the lamp and the chimes speak in, so that a player
+// who cannot tell the colours apart matches shapes: red a triangle, green a ring, blue a
+// square, gold a diamond. Centred on (0, 0), `r` across half, in `ink`.
+enum class ChimeColour { Red, Green, Blue, Gold };
+void colourMark(const Pen& p, ChimeColour c, double r, const std::string& ink);
 
 // Scene 2, the door wall.
 Thing shelfLockbox();       // 0 shut; 1 lid up

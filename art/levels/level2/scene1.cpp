@@ -57,7 +57,7 @@ CellarSpot mosaic() {
                                     text(640, 62, 150, 18, "swap them so", 14, "#e8e4d8")});
     puzzles::tileClue(c.stage(kPuzzle, kPuzzle).at(715, 100), puzzles::TileSet::Bloom, {2, 2, 2, 2, 2, 2}, 22, 20);
     puzzles::tileClue(c.stage(kPuzzle, kPuzzle).at(715, 130), puzzles::TileSet::Bloom, {1, 1, 1, 1, 1, 1}, 22, 20);
-    Pt at{450, 250};
+    Pt at{450, 285};  // low enough that the board leaves the whole card in sight
     c.puzzle(puzzles::pictureName(2, "Z_2_CLIP1"), at, kPuzzle, kDone - 1)
         .key(kSuccess, at.x, at.y, 1, 1)
         .key(kDone - 3, at.x, at.y + 40, 0, 0.9);

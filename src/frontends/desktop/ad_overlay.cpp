@@ -157,14 +157,15 @@ void AdOverlay::drawFullScreen(const SimAdNetwork::View& v, const Runtime& rt) {
     Rect glow{lx - 54, ly - 54, lx + 54, ly + 54};
     mesh_.fillConvex(ellipseOutline(px(glow)), SDL_Color{255, 214, 120, 60}, true);
     roundRect(Rect{lx - 16, ly - 24, lx + 16, ly + 24}, 6, kGold, SDL_Color{120, 90, 40, 255}, 2);
-    text("Watch to the end to open a level", Rect{video.left, video.top + 14, video.right, video.top + 50}, 22, true,
+    // The level opens whether the video ends or is closed early: the text says just that.
+    text("A short video, then your level opens", Rect{video.left, video.top + 14, video.right, video.top + 50}, 22, true,
          kWhite);
     // Progress bar along the bottom of the video.
     Rect bar{video.left + 20, video.bottom - 26, video.right - 20, video.bottom - 16};
     fillRect(bar, SDL_Color{60, 70, 66, 255});
     fillRect(Rect{bar.left, bar.top, bar.left + bar.width() * done, bar.bottom}, kGold);
-    text("Reward in " + std::to_string(v.secondsLeft) + " s", Rect{0, H * 0.77, W, H * 0.87}, 30, true, kGoldText);
-    text("Closing it now gives no reward", Rect{0, H * 0.87, W, H * 0.94}, 16, false, kMuted);
+    text("Ends in " + std::to_string(v.secondsLeft) + " s", Rect{0, H * 0.77, W, H * 0.87}, 30, true, kGoldText);
+    text("Closing it now opens the level too", Rect{0, H * 0.87, W, H * 0.94}, 16, false, kMuted);
   }
   drawCloseButton(v.closeButton);
 }

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -25,6 +26,18 @@ using namespace desktop;
 constexpr Uint64 kFrameMs = 16;        // about 60 frames a second
 constexpr Uint64 kLongestStepMs = 250; // a stall (a dragged window, a debugger) counts as this
 constexpr Uint64 kNetworkPollMs = 2000;
+
+// Logout, shutdown and Ctrl-C (SIGHUP, SIGTERM, SIGINT): the handler only notes it; the
+// loop then saves the level as a deactivation does and quits.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void noteStopSignal(int sig) { stopSignal = sig; }
+
+void watchStopSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = noteStopSignal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
 
 // SDL and its font library, shut down in reverse order whatever happens.
 struct SdlLibrary {
@@ -73,6 +86,8 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
   SdlLibrary sdl;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window counts
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // our own handlers save before quitting
+  watchStopSignals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "kelmoor: cannot open a window (" << SDL_GetError() << ").\n"
               << "kelmoor: without a display, run the game with --headless --script FILE instead.\n";
@@ -119,6 +134,11 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
   bool windowChanged = true;  // resized, exposed, restored: the window needs its picture again
   int presented = 0;
   while (!session.app.quitRequested() && !input.closed()) {
+    if (stopSignal) {
+      // saved and silenced like a trip to the background, then gone
+      rt.deactivate();
+      break;
+    }
     Uint64 frameStart = SDL_GetTicks64();
     for (SDL_Event e; SDL_PollEvent(&e);) {
       if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
@@ -135,6 +155,7 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
     if (sincePoll >= kNetworkPollMs) {
       sincePoll = 0;
       rt.dispatch([&] { session.network.poll(); });
+      session.app.reapChildren();
     }
     if (session.app.quitRequested()) break;
 
