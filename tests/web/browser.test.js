@@ -22,6 +22,15 @@ before(async () => {
 });
 after(() => { if (server) server.stop(); });
 
+// The values of a level's record as the browser keeps it: the same checked record the
+// desktop writes to its file.
+async function savedRecord(page, name) {
+  const record = await page.evaluate((n) => JSON.parse(localStorage.getItem(n)), name);
+  assert.equal(record.format, 'kelmoor-record');
+  assert.equal(record.version, 2);
+  return record.values;
+}
+
 // Runs a test body with a fresh browser profile, unless Chromium cannot run here.
 function browserTest(name, body, options) {
   test(name, async (t) => {
@@ -125,7 +134,7 @@ browserTest('a save survives a reload and Continue resumes it', async (ctx) => {
   await web.tap(page, L1 + '.HOME_BTN');
   await web.tap(page, L1 + '.HomeMc.hmeYesBtn');
   await web.screen(page, 'a4');
-  const kept = await page.evaluate(() => JSON.parse(localStorage.getItem('Kelmoor_Hollows-01')));
+  const kept = await savedRecord(page, 'Kelmoor_Hollows-01');
   assert.equal(kept.CFRAME, 2);
 
   await page.reload();
@@ -169,7 +178,7 @@ browserTest('hiding the page sends the game to the background: the level is save
   await setHidden(true);
   let d = await web.dump(page);
   assert.equal(d.shell.GAME_DEACTIVE, true);
-  const kept = await page.evaluate(() => JSON.parse(localStorage.getItem('Kelmoor_Hollows-01')));
+  const kept = await savedRecord(page, 'Kelmoor_Hollows-01');
   assert.equal(kept.CFRAME, 2);
   const score = d.level.Score;
   await page.waitForTimeout(1500);

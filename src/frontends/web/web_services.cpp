@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "platform/record_codec.h"
+
 // ---- calls into the page (kelmoor.js puts its host object on Module.kh) ----
 // clang-format off
 EM_JS(void, kh_js_play, (const char* name, double loops), { Module.kh.audio.play(UTF8ToString(name), loops); });
@@ -50,67 +52,67 @@ std::string taken(char* p) {
   return s;
 }
 
-// A store kept in memory and written whole under its name on flush.
-class WebStore : public LocalStore {
+// A store's two copies (record_store.h) as two localStorage keys: the name itself and the
+// name with ".prev"; a damaged copy is kept under ".corrupt-N". The bytes are the same
+// checked record the desktop writes to its file.
+class LocalStorageBackend : public RecordBackend {
  public:
-  WebStore(WebStoreProvider& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+  LocalStorageBackend(WebStoreProvider& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
 
-  void load() {
+  Read read(RecordCopy copy) override {
     int refused = 0;
-    char* raw = kh_js_storage_get(name_.c_str(), &refused);
+    char* raw = kh_js_storage_get(key(copy).c_str(), &refused);
     if (refused) {
       owner_.refuse("the browser offers no local storage");
-      return;
+      return {};
     }
-    if (!raw) return;
+    if (!raw) return {};
     std::string bytes = taken(raw);
-    Json doc = decodeStoreRecord(bytes);
-    if (doc.is_discarded()) {
-      setAside("cannot be read");
-      return;
-    }
-    values_ = std::move(doc);
+    if (bytes.size() > RecordLimits::kMaxBytes) return {Read::Refused, {}, "is larger than 64 KB"};
+    return {Read::Ok, std::move(bytes), {}};
   }
 
-  bool hasData() const override { return !values_.empty(); }
-  void clear() override { values_ = Json::object(); }
-  Json get(const std::string& key) const override { return values_.contains(key) ? values_[key] : Json(); }
-  bool has(const std::string& key) const override { return values_.contains(key); }
-  void set(const std::string& key, Json value) override { values_[key] = std::move(value); }
-  Json all() const override { return values_; }
-
-  bool flush() override {
-    if (!owner_.keeping()) return false;
-    std::string bytes = encodeStoreRecord(values_);
-    std::string why = taken(kh_js_storage_set(name_.c_str(), values_.empty() ? nullptr : bytes.c_str()));
-    if (why.empty()) return true;
-    owner_.refuse(why);
-    return false;
+  bool write(RecordCopy copy, const std::string& bytes, std::string& why) override {
+    return keep(key(copy), bytes.c_str(), why);
   }
 
-  // Keeps the unreadable record under another name and starts empty.
-  void setAside(const std::string& why) override {
+  bool remove(RecordCopy copy, std::string& why) override { return keep(key(copy), nullptr, why); }
+
+  std::string keepAside(RecordCopy copy) override {
     int refused = 0;
-    std::string bytes = taken(kh_js_storage_get(name_.c_str(), &refused));
+    std::string bytes = taken(kh_js_storage_get(key(copy).c_str(), &refused));
     std::string aside;
     for (int n = 1;; ++n) {
-      aside = name_ + ".corrupt-" + std::to_string(n);
+      aside = key(copy) + ".corrupt-" + std::to_string(n);
       int r = 0;
       char* existing = kh_js_storage_get(aside.c_str(), &r);
       if (!existing) break;
       free(existing);
     }
-    std::string moved = taken(kh_js_storage_set(aside.c_str(), bytes.c_str()));
-    if (moved.empty()) taken(kh_js_storage_set(name_.c_str(), nullptr));
-    if (DebugLog* log = owner_.log())
-      log->write("store: " + name_ + " " + why + "; kept it as " + aside + " and started empty");
-    clear();
+    std::string why;
+    if (keep(aside, bytes.c_str(), why)) keep(key(copy), nullptr, why);
+    return aside;
   }
 
+  std::string describe(RecordCopy copy) const override { return "localStorage " + key(copy); }
+
  private:
+  std::string key(RecordCopy copy) const { return copy == RecordCopy::Current ? name_ : name_ + ".prev"; }
+
+  // Keeps (or with null removes) a value; a refusal is noted on the provider, which tells
+  // the log once, and the next save tries again.
+  bool keep(const std::string& k, const char* value, std::string& why) {
+    why = taken(kh_js_storage_set(k.c_str(), value));
+    if (why.empty()) {
+      owner_.kept();
+      return true;
+    }
+    owner_.refuse(why);
+    return false;
+  }
+
   WebStoreProvider& owner_;
   std::string name_;
-  Json values_ = Json::object();
 };
 
 }  // namespace
@@ -123,24 +125,19 @@ void WebSound::stopAll() { kh_js_stop_all(); }
 
 // ---- local store ----
 
-std::string encodeStoreRecord(const Json& values) { return values.dump(); }
-
-Json decodeStoreRecord(std::string_view bytes) {
-  Json doc = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return Json(Json::value_t::discarded);
-  return doc;
-}
-
 WebStoreProvider::WebStoreProvider(DebugLog* log) : log_(log) {}
 
 std::shared_ptr<LocalStore> WebStoreProvider::open(const std::string& name) {
   auto& s = stores_[name];
   if (!s) {
-    auto store = std::make_shared<WebStore>(*this, name);
-    store->load();
-    s = store;
+    s = std::make_shared<CheckedStore>(std::make_unique<LocalStorageBackend>(*this, name), log_);
   }
   return s;
+}
+
+void WebStoreProvider::kept() {
+  keeping_ = true;
+  refusal_.clear();
 }
 
 void WebStoreProvider::refuse(const std::string& why) {

@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "platform/record_store.h"
 #include "platform/services.h"
 
 namespace kh::web {
@@ -25,14 +25,10 @@ class WebSound : public Sound {
 };
 
 // ---- local store ----
-// A store's record as the bytes kept under its name: the same JSON object the desktop
-// writes to its file. Decoding returns a discarded value for bytes that are not a record.
-std::string encodeStoreRecord(const Json& values);
-Json decodeStoreRecord(std::string_view bytes);
-
-// One store per name in the browser's localStorage, written synchronously on flush. Where
+// One store per name in the browser's localStorage, written synchronously on flush, as
+// the same checked record (with its previous copy) the desktop keeps in its files. Where
 // the browser refuses storage (private mode, a full quota), the game plays on without
-// saving and the log says so once.
+// saving, the log says so once, and every later save tries again.
 class WebStoreProvider : public StoreProvider {
  public:
   explicit WebStoreProvider(DebugLog* log);
@@ -41,8 +37,10 @@ class WebStoreProvider : public StoreProvider {
   bool keeping() const { return keeping_; }
   // Why storage is refused, or "" while it is kept.
   const std::string& refusal() const { return refusal_; }
-  // Notes a refusal and writes it on the log, once.
+  // Notes a refusal and writes it on the log, once (until storage is kept again).
   void refuse(const std::string& why);
+  // Notes that the browser kept a value again.
+  void kept();
   DebugLog* log() const { return log_; }
 
  private:
