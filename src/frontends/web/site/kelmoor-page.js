@@ -409,8 +409,8 @@
 
   // The game's requestAnimationFrame loop: the time since the last frame steps it.
   let last = null, shown = false;
-  // Milliseconds: the first frame shown; reading the art and building the game, each art
-  // file and the build on its own.
+  // Milliseconds: the page's times of the art and game fetched, the game instantiated and
+  // the first frame shown; and how long building the game took (reading the screens' art).
   const timings = { fetched: null, instantiated: null, firstFrame: null, start: null };
   function frame(ts) {
     if (closed) return;
