@@ -8,8 +8,8 @@ native build's assets directory (what the art generator and the sound tool wrote
 file of its art/ and sounds/ folders is taken, whatever its name); --page holds the
 page's own files (index.html, kelmoor-page.js, sw.js, manifest.webmanifest).
 
-The site gets: the art, JSON files minified (and large ones split into parts of whole
-symbols, so that the page can parse them in short turns); the sounds, WAV files encoded as Ogg Vorbis
+The site gets: the art, JSON files minified, with groups.index (which level's art the game
+reads only when the level first opens), all in one pack; the sounds, WAV files encoded as Ogg Vorbis
 and MP3 (the WAV is kept for browsers with neither); the fonts as Latin WOFF2 subsets;
 the icons; assets.json, which lists all of it for the page; and sw.js with the list of
 files to keep offline and a version that changes with any of them.
@@ -37,30 +37,6 @@ def fresh(target, *sources):
     return target.exists() and all(target.stat().st_mtime >= s.stat().st_mtime for s in sources)
 
 
-# The page parses the art a file at a time, giving the browser its turn in between; files
-# are split into parts of about this many bytes so that no turn is long.
-ART_PART_BYTES = 16000
-
-
-def split_art(stem, doc):
-    """The art document as (file name, document) parts of whole symbols, in name order.
-    Symbols may sit in any file of the art, so parts load like the document they come from."""
-    symbols = doc.get("symbols") if isinstance(doc, dict) else None
-    if not isinstance(symbols, dict) or len(json.dumps(doc, separators=(",", ":"))) <= ART_PART_BYTES:
-        return [(stem + ".json", doc)]
-    head = {k: v for k, v in doc.items() if k != "symbols"}
-    parts, current, size = [], {}, 0
-    for key, value in symbols.items():
-        n = len(json.dumps(value, separators=(",", ":")))
-        if current and size + n > ART_PART_BYTES:
-            parts.append(current)
-            current, size = {}, 0
-        current[key] = value
-        size += n
-    parts.append(current)
-    return [("%s.part%02d.json" % (stem, i + 1), dict(head, symbols=part)) for i, part in enumerate(parts)]
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--wasm", required=True, type=Path)
@@ -80,8 +56,9 @@ def main():
             shutil.copy2(f, out / f.name)
     shutil.copy2(a.config, out / "config.json")
 
-    # The art: every file the generator wrote, JSON without its indentation, all packed
-    # into one download (art.pack) that the page unpacks into the game's files.
+    # The art: every file the generator wrote (groups.index among them), JSON without its
+    # indentation, all packed into one download (art.pack) that the page unpacks into the
+    # game's files under the names the generator gave them: groups.index names them.
     if (out / "art").exists():
         shutil.rmtree(out / "art")
     pack = bytearray()
@@ -92,13 +69,12 @@ def main():
     for f in sorted((a.assets / "art").iterdir()):
         if not f.is_file():
             continue
-        if f.suffix != ".json":
+        if f.suffix != ".json" and f.name != "groups.index":
             add(f.name, f.read_bytes())
             continue
         with f.open() as src:
             doc = json.load(src)
-        for name, part in split_art(f.stem, doc):
-            add(name, json.dumps(part, separators=(",", ":"), ensure_ascii=False).encode())
+        add(f.name, json.dumps(doc, separators=(",", ":"), ensure_ascii=False).encode())
     (out / "art.pack").write_bytes(bytes(pack))
     art = {"file": "art.pack", "size": len(pack), "parts": parts}
 

@@ -1,4 +1,4 @@
-// The browser build's entry points. The page (kelmoor.js) loads the art into the virtual
+// The browser build's entry points. The page (kelmoor.js) writes the art into the virtual
 // file system, then calls kh_start; from then on it calls kh_frame from
 // requestAnimationFrame with the time since the last frame, and forwards pointer, key,
 // lifecycle and network events. Time is the page's: nothing here reads a clock.
@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "art/art_loader.h"
@@ -41,16 +40,14 @@ struct Session {
   bool active = true;         // what the game was last told
   std::size_t logShown = 0;   // log lines already in a dump
 
-  Session(const HostOptions& o, std::shared_ptr<const SymbolLibrary> art) {
-    host = std::make_unique<GameHost>(o, Services{&sound, &stores, &network, &app, &log, nullptr}, std::move(art));
+  explicit Session(const HostOptions& o) {
+    host = std::make_unique<GameHost>(o, Services{&sound, &stores, &network, &app, &log, nullptr});
     host->start();
   }
   ~Session() { host.reset(); }
 };
 
 std::unique_ptr<Session> session;
-// The art read so far, file by file, before the game starts.
-std::shared_ptr<SymbolLibrary> art;
 
 Json readConfig(const std::string& file) {
   std::ifstream in(file);
@@ -73,42 +70,16 @@ extern "C" {
 
 // ---- start and frames ----
 
-// Reads one art file. The page reads them one at a time, giving the browser its turn in
-// between, so the page stays responsive while the art is parsed. Files are read as the
-// desktop reads its art directory: the *.json files, in name order. Returns 0, or 1 when
-// the file cannot be read (the reason is on stderr).
-EMSCRIPTEN_KEEPALIVE int kh_art_add(const char* file) {
-  using kh::web::art;
-  std::filesystem::path path = file;
-  if (path.extension() != ".json") return 0;
-  if (!art) art = std::make_shared<kh::SymbolLibrary>();
-  try {
-    // Read whole, then parsed: much quicker here than parsing from the file stream.
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw kh::ArtError(path.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    kh::Json doc = kh::Json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) throw kh::ArtError(path.string() + ": not JSON");
-    kh::addArt(*art, doc, path.filename().string());
-  } catch (const std::exception& e) {
-    std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
-    return 1;
-  }
-  return 0;
-}
-
-// Builds the game on the art read so far and the settings in configFile. Returns 0, or 1
-// when the art is incomplete (the reason is on stderr).
-EMSCRIPTEN_KEEPALIVE int kh_start(const char* configFile, int width, int height) {
-  using kh::web::art;
+// Builds the game on the art directory artDir (read as the desktop reads it: the screens'
+// art now, each level's art when the level first opens) and the settings in configFile.
+// Returns 0, or 1 when the art cannot be loaded (the reason is on stderr).
+EMSCRIPTEN_KEEPALIVE int kh_start(const char* artDir, const char* configFile, int width, int height) {
   kh::HostOptions o;
+  o.artDir = artDir;
   o.ads = "none";
   o.config = kh::web::readConfig(configFile);
   try {
-    if (!art) throw kh::ArtError("no art files");
-    kh::finishArt(*art);
-    session = std::make_unique<kh::web::Session>(o, std::move(art));
+    session = std::make_unique<kh::web::Session>(o);
   } catch (const kh::ArtError& e) {
     std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
     return 1;

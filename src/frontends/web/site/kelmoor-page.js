@@ -409,9 +409,9 @@
 
   // The game's requestAnimationFrame loop: the time since the last frame steps it.
   let last = null, shown = false;
-  // Milliseconds: the first frame shown; reading the art and building the game, each art
-  // file and the build on its own.
-  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null, files: [], build: null };
+  // Milliseconds: the page's times of the art and game fetched, the game instantiated and
+  // the first frame shown; and how long building the game took (reading the screens' art).
+  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null };
   function frame(ts) {
     if (closed) return;
     fit();
@@ -467,30 +467,9 @@
       M.stringToUTF8(s, p, n);
       try { return fn(p); } finally { M._free(p); }
     };
-    // The art is parsed a file at a time, the browser getting its turn in between.
     const started = performance.now();
-    const turn = () => (window.scheduler && scheduler.yield ? scheduler.yield() : new Promise((ok) => {
-      const ch = new MessageChannel();
-      ch.port1.onmessage = () => ok();
-      ch.port2.postMessage(0);
-    }));
-    let rc = 0;
-    const names = art.map((a) => a.name).sort();
-    // A turn reads parts for up to 8 ms: short enough for a slow phone to stay responsive.
-    let turnStart = performance.now();
-    for (const [i, name] of names.entries()) {
-      const t0 = performance.now();
-      rc |= withString('/art/' + name, (p) => M._kh_art_add(p));
-      timings.files.push([name, Math.round(performance.now() - t0)]);
-      if (performance.now() - turnStart > 8) {
-        progress((i + 1) / names.length, 'Opening the hollows…');
-        await turn();
-        turnStart = performance.now();
-      }
-    }
-    const t1 = performance.now();
-    rc |= withString('/config/kelmoor.json', (c) => M._kh_start(c, canvas.width, canvas.height));
-    timings.build = performance.now() - t1;
+    // The game reads the screens' art now and each level's art when the level first opens.
+    const rc = withString('/art', (a) => withString('/config/kelmoor.json', (c) => M._kh_start(a, c, canvas.width, canvas.height)));
     timings.start = performance.now() - started;
     if (rc !== 0) { fail('The game could not start: its pictures could not be read.'); return; }
     listen();
