@@ -249,23 +249,15 @@ void Driver::run(const std::string& raw, std::vector<std::string>& out) {
       emit(inspectLine(rt, c->args[0]));
     } else if (cmd == "wait") {
       if (!quit) rt.advance(static_cast<std::int64_t>(c->x));
-    } else if (cmd == "tap") {
+    } else if (cmd == "tap" || cmd == "press") {
+      // press: pointer down on the object and held there, until `release`
       ClipPtr clip = rt.root() ? rt.root()->find(c->args[0]) : nullptr;
       if (!clip) {
         error("no object " + c->args[0]);
       } else {
         Rect b = clip->stageBounds();
-        if (b.empty()) error("object " + c->args[0] + " has nothing to tap");
-        else if (!quit) session.tap(b.centre());
-      }
-    } else if (cmd == "press") {
-      // pointer down on an object and held there, until `release`
-      ClipPtr clip = rt.root() ? rt.root()->find(c->args[0]) : nullptr;
-      if (!clip) {
-        error("no object " + c->args[0]);
-      } else {
-        Rect b = clip->stageBounds();
-        if (b.empty()) error("object " + c->args[0] + " has nothing to press");
+        if (b.empty()) error("object " + c->args[0] + " has nothing to " + cmd);
+        else if (!quit && cmd == "tap") session.tap(b.centre());
         else if (!quit) rt.pointerDown(b.centre());
       }
     } else if (cmd == "release") {
