@@ -236,7 +236,16 @@ void buildPieces(Doc& d) {
     Symbol& sym = d.symbol(dialSymbol(2)).frames(2);
     for (int f = 1; f <= 2; ++f) switchFace(Pen(sym).during(f), f);
   }
-  for (int k = 1; k <= 3; ++k) pressButton(Pen(d.symbol(buttonSymbol(k)).frames(1)), k);
+  // An ordered lock's buttons: frame 1 at rest, 2 a right press (a tick), 3 a wrong one (a
+  // cross), beside the green and red glows, for players who cannot tell those apart.
+  for (int k = 1; k <= 3; ++k) {
+    Symbol& sym = d.symbol(buttonSymbol(k)).frames(3);
+    pressButton(Pen(sym), k);
+    Pen(sym).during(2).add({circle(30, -30, 15, "#1e6b34").stroke("#ffffff", 2.5), line(23, -30, 28, -24, "#ffffff", 4),
+                            line(28, -24, 38, -37, "#ffffff", 4)});
+    Pen(sym).during(3).add({circle(30, -30, 15, "#8c1c24").stroke("#ffffff", 2.5), line(24, -36, 36, -24, "#ffffff", 4),
+                            line(36, -36, 24, -24, "#ffffff", 4)});
+  }
   for (int i = 1; i <= 4; ++i) {
     gem(Pen(d.symbol(gemSymbol(i)).frames(1)), i, 16);
     Symbol& seat = d.symbol(seatSymbol(i)).frames(1);
