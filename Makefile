@@ -3,13 +3,19 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: play build test bench shots deps deps-test clean
+PORT ?= 8080
+
+.PHONY: play build test bench soak fuzz deps deps-test deps-fuzz deps-web web serve bench-web shots clean
 
 deps:
 	@bash scripts/install-deps.sh build
 
 deps-test:
-	@bash scripts/install-deps.sh test
+	@bash scripts/install-deps.sh test-web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+
+deps-web:
+	@bash scripts/install-deps.sh web
 
 build: deps
 	@cmake --preset default >/dev/null
@@ -21,12 +27,51 @@ play: build
 test: deps-test
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
+	@JOBS=$(JOBS) bash scripts/build-web.sh build-test
 	@ctest --preset test -j $(JOBS)
 
-bench: deps-test
+# The browser build: build-web/site/, served by `make serve` on the local network.
+web: deps-web
+	@cmake --preset default >/dev/null
+	@JOBS=$(JOBS) bash scripts/build-web.sh build
+
+serve: web
+	@node tools/serve_web.js --port $(PORT)
+
+bench-web: web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+	@cd bench/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+	@node bench/web/bench_web.js
+
+bench:
+	@bash scripts/install-deps.sh all
 	@cmake --preset default -DKELMOOR_BENCH=ON >/dev/null
-	@cmake --build --preset default -j $(JOBS) --target kelmoor_bench
-	./build/bench/kelmoor_bench
+	@cmake --build --preset default -j $(JOBS) --target kelmoor kelmoor_bench kelmoor_first_frame kelmoor_empty_window
+	@bash bench/run_bench.sh build
+
+# The long checks (docs/saves.md): random play under the sanitizers, kills of the release game.
+SOAK_EVENTS ?= 1000000
+SOAK_KILLS ?= 10000
+SOAK_JOBS ?= 6
+soak: deps-test
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS) --target kelmoor
+	@cmake --preset soak >/dev/null
+	@cmake --build --preset soak -j $(JOBS) --target kelmoor kh_kill_test
+	@bash scripts/soak.sh build-test/kelmoor build-soak/kelmoor build-soak/tests/kh_kill_test \
+	  $(SOAK_EVENTS) $(SOAK_KILLS) $(SOAK_JOBS) build-soak/runs
+
+# libFuzzer on each target for FUZZ_SECONDS, from its seed corpus (new finds go to
+# build-fuzz/corpus/<target>; a crash is written as build-fuzz/crash-<target>-*).
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= record art script settings
+deps-fuzz:
+	@bash scripts/install-deps.sh fuzz
+
+fuzz: deps-fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # The README's two screenshots, remade from the built game (needs xvfb, xdotool, imagemagick).
 shots: build
@@ -34,4 +79,4 @@ shots: build
 	@bash tools/readme_shots.sh
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-web build-soak build-fuzz

@@ -8,8 +8,11 @@
 
 #include "art/art_loader.h"
 #include "frontends/headless/driver.h"
+#include "frontends/headless/monkey.h"
+#include "platform/input_files.h"
 #include "platform/services.h"
 #include "shell/game_host.h"
+#include "solver/check_levels.h"
 #ifdef KH_HAVE_DESKTOP
 #include "frontends/desktop/desktop.h"
 #endif
@@ -27,14 +30,19 @@ int main(int argc, char** argv) {
   bool fullscreen = false;
   std::string window;
   cli.add_flag("--headless", headless, "Run without a window, from a script");
-  cli.add_option("--script", script, "Script for --headless (- reads standard input)");
-  cli.add_option("--data-dir", dataDir, "Where saved progress lives (default $XDG_DATA_HOME/kelmoor-hollows)");
+  // A directory where a file is meant, or a file where a directory is meant, is an option error.
+  auto file = [](const std::string& s) { return kh::checkRegularFile(s); };
+  auto dir = [](const std::string& s) { return kh::checkDirectoryOrAbsent(s); };
+  cli.add_option("--script", script, "Script for --headless (- reads standard input)")
+      ->check([&](const std::string& s) { return s == "-" ? std::string() : file(s); });
+  cli.add_option("--data-dir", dataDir, "Where saved progress lives (default $XDG_DATA_HOME/kelmoor-hollows)")
+      ->check(dir);
   cli.add_option("--ads", ads, "Advert network: none or sim")->check(CLI::IsMember({"none", "sim"}));
   cli.add_option("--network", network, "Headless network state at start: up or down")
       ->check(CLI::IsMember({"up", "down"}));
-  cli.add_option("--art-dir", artDir, "Directory of the art files");
-  cli.add_option("--sound-dir", soundDir, "Directory of the sound files");
-  cli.add_option("--config", configFile, "Settings file (ad units, links)");
+  cli.add_option("--art-dir", artDir, "Directory of the art files")->check(dir);
+  cli.add_option("--sound-dir", soundDir, "Directory of the sound files")->check(dir);
+  cli.add_option("--config", configFile, "Settings file (ad units, links)")->check(file);
   cli.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles)");
   int windowW = 1200, windowH = 720;
   cli.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (default 1200x720)")
@@ -44,7 +52,18 @@ int main(int argc, char** argv) {
           return "expected WIDTHxHEIGHT, for example 1200x720";
         return {};
       });
+  bool checkLevels = false;
+  int graphLevel = 0;
+  cli.add_flag("--check-levels", checkLevels, "Prove every level finishable from every state a player can reach");
+  cli.add_option("--graph", graphLevel, "Write level N's step dependency graph (Graphviz dot) to standard output");
+  // Random play (see docs/saves.md): `--monkey SEED --events N`.
+  std::uint64_t monkeySeed = 0;
+  long monkeyEvents = 10000;
+  auto* monkey = cli.add_option("--monkey", monkeySeed, "Random play from this seed, checking the game after every event");
+  cli.add_option("--events", monkeyEvents, "Events of random play (default 10000)")->check(CLI::Range(1L, 1000000000L));
   CLI11_PARSE(cli, argc, argv);
+  if (checkLevels) return kh::solver::checkLevels(std::cout);
+  if (graphLevel) return kh::solver::writeGraph(graphLevel, std::cout, std::cerr);
 
   kh::HostOptions options;
   options.artDir = artDir;
@@ -52,16 +71,17 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir.empty() ? kh::defaultDataDir() : std::filesystem::path(dataDir);
   options.ads = ads;
   options.networkUp = network == "up";
-  {
-    std::ifstream in(configFile);
-    if (in) {
-      auto cfg = kh::Json::parse(in, nullptr, false);
-      if (cfg.is_object()) options.config = cfg;
-      else std::cerr << "kelmoor: " << configFile << " is not a JSON object; using built-in settings\n";
-    }
+  if (kh::checkRegularFileOrAbsent(configFile).empty() && std::filesystem::exists(configFile)) {
+    std::string why;
+    if (!kh::readSettingsFile(configFile, options.config, why))
+      std::cerr << "kelmoor: " << why << "; using built-in settings\n";
   }
 
   try {
+    if (*monkey) {
+      if (dataDir.empty()) options.dataDir.clear();  // a fresh directory, never the player's saves
+      return kh::runMonkey(options, monkeySeed, monkeyEvents, std::cout).faults == 0 ? 0 : 1;
+    }
     if (headless) {
       if (script.empty()) {
         std::cerr << "kelmoor: --headless needs --script FILE (or - for standard input)\n";
@@ -87,6 +107,9 @@ int main(int argc, char** argv) {
 #endif
   } catch (const kh::ArtError& e) {
     std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "kelmoor: " << e.what() << "\n";
     return 1;
   }
 }

@@ -1,9 +1,11 @@
 // A small builder for the JSON art files: symbols with frames, labels, shapes, children
 // and key frames. Each screen and level describes its art with it; the art generator
 // writes one JSON file per screen or level into the build tree.
+//
+// The JSON values sit behind a small handle (Node), so that the many art sources that
+// only call these builders compile without the JSON library.
 #pragma once
 
-#include <filesystem>
 #include <deque>
 #include <initializer_list>
 #include <map>
@@ -12,25 +14,41 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace art {
 
 using nlohmann::json;
 
+// A JSON value of its own (an empty object to start with), copied with its holder.
+class Node {
+ public:
+  Node();
+  Node(const Node& o);
+  Node(Node&& o) noexcept;
+  Node& operator=(const Node& o);
+  Node& operator=(Node&& o) noexcept;
+  ~Node();
+  json& operator*() const { return *p_; }
+  json* operator->() const { return p_.get(); }
+
+ private:
+  std::unique_ptr<json> p_;
+};
+
 // A shape: start with one of rect/rrect/ellipse/poly/line/text, then chain options.
 struct Shape {
-  json j = json::object();
-  Shape& fill(const std::string& c) { j["fill"] = c; return *this; }
-  Shape& stroke(const std::string& c, double width = 2) { j["stroke"] = c; j["width"] = width; return *this; }
-  Shape& on(int first, int last) { j["frames"] = {first, last}; return *this; }
+  Node j;
+  Shape& fill(const std::string& c);
+  Shape& stroke(const std::string& c, double width = 2);
+  Shape& on(int first, int last);
   Shape& on(int frame) { return on(frame, frame); }
-  Shape& size(double s) { j["size"] = s; return *this; }
-  Shape& color(const std::string& c) { j["color"] = c; return *this; }
-  Shape& bold(bool b = true) { j["bold"] = b; return *this; }
-  Shape& left() { j["align"] = "left"; return *this; }
-  Shape& right() { j["align"] = "right"; return *this; }
-  Shape& hit(bool h) { j["hit"] = h; return *this; }
+  Shape& size(double s);
+  Shape& color(const std::string& c);
+  Shape& bold(bool b = true);
+  Shape& left();
+  Shape& right();
+  Shape& hit(bool h);
 };
 
 Shape rect(double x, double y, double w, double h, const std::string& fill = "");
@@ -47,13 +65,13 @@ Shape tapArea(double x, double y, double w, double h);
 
 // A child instance: placement, frame span and key frames.
 struct Child {
-  json j = json::object();
-  Child& on(int first, int last) { j["frames"] = {first, last}; return *this; }
+  Node j;
+  Child& on(int first, int last);
   Child& on(int frame) { return on(frame, frame); }
-  Child& scale(double s) { j["scale"] = s; return *this; }
-  Child& scale(double sx, double sy) { j["scale"] = {sx, sy}; return *this; }
-  Child& alpha(double a) { j["alpha"] = a; return *this; }
-  Child& hidden() { j["visible"] = false; return *this; }
+  Child& scale(double s);
+  Child& scale(double sx, double sy);
+  Child& alpha(double a);
+  Child& hidden();
   // A key frame: position (and optionally alpha and scale) at a frame of the parent.
   Child& key(int frame, double x, double y, double alpha = -1, double scale = -1);
 };
@@ -78,7 +96,7 @@ class Symbol {
  private:
   std::string name_;
   int frames_ = 1;
-  json j_ = json::object();
+  Node j_;
   std::deque<Child> children_;
 };
 
@@ -89,9 +107,11 @@ class Doc {
   // A new symbol (or the existing one of that name).
   Symbol& symbol(const std::string& name);
   bool has(const std::string& name) const { return symbols_.count(name) != 0; }
+  // The names of its symbols, sorted.
+  std::vector<std::string> symbolNames() const;
   json toJson() const;
   // Writes <dir>/<fileName>.
-  void write(const std::filesystem::path& dir) const;
+  void write(const std::string& dir) const;
   const std::string& fileName() const { return file_; }
 
  private:

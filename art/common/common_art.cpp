@@ -51,6 +51,8 @@ void buttons(Doc& d) {
   ui::buttonSymbol(d, "UI_BtnLeave", "Leave", 170, 60, ui::goldLook);
   ui::buttonSymbol(d, "UI_BtnNo", "Stay here", 170, 60, ui::plainLook);
   ui::buttonSymbol(d, "UI_BtnClose", "Close", 150, 56, ui::plainLook);
+  ui::buttonSymbol(d, "UI_BtnHintEntry", "Hint", 160, 60, ui::goldLook);
+  ui::buttonSymbol(d, "UI_BtnHotspots", "Show hotspots", 200, 60, {pal::sky, pal::skyDark, pal::cream, 21});
   ui::buttonSymbol(d, "UI_BtnAgain", "Play again", 200, 62, ui::plainLook);
   ui::buttonSymbol(d, "UI_BtnNextLevel", "Next level", 200, 62, ui::goLook);
 }
@@ -140,14 +142,18 @@ void dialogs(Doc& d) {
   soundSwitch(d, "UI_SwitchMusic", "Music", true);
   soundSwitch(d, "UI_SwitchFx", "Sounds", false);
   {
+    // The sound switches, then the two helps (the next step, the spots that answer a
+    // tap), then rating and closing.
     Symbol& s = d.symbol("UI_SoundPanel").frames(1);
     Pen p(s);
     ui::veil(p);
-    ui::card(p.at(400, 240), 420, 340, "Sound");
-    s.child("bg_snd", "UI_SwitchMusic", 400, 195);
-    s.child("e_snd", "UI_SwitchFx", 400, 265);
-    s.child("rateBtn", "UI_Rate", 315, 345);
-    s.child("cls", "UI_BtnClose", 480, 345);
+    ui::card(p.at(400, 240), 440, 440, "Sound and help");
+    s.child("bg_snd", "UI_SwitchMusic", 400, 128);
+    s.child("e_snd", "UI_SwitchFx", 400, 196);
+    s.child("hintEntry", "UI_BtnHintEntry", 300, 272);
+    s.child("hotspotsEntry", "UI_BtnHotspots", 490, 272);
+    s.child("rateBtn", "UI_Rate", 315, 358);
+    s.child("cls", "UI_BtnClose", 480, 358);
   }
   {
     Symbol& s = d.symbol("UI_HomeDialog").frames(1);

@@ -1,5 +1,7 @@
 #include "common/pen.h"
 
+#include <nlohmann/json.hpp>
+
 namespace art {
 
 Pen Pen::at(double x, double y, double scale) const {
@@ -18,7 +20,7 @@ Pen Pen::during(int first, int last) const {
 }
 
 void Pen::add(Shape s) const {
-  json& j = s.j;
+  json& j = *s.j;
   for (const char* box : {"rect", "ellipse"}) {
     if (!j.contains(box)) continue;
     json& r = j[box];
@@ -42,7 +44,7 @@ void Pen::add(std::initializer_list<Shape> shapes) const {
 void keyScaled(Child& c, int frame, double x, double y, double sx, double sy, double alpha) {
   json k = {{"frame", frame}, {"at", {x, y}}, {"scale", {sx, sy}}};
   if (alpha >= 0) k["alpha"] = alpha;
-  c.j["keys"].push_back(k);
+  (*c.j)["keys"].push_back(k);
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -298,17 +299,28 @@ void addArt(SymbolLibrary& lib, const json& doc, const std::string& source) {
   }
 }
 
-void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file) {
-  std::ifstream in(file);
+namespace {
+// One art file read and parsed (not yet added: that must happen in order).
+json parseArtFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw ArtError(file.string() + ": cannot be read");
-  json doc;
+  // The whole file first: the parser reads a string far faster than a stream.
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   try {
-    doc = json::parse(in);
+    return json::parse(text);
   } catch (const json::parse_error& e) {
     throw ArtError(file.string() + ": not valid JSON: " + e.what());
   }
-  addArt(lib, doc, file.string());
 }
+
+// Several files, added in the order given. (Parsing them on threads side by side gained
+// nothing measurable, and the browser build has no threads.)
+void addArtFiles(SymbolLibrary& lib, const std::vector<std::filesystem::path>& files) {
+  for (auto& f : files) addArt(lib, parseArtFile(f), f.string());
+}
+}  // namespace
+
+void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file) { addArt(lib, parseArtFile(file), file.string()); }
 
 void finishArt(SymbolLibrary& lib) {
   auto& sources = lib.sources;
@@ -316,8 +328,11 @@ void finishArt(SymbolLibrary& lib) {
     Where w{sources[name], name};
     for (std::size_t i = 0; i < sym->children.size(); ++i) {
       ChildDef& c = sym->children[i];
-      c.symbol = lib.find(c.symbolName);
-      if (!c.symbol) w.fail("children[" + std::to_string(i) + "].symbol", "no symbol named \"" + c.symbolName + "\"");
+      if (c.symbol) continue;
+      auto found = lib.symbols.find(c.symbolName);
+      if (found != lib.symbols.end()) c.symbol = found->second.get();
+      else if (!lib.deferred.count(c.symbolName))
+        w.fail("children[" + std::to_string(i) + "].symbol", "no symbol named \"" + c.symbolName + "\"");
     }
   }
   // A symbol may not contain itself, however deep.
@@ -325,6 +340,7 @@ void finishArt(SymbolLibrary& lib) {
   std::function<void(const Symbol*)> visit = [&](const Symbol* s) {
     state[s] = 1;
     for (auto& c : s->children) {
+      if (!c.symbol) continue;  // not read yet
       if (state[c.symbol] == 1)
         Where{sources[s->name], s->name}.fail("children", "contains itself through \"" + c.symbolName + "\"");
       if (state[c.symbol] == 0) visit(c.symbol);
@@ -335,7 +351,36 @@ void finishArt(SymbolLibrary& lib) {
     if (state[sym.get()] == 0) visit(sym.get());
 }
 
-std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir) {
+namespace {
+// The groups of art read on demand, from the index the art generator writes beside the
+// art: group -> its files and its symbols. Empty when there is no index.
+struct Group {
+  std::vector<std::string> files, symbols;
+};
+std::map<std::string, Group> readGroupIndex(const std::filesystem::path& dir) {
+  std::map<std::string, Group> groups;
+  std::ifstream in(dir / "groups.index");
+  if (!in) return groups;
+  json index = json::parse(in, nullptr, false);
+  const std::string source = (dir / "groups.index").string();
+  const Where w{source, ""};
+  if (!index.is_object() || !index.contains("deferred") || !index["deferred"].is_object())
+    w.fail("deferred", "expected an object of groups");
+  for (auto it = index["deferred"].begin(); it != index["deferred"].end(); ++it) {
+    Group g;
+    try {
+      g.files = it.value().at("files").get<std::vector<std::string>>();
+      g.symbols = it.value().at("symbols").get<std::vector<std::string>>();
+    } catch (const json::exception&) {
+      w.fail("deferred." + it.key(), "expected lists of files and symbols");
+    }
+    groups[it.key()] = std::move(g);
+  }
+  return groups;
+}
+}  // namespace
+
+std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir, bool onDemand) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": art directory not found");
   std::vector<std::filesystem::path> files;
@@ -344,7 +389,29 @@ std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir) {
   std::sort(files.begin(), files.end());
   if (files.empty()) throw ArtError(dir.string() + ": no art files (*.json)");
   auto lib = std::make_shared<SymbolLibrary>();
-  for (auto& f : files) addArtFile(*lib, f);
+  std::set<std::string> later;
+  if (onDemand) {
+    auto groups = std::make_shared<std::map<std::string, Group>>(readGroupIndex(dir));
+    for (auto& [name, g] : *groups) {
+      // A group whose files are not all here is read at once, like any other art.
+      bool complete = std::all_of(g.files.begin(), g.files.end(),
+                                  [&](const std::string& f) { return std::filesystem::exists(dir / f, ec); });
+      if (!complete) continue;
+      later.insert(g.files.begin(), g.files.end());
+      for (auto& s : g.symbols) lib->deferred[s] = name;
+    }
+    lib->readGroup = [dir, groups](SymbolLibrary& l, const std::string& group) {
+      auto it = groups->find(group);
+      if (it == groups->end()) return;
+      for (auto& s : it->second.symbols) l.deferred.erase(s);
+      std::vector<std::filesystem::path> paths;
+      for (auto& f : it->second.files) paths.push_back(dir / f);
+      addArtFiles(l, paths);
+      finishArt(l);
+    };
+  }
+  std::erase_if(files, [&](const std::filesystem::path& f) { return later.count(f.filename().string()) != 0; });
+  addArtFiles(*lib, files);
   finishArt(*lib);
   return lib;
 }

@@ -25,10 +25,13 @@ class ArtError : public std::runtime_error {
 void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& source);
 // Reads and adds one art file.
 void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file);
-// Resolves child symbols and checks the whole library (unknown symbols, cycles).
+// Resolves child symbols and checks the whole library (unknown symbols, cycles); a child
+// of a symbol still deferred is resolved once its group has been read.
 void finishArt(SymbolLibrary& lib);
 // Loads every *.json file of a directory (sorted by name) into a finished library.
-std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir);
+// `onDemand`: the groups its "groups.index" lists (each level's art, the puzzles') are
+// read only when one of their symbols is first asked for.
+std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir, bool onDemand = false);
 // Parses colours written "#rgb", "#rrggbb" or "#rrggbbaa".
 Color parseColor(const std::string& text);
 

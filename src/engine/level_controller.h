@@ -12,6 +12,7 @@
 //   in-game menu, hint, sound, network .. menu.cpp
 //   saved progress ...................... saves.cpp
 //   exit door ........................... door.cpp
+//   next-step hint and hotspots ......... hint.cpp
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,10 @@
 #include "platform/runtime.h"
 
 namespace kh {
+
+namespace solver {
+struct LevelModel;
+}
 
 class LevelController {
  public:
@@ -195,6 +200,8 @@ class LevelController {
   void HINT_CLICK_FUN(const PointerEvent& ev);
   void INTERNETCHECKFUN();
   void isConnectionOn();
+  // True when the device lists an active network interface now.
+  bool networkUp() const;
   void onNetwork_ChangeHandler();
   void okBtnFun(const PointerEvent& ev);
 
@@ -204,6 +211,8 @@ class LevelController {
   void SAVE_FUN();
   // Reads the record; false (and a fresh level) when the record is damaged.
   bool LOAD_FUN();
+  // Checks a record and, when it holds up, sets the level's fields from it; else says why.
+  std::string readRecord(const Json& record);
   void clearStore();
   // Puts every table back to its value at the start of a new game (no shell calls).
   void resetTables();
@@ -218,6 +227,18 @@ class LevelController {
   int doorReadyFlag() const;
   int doorPassedFlag() const;
 
+  // ---- next-step hint and hotspots (hint.cpp) ----
+  // "Hint" in the sound panel: the panel closes and the next step of a shortest way to the
+  // door is shown, one level more on each press for the same step: the room (the arrow
+  // toward it glows), the spot (it glows), the item to select (its slot glows). Nothing
+  // of the level's state changes.
+  void HINT_ENTRY_FUN(const PointerEvent& ev);
+  // "Show hotspots": the panel closes and every spot of the view that answers a tap is
+  // outlined for a moment.
+  void HOTSPOTS_FUN(const PointerEvent& ev);
+  // The hint last shown and the outlines showing, for the driver's dump.
+  Json hintState() const;
+
  private:
   // Subscribes a tap handler under its name, owned by this controller.
   void onTap(const ClipPtr& c, const std::string& name, void (LevelController::*fn)(const PointerEvent&));
@@ -231,6 +252,22 @@ class LevelController {
   std::map<std::pair<int, int>, std::unique_ptr<Spot>> spots_;
   ClipPtr door_;
   bool networkWatched_ = false;
+  // The hint: the step shown, for which state, how many levels of it are revealed and what
+  // glows for it; the outlined hotspots.
+  struct Hint {
+    int step = -1;
+    std::string state;
+    int level = 0;
+    std::vector<std::string> shows;  // "room", "spot", "item"
+    std::vector<std::string> glowing;
+  };
+  Hint hint_;
+  std::shared_ptr<const solver::LevelModel> model_;
+  std::vector<std::weak_ptr<Clip>> hintGlows_, hotspotGlows_;
+  std::vector<std::string> hotspots_;
+  TimerHandle hintTimer_, hotspotTimer_;
+  void showHint();
+  void closePanel();
   friend class LevelControllerAccess;
 };
 

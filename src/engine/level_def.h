@@ -32,6 +32,7 @@ struct LevelDef {
   std::string storeName;          // the level's local store
   int items = 0;                  // GAME_Total
   int flags = 0;                  // size of HIT_ARR
+  int lateFlags = 0;              // flags past `flags` that join HIT_ARR when first set
   std::array<int, 4> spots{};     // zoom spots in scenes 1..4
   // A spot offered only once a flag is set (scene 0: none).
   int gatedScene = 0, gatedSpot = 0, gatedFlag = 0;
@@ -46,6 +47,8 @@ struct LevelDef {
   std::function<std::unique_ptr<Spot>(int scene, int spot)> makeSpot;
   // Runs at the end of a scene's spot binding (before the panel services of levels 2, 3).
   std::function<void(LevelController&, int scene)> sceneExtras;
+  // Steps of the level model that belong to no spot (sceneExtras' own work).
+  std::function<void(solver::StepList&)> extraSteps;
   // Runs right after an item's taken mark is set by a pick-up.
   std::function<void(LevelController&, int item)> pickupHook;
   // Fixed values of the record's inert keys.

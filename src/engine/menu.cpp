@@ -1,5 +1,6 @@
-// The in-game menu: the sound panel with its music and effects switches, the home dialog,
-// the hint link, and the network watch that pauses the level while offline.
+// The in-game menu: the sound panel with its music and effects switches (and its two helps,
+// hint.cpp), the home dialog, the hint link, and the network watch that pauses the level
+// while offline.
 #include "engine/level_controller.h"
 
 namespace kh {
@@ -20,6 +21,8 @@ void LevelController::HINT_HOME_FUN() {
     sub(mute->child("bg_snd"), "bg_snd_FUN", &LevelController::bg_snd_FUN);
     sub(mute->child("e_snd"), "e_snd_FUN", &LevelController::e_snd_FUN);
     sub(mute->child("cls"), "cls_FUN", &LevelController::cls_FUN);
+    sub(mute->child("hintEntry"), "HINT_ENTRY_FUN", &LevelController::HINT_ENTRY_FUN);
+    sub(mute->child("hotspotsEntry"), "HOTSPOTS_FUN", &LevelController::HOTSPOTS_FUN);
     if (ClipPtr rate = mute->child("rateBtn")) {
       rate->setButtonMode(true);
       rate->onTap("rateBtnFun", [this](const PointerEvent& ev) { shell().rateBtnFun(ev); }, own());
@@ -145,8 +148,22 @@ void LevelController::isConnectionOn() {
     rt_.after(1000, [this] {
       rt_.sound().stopAll();
       if (ClipPtr p = child("popUp")) p->setVisible(true);
+      // The network may have come back within this second; its report came before the
+      // notice and no other comes while it stays up, so the watch looks once more now.
+      if (networkUp()) {
+        shell().gameInterPause = true;
+        isConnectionOn();
+      }
     }, own());
   }
+}
+
+bool LevelController::networkUp() const {
+  Network& net = rt_.network();
+  if (!net.supported()) return false;
+  for (const NetInterface& i : net.interfaces())
+    if (i.active) return true;
+  return false;
 }
 
 void LevelController::okBtnFun(const PointerEvent&) {

@@ -2,6 +2,8 @@
 // timers with their pause flags, the end of a run, the final page, Again and Next Level.
 #include "engine/level_controller.h"
 
+#include <limits>
+
 namespace kh {
 
 LevelController::LevelController(const LevelDef& def, ClipPtr levelClip)
@@ -127,7 +129,8 @@ bool LevelController::timersMayRun() const {
 
 void LevelController::gametimer() {
   if (!timersMayRun()) return;
-  Score += 7;
+  // The score grows without end; it stops at the largest number it can hold.
+  if (Score <= std::numeric_limits<std::int32_t>::max() - 7) Score += 7;
   if (ClipPtr t = child("Scoretxt")) t->setText(std::to_string(Score));
 }
 

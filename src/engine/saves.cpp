@@ -2,6 +2,9 @@
 // SAVE_FUN and read back by LOAD_FUN on the start page; RESET_FUN starts a level afresh.
 #include "engine/level_controller.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kh {
 
 namespace {
@@ -16,22 +19,6 @@ Json fixedNavigation() {
                       Json::array({"a2", "a4", 0, 0}), Json::array({"a3", 0, 0, 0})});
 }
 
-// Every key of the record and the shape its value must have.
-enum class ValueShape { Number, IntList, Table, Any };
-const std::vector<std::pair<const char*, ValueShape>>& recordKeys() {
-  static const std::vector<std::pair<const char*, ValueShape>> keys = {
-      {"CFRAME", ValueShape::Number},          {"GME_TOPCOUNT", ValueShape::Number},   {"GME_ID", ValueShape::Number},
-      {"GAME_Arr", ValueShape::IntList},       {"OBJECTTAKE_ARR", ValueShape::Table},  {"HIT_ARR", ValueShape::Table},
-      {"COMPLETE_ARR1", ValueShape::Table},    {"COMPLETE_ARR2", ValueShape::Table},   {"COMPLETE_ARR3", ValueShape::Table},
-      {"COMPLETE_ARR4", ValueShape::Table},    {"Score", ValueShape::Number},          {"TIMECNT", ValueShape::Number},
-      {"GAME_Total", ValueShape::Number},      {"BTN_Array", ValueShape::Table},       {"Btn_Nav_Array", ValueShape::Table},
-      {"GME_IN_WIN_ARR", ValueShape::Table},   {"GME_IN_WIN_OBJ_ARR", ValueShape::Table},
-      {"ZOOM_COMPLETE_ARR1", ValueShape::Any}, {"ZOOM_COMPLETE_ARR2", ValueShape::Any}, {"ZOOM_COMPLETE_ARR3", ValueShape::Any},
-      {"ZOOM_COMPLETE_ARR4", ValueShape::Any}, {"ARROW_BTN_ARRAY", ValueShape::Any},   {"HIT_CLIP", ValueShape::Any},
-      {"HITCOUNT", ValueShape::Any},           {"SAMEOBJHITVALArr", ValueShape::Any},  {"pot_CLICK_ARR", ValueShape::Any},
-      {"MHitArr", ValueShape::Any},            {"OBJ_HIT_ARR", ValueShape::Any}};
-  return keys;
-}
 }  // namespace
 
 void LevelController::resetTables() {
@@ -123,71 +110,136 @@ void LevelController::SAVE_FUN() {
   so.flush();
 }
 
-bool LevelController::LOAD_FUN() {
-  LocalStore& so = *LEVEL_SO;
-  // A record that lacks a key or holds a value of the wrong shape is not trusted at all:
-  // the level starts as a new game and the damaged file is kept aside.
-  auto damaged = [&](const std::string& why) {
-    rt_.log().write("saved progress of level " + std::to_string(def_.number) + " is damaged (" + why +
-                    "); starting a new game");
-    so.setAside("is damaged");
-    resetTables();
-    CFRAME = 0;
-    return false;
-  };
-  for (auto& [key, shape] : recordKeys()) {
-    if (!so.has(key)) return damaged(std::string("no ") + key);
-    const Json v = so.get(key);
-    bool ok = shape == ValueShape::Any || (shape == ValueShape::Number && v.is_number()) ||
-              ((shape == ValueShape::IntList || shape == ValueShape::Table) && v.is_array());
-    if (!ok) return damaged(std::string("bad ") + key);
+namespace {
+
+// A whole number within [lo, hi]; floats, huge numbers and other types are refused.
+bool wholeIn(const Json& v, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) return false;
+    out = static_cast<std::int64_t>(v.get<std::uint64_t>());
+    return out >= lo;
   }
-  FlagTable hit, c[4];
-  TakenTable taken;
-  std::vector<int> inventory;
-  if (!hit.fromJson(so.get("HIT_ARR"))) return damaged("bad HIT_ARR");
-  if (!taken.fromJson(so.get("OBJECTTAKE_ARR"))) return damaged("bad OBJECTTAKE_ARR");
-  if (!readIntList(so.get("GAME_Arr"), inventory)) return damaged("bad GAME_Arr");
+  if (!v.is_number_integer()) return false;
+  out = v.get<std::int64_t>();
+  return out >= lo && out <= hi;
+}
+
+// ["", f1, f2, ...] with entries 0 or 1 and a size in [minSize, maxSize].
+bool readFlags(const Json& v, int minSize, int maxSize, FlagTable& out) {
+  if (!v.is_array() || v.empty() || v[0] != "") return false;
+  int size = static_cast<int>(v.size()) - 1;
+  if (size < minSize || size > maxSize) return false;
+  FlagTable t(size);
+  for (int i = 1; i <= size; ++i) {
+    std::int64_t f;
+    if (!wholeIn(v[static_cast<std::size_t>(i)], 0, 1, f)) return false;
+    t.set(i, static_cast<int>(f));
+  }
+  out = t;
+  return true;
+}
+
+}  // namespace
+
+// Everything a record must hold to be played on, checked before any field changes: whole
+// numbers within what play reaches, every table in this level's shape, the fixed tables
+// as this level has them. Keys that drive nothing may be missing; no other key may occur.
+std::string LevelController::readRecord(const Json& rec) {
+  if (!rec.is_object()) return "not a set of values";
+  Json fixed = Json::object();
+  fixed["GAME_Total"] = def_.items;
+  fixed["BTN_Array"] = fixedButtons();
+  fixed["Btn_Nav_Array"] = fixedNavigation();
+  fixed["GME_IN_WIN_ARR"] = GME_IN_WIN_ARR;
+  fixed["GME_IN_WIN_OBJ_ARR"] = GME_IN_WIN_OBJ_ARR;
+  fixed["ZOOM_COMPLETE_ARR1"] = ZOOM_COMPLETE_ARR1;
+  fixed["ZOOM_COMPLETE_ARR2"] = ZOOM_COMPLETE_ARR2;
+  fixed["ZOOM_COMPLETE_ARR3"] = ZOOM_COMPLETE_ARR3;
+  fixed["ZOOM_COMPLETE_ARR4"] = ZOOM_COMPLETE_ARR4;
+  fixed["ARROW_BTN_ARRAY"] = Json::array({"LeftBtn", "RightBtn", "UpBtn", "DownBtn"});
+  fixed["HIT_CLIP"] = nullptr;
+  fixed["HITCOUNT"] = 0;
+  fixed["SAMEOBJHITVALArr"] = Json::array({""});
+  fixed["pot_CLICK_ARR"] = Json::array({""});
+  fixed["MHitArr"] = def_.MHitArr;
+  fixed["OBJ_HIT_ARR"] = def_.OBJ_HIT_ARR;
+  if (def_.hasFolwercount) fixed["Folwercount"] = 0;
+  static const char* const played[] = {"CFRAME", "GME_TOPCOUNT", "GME_ID", "GAME_Arr", "OBJECTTAKE_ARR",
+                                       "HIT_ARR", "COMPLETE_ARR1", "COMPLETE_ARR2", "COMPLETE_ARR3",
+                                       "COMPLETE_ARR4", "Score", "TIMECNT"};
+  for (auto it = rec.begin(); it != rec.end(); ++it) {
+    bool known = fixed.contains(it.key());
+    for (const char* k : played) known = known || it.key() == k;
+    if (!known) return "unknown key " + it.key();
+    if (fixed.contains(it.key()) && it.value() != fixed[it.key()]) return "bad " + it.key();
+  }
+  for (const char* k : played)
+    if (!rec.contains(k)) return std::string("no ") + k;
+
+  std::int64_t scene, top, id, score, count;
+  if (!wholeIn(rec["CFRAME"], 0, 4, scene)) return "bad CFRAME";
+  int spotsThere = scene >= 1 ? def_.spots[static_cast<std::size_t>(scene - 1)] : 0;
+  if (!wholeIn(rec["GME_TOPCOUNT"], 0, spotsThere, top)) return "bad GME_TOPCOUNT";
+  if (!wholeIn(rec["GME_ID"], 0, 9999, id)) return "bad GME_ID";
+  if (!wholeIn(rec["Score"], 0, std::numeric_limits<std::int32_t>::max(), score)) return "bad Score";
+  if (!wholeIn(rec["TIMECNT"], 1, 480, count)) return "bad TIMECNT";
+  FlagTable hit, done[4];
+  if (!readFlags(rec["HIT_ARR"], def_.flags, def_.flags + def_.lateFlags, hit)) return "bad HIT_ARR";
   for (int s = 0; s < 4; ++s)
-    if (!c[s].fromJson(so.get("COMPLETE_ARR" + std::to_string(s + 1)))) return damaged("bad COMPLETE_ARR");
-  int scene = so.get("CFRAME").get<int>();
-  int top = so.get("GME_TOPCOUNT").get<int>();
-  if (scene < 0 || scene > 4 || top < 0) return damaged("bad scene");
-  for (int k : inventory)
-    if (k < 1 || k > def_.items || !taken.taken(k)) return damaged("bad GAME_Arr");
-  CFRAME = scene;
-  GME_TOPCOUNT = top;
-  GME_ID = so.get("GME_ID").get<int>();
-  GAME_Arr = inventory;
+    if (!readFlags(rec["COMPLETE_ARR" + std::to_string(s + 1)], def_.spots[static_cast<std::size_t>(s)],
+                   def_.spots[static_cast<std::size_t>(s)], done[s]))
+      return "bad COMPLETE_ARR" + std::to_string(s + 1);
+  const Json& marks = rec["OBJECTTAKE_ARR"];
+  if (!marks.is_array() || static_cast<int>(marks.size()) != def_.items + 1 || marks[0] != "") return "bad OBJECTTAKE_ARR";
+  TakenTable taken(def_.items);
+  for (int k = 1; k <= def_.items; ++k) {
+    const Json& e = marks[static_cast<std::size_t>(k)];
+    std::int64_t m;
+    if (!e.is_array() || e.size() != 2 || e[0] != "" || !wholeIn(e[1], 0, 1, m)) return "bad OBJECTTAKE_ARR";
+    if (m) taken.take(k);
+  }
+  const Json& inv = rec["GAME_Arr"];
+  if (!inv.is_array() || static_cast<int>(inv.size()) > def_.items) return "bad GAME_Arr";
+  std::vector<int> inventory;
+  for (const Json& e : inv) {
+    std::int64_t k;
+    if (!wholeIn(e, 1, def_.items, k) || !taken.taken(static_cast<int>(k))) return "bad GAME_Arr";
+    if (std::find(inventory.begin(), inventory.end(), static_cast<int>(k)) != inventory.end()) return "bad GAME_Arr";
+    inventory.push_back(static_cast<int>(k));
+  }
+
+  CFRAME = static_cast<int>(scene);
+  GME_TOPCOUNT = static_cast<int>(top);
+  GME_ID = static_cast<int>(id);
+  GAME_Arr = std::move(inventory);
   OBJECTTAKE_ARR = taken;
   HIT_ARR = hit;
-  COMPLETE_ARR1 = c[0];
-  COMPLETE_ARR2 = c[1];
-  COMPLETE_ARR3 = c[2];
-  COMPLETE_ARR4 = c[3];
-  Score = so.get("Score").get<std::int32_t>();
-  TIMECNT = so.get("TIMECNT").get<std::int32_t>();
-  GAME_Total = so.get("GAME_Total").get<int>();
-  BTN_Array = so.get("BTN_Array");
-  Btn_Nav_Array = so.get("Btn_Nav_Array");
-  GME_IN_WIN_ARR = so.get("GME_IN_WIN_ARR");
-  GME_IN_WIN_OBJ_ARR = so.get("GME_IN_WIN_OBJ_ARR");
-  ZOOM_COMPLETE_ARR1 = so.get("ZOOM_COMPLETE_ARR1");
-  ZOOM_COMPLETE_ARR2 = so.get("ZOOM_COMPLETE_ARR2");
-  ZOOM_COMPLETE_ARR3 = so.get("ZOOM_COMPLETE_ARR3");
-  ZOOM_COMPLETE_ARR4 = so.get("ZOOM_COMPLETE_ARR4");
-  HIT_CLIP = so.get("HIT_CLIP");
-  HITCOUNT = so.get("HITCOUNT").is_number() ? so.get("HITCOUNT").get<int>() : 0;
-  SAMEOBJHITVALArr = so.get("SAMEOBJHITVALArr");
-  pot_CLICK_ARR = so.get("pot_CLICK_ARR");
-  MHitArr = so.get("MHitArr");
-  OBJ_HIT_ARR = so.get("OBJ_HIT_ARR");
-  if (def_.hasFolwercount && so.get("Folwercount").is_number()) Folwercount = so.get("Folwercount").get<int>();
-  // The fixed tables must still describe this level's corridor; a damaged copy would
-  // strand the player in a scene without arrows.
-  if (BTN_Array != fixedButtons() || Btn_Nav_Array != fixedNavigation()) return damaged("bad arrows");
-  if (TIMECNT < 1 || TIMECNT > 480) TIMECNT = 480;
-  return true;
+  COMPLETE_ARR1 = done[0];
+  COMPLETE_ARR2 = done[1];
+  COMPLETE_ARR3 = done[2];
+  COMPLETE_ARR4 = done[3];
+  Score = static_cast<std::int32_t>(score);
+  TIMECNT = static_cast<std::int32_t>(count);
+  return {};
+}
+
+bool LevelController::LOAD_FUN() {
+  LocalStore& so = *LEVEL_SO;
+  // The fixed tables are the level's own; a record only confirms them.
+  resetTables();
+  for (;;) {
+    std::string why = readRecord(so.all());
+    if (why.empty()) return true;
+    std::string level = "saved progress of level " + std::to_string(def_.number);
+    rt_.log().write(level + " is damaged (" + why + ")");
+    if (!so.fallBack("is damaged (" + why + ")")) {
+      rt_.log().write(level + ": starting a new game");
+      resetTables();
+      CFRAME = 0;
+      return false;
+    }
+    rt_.log().write(level + ": using the previous copy");
+  }
 }
 
 }  // namespace kh

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "platform/clip.h"
+#include "solver/step.h"
 
 namespace kh {
 
 class LevelController;
+struct LevelDef;
 
 class Spot {
  public:
@@ -18,6 +20,9 @@ class Spot {
   // "a2": set up the close-up m<n>_1: register its frame scripts (one per label), which
   // arm use targets, pick-ups and puzzles.
   virtual void closeUp(LevelController& lc, const ClipPtr& spot) {}
+  // What a player can do at this spot, as steps over the level's state: the same numbers
+  // the scripts above act on. The level model fills in the scene and spot.
+  virtual void steps(const LevelDef& level, solver::StepList& out) const {}
 };
 
 // A spot with nothing to do of its own: its close-up just opens and closes.

@@ -58,7 +58,9 @@ Json LevelController::dumpState() const {
               {"deeper", DOWN_CLIP ? DOWN_CLIP->name() : std::string()},
               {"bg_mut", bg_mut},
               {"ef_mut", ef_mut},
-              {"timers", gid && gid->running()}};
+              {"timers", gid && gid->running()},
+              {"store", LEVEL_SO ? LEVEL_SO->status().toJson() : Json(nullptr)},
+              {"hint", hintState()}};
 }
 
 }  // namespace kh

@@ -69,21 +69,33 @@ void Clip::tick() {
   enterFrame(frame_ % totalFrames() + 1);
 }
 
+namespace {
+// True when a shape of the symbol shows on one of the two frames and not the other.
+bool shapesDiffer(const Symbol& s, int a, int b) {
+  for (const Shape& shape : s.shapes)
+    if (shape.frames.contains(a) != shape.frames.contains(b)) return true;
+  return false;
+}
+}  // namespace
+
 void Clip::enterFrame(int frame) {
   int from = frame_;
   frame_ = frame;
   // Keep this clip alive through its own script even if the script detaches it.
   auto self = shared_from_this();
-  syncTimelineChildren(from, frame);
+  bool changed = syncTimelineChildren(from, frame);
+  if (changed || shapesDiffer(*symbol_, from, frame)) noteChange();
   runFrameScript(frame);
 }
 
-void Clip::syncTimelineChildren(int from, int to) {
+bool Clip::syncTimelineChildren(int from, int to) {
   const auto& defs = symbol_->children;
+  bool changed = false;
   // Children whose span leaves the frame are removed.
   for (auto it = children_.begin(); it != children_.end();) {
     Clip& c = **it;
     if (c.defIndex_ >= 0 && !defs[c.defIndex_].frames.contains(to)) {
+      changed |= c.visible_;
       c.parent_ = nullptr;
       it = children_.erase(it);
     } else {
@@ -94,6 +106,8 @@ void Clip::syncTimelineChildren(int from, int to) {
   for (int i = 0; i < static_cast<int>(defs.size()); ++i) {
     const ChildDef& def = defs[i];
     if (!def.frames.contains(to) || (from > 0 && def.frames.contains(from))) continue;
+    // A child from art not read yet (a level's) is read now, the first time it shows.
+    if (!def.symbol && !rt_->art().find(def.symbolName)) continue;
     if (!def.symbol) continue;
     ClipPtr c = create(*rt_, *def.symbol, def.name);
     c->defIndex_ = i;
@@ -114,9 +128,11 @@ void Clip::syncTimelineChildren(int from, int to) {
       if (pos == children_.end()) pos = children_.begin();
     }
     children_.insert(pos, c);
+    changed |= c->visible_;
   }
   for (auto& c : children_)
-    if (c->defIndex_ >= 0) applyKeys(*c, defs[c->defIndex_], to);
+    if (c->defIndex_ >= 0 && applyKeys(*c, defs[c->defIndex_], to)) changed |= c->visible_;
+  return changed;
 }
 
 namespace {
@@ -144,7 +160,8 @@ std::optional<double> keyed(const std::vector<KeyFrame>& keys, int frame, int fi
 }
 }  // namespace
 
-void Clip::applyKeys(Clip& c, const ChildDef& def, int frame) {
+bool Clip::applyKeys(Clip& c, const ChildDef& def, int frame) {
+  const double was[5] = {c.x_, c.y_, c.scaleX_, c.scaleY_, c.alpha_};
   auto value = [&](double placed, auto get) {
     return keyed(def.keys, frame, def.frames.first, placed, get).value_or(placed);
   };
@@ -161,6 +178,7 @@ void Clip::applyKeys(Clip& c, const ChildDef& def, int frame) {
     c.scaleY_ = value(def.scaleY, [](const KeyFrame& k) { return k.scaleY; });
   }
   if (!c.alphaByCode_) c.alpha_ = value(def.alpha, [](const KeyFrame& k) { return k.alpha; });
+  return was[0] != c.x_ || was[1] != c.y_ || was[2] != c.scaleX_ || was[3] != c.scaleY_ || was[4] != c.alpha_;
 }
 
 // ---- frame scripts ----
@@ -223,9 +241,11 @@ void Clip::setChildIndex(const ClipPtr& child, int index) {
   int at = childIndex(child.get());
   if (at < 0) return;
   index = std::clamp(index, 0, numChildren() - 1);
+  if (index == at) return;
   ClipPtr keep = children_[at];
   children_.erase(children_.begin() + at);
   children_.insert(children_.begin() + index, keep);
+  if (keep->visible_) noteChange();
 }
 
 void Clip::addChild(const ClipPtr& child) {
@@ -234,13 +254,16 @@ void Clip::addChild(const ClipPtr& child) {
   child->parent_ = this;
   child->defIndex_ = -1;
   children_.push_back(child);
+  if (child->visible_) noteChange();
 }
 
 void Clip::removeChild(const ClipPtr& child) {
   int at = childIndex(child.get());
   if (at < 0) return;
   children_[at]->parent_ = nullptr;
+  bool shown = children_[at]->visible_;
   children_.erase(children_.begin() + at);
+  if (shown) noteChange();
 }
 
 bool Clip::onStage() const {
@@ -251,26 +274,39 @@ bool Clip::onStage() const {
 
 // ---- position and visibility ----
 
+void Clip::noteChange() const {
+  if (visibleOnStage()) rt_->markStageChanged();
+}
+
 void Clip::setPosition(double x, double y) {
+  posByCode_ = true;
+  if (x == x_ && y == y_) return;
   x_ = x;
   y_ = y;
-  posByCode_ = true;
+  noteChange();
 }
 
 void Clip::setScale(double sx, double sy) {
+  scaleByCode_ = true;
+  if (sx == scaleX_ && sy == scaleY_) return;
   scaleX_ = sx;
   scaleY_ = sy;
-  scaleByCode_ = true;
+  noteChange();
 }
 
 void Clip::setAlpha(double a) {
-  alpha_ = a;
   alphaByCode_ = true;
+  if (a == alpha_) return;
+  alpha_ = a;
+  noteChange();
 }
 
 void Clip::setVisible(bool v) {
-  visible_ = v;
   visByCode_ = true;
+  if (v == visible_) return;
+  visible_ = v;
+  // Shown or hidden, it changes the stage when everything above it shows.
+  if (parent_ ? parent_->visibleOnStage() : rt_->root().get() == this) rt_->markStageChanged();
 }
 
 bool Clip::visibleOnStage() const {
@@ -327,6 +363,19 @@ void Clip::firePress(const PointerEvent& ev) { fire(presses_, ev); }
 bool Clip::hasListeners() const {
   auto live = [](const Listener& l) { return l.owner.alive(); };
   return std::any_of(taps_.begin(), taps_.end(), live) || std::any_of(presses_.begin(), presses_.end(), live);
+}
+
+// ---- glows ----
+
+void Clip::addGlow(const Glow& g) {
+  glows_.push_back(g);
+  noteChange();
+}
+
+void Clip::clearGlows() {
+  if (glows_.empty()) return;
+  glows_.clear();
+  noteChange();
 }
 
 // ---- geometry ----
@@ -424,6 +473,14 @@ bool Clip::ownShapeContains(Point p) const {
   }
   if (isTextField() && symbol_->textField->box.contains(p)) return true;
   return false;
+}
+
+// ---- text ----
+
+void Clip::setText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  noteChange();
 }
 
 // ---- properties ----

@@ -158,8 +158,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool hasListeners() const;
 
   // ---- glows ----
-  void addGlow(const Glow& g) { glows_.push_back(g); }
-  void clearGlows() { glows_.clear(); }
+  void addGlow(const Glow& g);
+  void clearGlows();
   const std::vector<Glow>& glows() const { return glows_; }
 
   // ---- geometry ----
@@ -185,7 +185,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // ---- text ----
   bool isTextField() const { return symbol_->textField.has_value(); }
   const std::string& text() const { return text_; }
-  void setText(std::string t) { text_ = std::move(t); }
+  void setText(std::string t);
 
   // ---- the object that runs this clip (the shell on the root), untyped for the platform ----
   void setUserData(void* p) { userData_ = p; }
@@ -211,8 +211,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Owner owner;
   };
   void enterFrame(int frame);
-  void syncTimelineChildren(int from, int to);
-  void applyKeys(Clip& child, const ChildDef& def, int frame);
+  // Both return true when what the clip draws changed.
+  bool syncTimelineChildren(int from, int to);
+  static bool applyKeys(Clip& child, const ChildDef& def, int frame);
+  // Tells the runtime the stage changed when this clip is visible on it.
+  void noteChange() const;
   static void subscribe(std::vector<Listener>& list, const std::string& name, PointerHandler fn, Owner owner);
   static void unsubscribe(std::vector<Listener>& list, const std::string& name, const Owner& owner);
   static bool subscribed(const std::vector<Listener>& list, const std::string& name, const Owner& owner);

@@ -36,7 +36,26 @@ ClipPtr Runtime::make(const std::string& symbol, std::string name) {
   return Clip::create(*this, *s, std::move(name));
 }
 
-void Runtime::setRoot(ClipPtr root) { root_ = std::move(root); }
+void Runtime::setRoot(ClipPtr root) {
+  root_ = std::move(root);
+  stageChanged_ = true;
+}
+
+bool Runtime::takeStageChanged() {
+  for (Overlay& o : overlays_) {
+    std::uint64_t now = o.look();
+    if (now != o.last) stageChanged_ = true;
+    o.last = now;
+  }
+  bool changed = stageChanged_;
+  stageChanged_ = false;
+  return changed;
+}
+
+void Runtime::addStageOverlay(std::function<std::uint64_t()> look) {
+  std::uint64_t first = look();
+  overlays_.push_back({std::move(look), first});
+}
 
 void Runtime::adopt(const ClipPtr& clip) {
   if (clips_.size() >= pruneClipsAt_) {
@@ -221,14 +240,17 @@ void Runtime::drain() {
 
 void Runtime::tickTimeline() {
   if (!root_) return;
+  // Depth-first, parents before children. No script runs during the walk, so plain
+  // pointers are safe there; only the few clips that play are held.
   std::vector<ClipPtr> playing;
-  // Depth-first, parents before children.
-  std::vector<ClipPtr> walk{root_};
-  while (!walk.empty()) {
-    ClipPtr c = walk.back();
-    walk.pop_back();
-    if (c->isPlaying()) playing.push_back(c);
-    for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) walk.push_back(*it);
+  walk_.clear();
+  walk_.push_back(root_.get());
+  while (!walk_.empty()) {
+    Clip* c = walk_.back();
+    walk_.pop_back();
+    if (c->isPlaying()) playing.push_back(c->shared_from_this());
+    const auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) walk_.push_back(it->get());
   }
   for (auto& c : playing)
     if (c->isPlaying() && c->onStage()) c->tick();
@@ -261,12 +283,19 @@ ClipPtr Runtime::hitTest(Point stage) const {
   return hitIn(root_, stage, Transform{});
 }
 
+void Runtime::releasePressedButton() {
+  if (ClipPtr b = pressedButton_.lock()) {
+    b->pressed_ = false;
+    markStageChanged();
+  }
+  pressedButton_.reset();
+}
+
 void Runtime::pointerDown(Point stage) {
   pointer_ = stage;
   ClipPtr target = hitTest(stage);
   downTarget_ = target;
-  if (ClipPtr b = pressedButton_.lock()) b->pressed_ = false;
-  pressedButton_.reset();
+  releasePressedButton();
   if (!target) return;
   // The nearest button under the pointer sinks while held, before any handler runs.
   for (Clip* c = target.get(); c; c = c->parent())
@@ -274,6 +303,7 @@ void Runtime::pointerDown(Point stage) {
       if (c->pressLook()) {
         c->pressed_ = true;
         pressedButton_ = c->shared_from_this();
+        markStageChanged();
       }
       break;
     }
@@ -286,8 +316,7 @@ void Runtime::pointerUp(Point stage) {
   pointer_ = stage;
   ClipPtr down = downTarget_.lock();
   downTarget_.reset();
-  if (ClipPtr b = pressedButton_.lock()) b->pressed_ = false;
-  pressedButton_.reset();
+  releasePressedButton();
   ClipPtr target = hitTest(stage);
   if (!target || target != down) return;
   dispatch([&] {

@@ -102,6 +102,17 @@ class Runtime {
   ClipPtr root() const { return root_; }
   // Puts a clip on stage as the root.
   void setRoot(ClipPtr root);
+  // True when anything on stage changed since the last call (a frame advanced, a clip
+  // moved, scaled, faded, shown, hidden, added or removed, a text or glow set, a tween
+  // step, an advert over the stage), and clears the mark. Front ends draw and present a
+  // frame only then (and when their window was resized or exposed). True before the
+  // first call.
+  bool takeStageChanged();
+  // Notes that what the stage shows changed (clips call this for themselves).
+  void markStageChanged() { stageChanged_ = true; }
+  // Something the front end draws over the stage (the house adverts): `look` sums up its
+  // picture now, and a new value counts as a stage change.
+  void addStageOverlay(std::function<std::uint64_t()> look);
   double stageWidth() const { return art_->stageWidth; }
   double stageHeight() const { return art_->stageHeight; }
 
@@ -206,12 +217,21 @@ class Runtime {
   std::deque<Pending> pending_;
   std::vector<std::shared_ptr<void>> releases_;
   std::vector<std::weak_ptr<Clip>> clips_;  // every clip made here
+  std::vector<Clip*> walk_;                 // the timeline tick's walk, kept for its storage
   std::size_t pruneClipsAt_ = 256;
   int depth_ = 0;
   Point pointer_;
   std::weak_ptr<Clip> downTarget_;
   std::weak_ptr<Clip> pressedButton_;  // the button showing its pressed look, if any
+  // Lets the held button rise again (a change on stage when one was held).
+  void releasePressedButton();
   bool active_ = true;
+  bool stageChanged_ = true;
+  struct Overlay {
+    std::function<std::uint64_t()> look;
+    std::uint64_t last = 0;
+  };
+  std::vector<Overlay> overlays_;
   mutable NoAdClient noAds_;
 };
 

@@ -56,108 +56,12 @@ class MemoryStore : public LocalStore {
   Json values_ = Json::object();
 };
 
-bool fsyncPath(const std::filesystem::path& p, bool dir) {
-  int fd = ::open(p.c_str(), dir ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
-class FileStore : public MemoryStore {
- public:
-  FileStore(std::filesystem::path file, DebugLog* log, FileStoreProvider* owner, std::string name)
-      : file_(std::move(file)), log_(log), owner_(owner), name_(std::move(name)) {}
-  void setAside(const std::string& why) override {
-    owner_->setAside(name_, why);
-    clear();
-  }
-  void load(FileStoreProvider& owner, const std::string& name) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    Json doc = Json::parse(buf.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-      owner.setAside(name, "cannot be read");
-      return;
-    }
-    values_ = std::move(doc);
-  }
-  bool flush() override {
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    auto tmp = file_;
-    tmp += ".tmp";
-    {
-      std::ofstream out(tmp, std::ios::trunc);
-      if (!out) return report("cannot write " + tmp.string());
-      out << values_.dump(1) << "\n";
-      out.flush();
-      if (!out) return report("cannot write " + tmp.string());
-    }
-    if (!fsyncPath(tmp, false)) return report("cannot sync " + tmp.string());
-    std::filesystem::rename(tmp, file_, ec);
-    if (ec) return report("cannot replace " + file_.string() + ": " + ec.message());
-    fsyncPath(file_.parent_path(), true);
-    return true;
-  }
-
- private:
-  bool report(const std::string& what) {
-    if (log_) log_->write("store: " + what);
-    return false;
-  }
-  std::filesystem::path file_;
-  DebugLog* log_;
-  FileStoreProvider* owner_;
-  std::string name_;
-};
-
 }  // namespace
 
 std::shared_ptr<LocalStore> MemoryStoreProvider::open(const std::string& name) {
   auto& s = stores_[name];
   if (!s) s = std::make_shared<MemoryStore>();
   return s;
-}
-
-FileStoreProvider::FileStoreProvider(std::filesystem::path dir, DebugLog* log) : dir_(std::move(dir)), log_(log) {}
-
-std::filesystem::path FileStoreProvider::fileFor(const std::string& name) const {
-  std::string safe;
-  for (char c : name) safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
-  if (safe.empty()) safe = "_";
-  return dir_ / (safe + ".json");
-}
-
-std::shared_ptr<LocalStore> FileStoreProvider::open(const std::string& name) {
-  auto& s = stores_[name];
-  if (!s) {
-    auto fs = std::make_shared<FileStore>(fileFor(name), log_, this, name);
-    fs->load(*this, name);
-    s = fs;
-  }
-  return s;
-}
-
-std::filesystem::path FileStoreProvider::setAside(const std::string& name, const std::string& why) {
-  auto file = fileFor(name);
-  std::error_code ec;
-  std::filesystem::path aside;
-  for (int n = 1;; ++n) {
-    aside = file;
-    aside += ".corrupt-" + std::to_string(n);
-    if (!std::filesystem::exists(aside, ec)) break;
-  }
-  std::filesystem::rename(file, aside, ec);
-  std::string msg = "store: " + file.string() + " " + why + "; kept it as " + aside.string() + " and started empty";
-  if (log_) log_->write(msg);
-  if (!log_ || !log_->echoes()) std::cerr << msg << std::endl;
-  auto it = stores_.find(name);
-  if (it != stores_.end() && it->second) it->second->clear();
-  return aside;
 }
 
 std::filesystem::path defaultDataDir() {

@@ -69,6 +69,22 @@ class RecordingSound : public Sound {
 };
 
 // ---- local store ----
+// What became of a store's record: where the values came from when it was opened
+// ("current", "previous" copy, or "new": nothing usable), and whether the last write failed.
+struct StoreStatus {
+  std::string loaded = "new";
+  bool writeFailed = false;
+  std::string lastError;
+  int failedWrites = 0;
+  int writes = 0;
+  Json toJson() const {
+    return Json{{"loaded", loaded}, {"writeFailed", writeFailed}, {"lastError", lastError},
+                {"failedWrites", failedWrites}, {"writes", writes}};
+  }
+};
+
+class FileSystem;
+
 // One named record of values (numbers, strings, null, nested lists).
 class LocalStore {
  public:
@@ -87,6 +103,14 @@ class LocalStore {
   virtual bool flush() = 0;
   // Keeps the stored data aside (a damaged record), reports it, and empties the store.
   virtual void setAside(const std::string& why) { clear(); }
+  // The values loaded are refused (why): keeps them aside and loads the previous good
+  // copy when there is one (true), else empties the store (false).
+  virtual bool fallBack(const std::string& why) {
+    setAside(why);
+    return false;
+  }
+  // Where the values came from and how the last write went.
+  virtual StoreStatus status() const { return {}; }
 };
 
 class StoreProvider {
@@ -105,22 +129,25 @@ class MemoryStoreProvider : public StoreProvider {
   std::map<std::string, std::shared_ptr<LocalStore>> stores_;
 };
 
-// One JSON file per store in a data directory, replaced crash-safely on flush. A file that
-// cannot be read as a JSON object is moved aside (".corrupt-N"), reported, and the store
-// starts empty.
+// One checked record file per store in a data directory (platform/store_files.h): the
+// record and its previous copy, replaced crash-safely on flush; leftover temporary files
+// are removed when the provider starts. A damaged file is moved aside (".corrupt-N").
 class FileStoreProvider : public StoreProvider {
  public:
-  FileStoreProvider(std::filesystem::path dir, DebugLog* log);
+  // files: the file-system calls to use (null: the real ones); tests make them fail.
+  FileStoreProvider(std::filesystem::path dir, DebugLog* log, FileSystem* files = nullptr);
+  ~FileStoreProvider() override;
   std::shared_ptr<LocalStore> open(const std::string& name) override;
   const std::filesystem::path& dir() const { return dir_; }
   // The file that holds a store; names are limited to letters, digits, '-' and '_'.
   std::filesystem::path fileFor(const std::string& name) const;
-  // Moves a store's file aside (keeping it) and empties the store; returns the new path.
-  std::filesystem::path setAside(const std::string& name, const std::string& why);
+  // Moves a store's files aside (keeping them) and empties the store.
+  void setAside(const std::string& name, const std::string& why);
 
  private:
   std::filesystem::path dir_;
   DebugLog* log_;
+  std::shared_ptr<FileSystem> files_;  // shared with the stores, which may outlive the provider
   std::map<std::string, std::shared_ptr<LocalStore>> stores_;
 };
 

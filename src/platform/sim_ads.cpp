@@ -307,7 +307,32 @@ SimAdNetwork::~SimAdNetwork() {
   core_->life.end();
 }
 
-void SimAdNetwork::attach(Runtime& rt) { core_->rt = &rt; }
+void SimAdNetwork::attach(Runtime& rt) {
+  core_->rt = &rt;
+  // What the front end draws of the adverts, summed up: the banner's place, the full-screen
+  // advert with its countdown, and the rewarded video's picture, which moves every frame.
+  rt.addStageOverlay([weak = std::weak_ptr<Core>(core_)]() -> std::uint64_t {
+    auto core = weak.lock();
+    if (!core || !core->client) return 0;
+    View v = core->client->view();
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](double x) {
+      h ^= std::hash<double>{}(x);
+      h *= 1099511628211ull;
+    };
+    if (v.banner) {
+      mix(v.banner->left);
+      mix(v.banner->top);
+      mix(v.banner->right);
+      mix(v.banner->bottom);
+    }
+    mix(v.bannersShowing);
+    mix(static_cast<int>(v.fullScreen));
+    mix(v.secondsLeft);
+    if (v.fullScreen == FullScreenKind::Rewarded) mix(double(core->rt->now() / core->rt->frameIntervalMs()));
+    return h;
+  });
+}
 SimAdOptions& SimAdNetwork::options() { return core_->opts; }
 const SimAdOptions& SimAdNetwork::options() const { return core_->opts; }
 

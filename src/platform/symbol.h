@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,16 +103,29 @@ struct Symbol {
   }
 };
 
-// All symbols of the loaded art, by name, plus the stage settings.
+// All symbols of the loaded art, by name, plus the stage settings. Art read on demand (a
+// level's, when the level first shows) is listed in `deferred` until it is read: find()
+// reads the group holding a symbol asked for. Symbols once read stay for the library's life.
 struct SymbolLibrary {
   int fps = 30;
   double stageWidth = 800;
   double stageHeight = 480;
   std::unordered_map<std::string, std::unique_ptr<Symbol>> symbols;
   std::unordered_map<std::string, std::string> sources;  // symbol -> file it came from
+  std::unordered_map<std::string, std::string> deferred;  // symbol -> group not read yet
+  // Reads a deferred group into the library (set by the loader that deferred it).
+  std::function<void(SymbolLibrary&, const std::string& group)> readGroup;
 
   const Symbol* find(const std::string& name) const {
     auto it = symbols.find(name);
+    if (it != symbols.end()) return it->second.get();
+    auto d = deferred.find(name);
+    if (d == deferred.end() || !readGroup) return nullptr;
+    // Reading art on demand does not change what the library holds, only when it is read.
+    auto& self = const_cast<SymbolLibrary&>(*this);
+    std::string group = d->second;
+    self.readGroup(self, group);
+    it = symbols.find(name);
     return it == symbols.end() ? nullptr : it->second.get();
   }
 };

@@ -208,3 +208,21 @@ void DialLock::openScript(const ClipPtr& c) {
 }
 
 }  // namespace kh
+
+namespace kh {
+
+void DialLock::steps(solver::StepList& out, std::vector<int> needs) const {
+  using solver::Step;
+  if (d_.precondition) needs.push_back(d_.precondition);
+  Step solve{.kind = Step::Solve, .what = "open the lock -> " + solver::flagText(d_.solvedFlag), .needFlags = needs};
+  // At its solving tap, or only once its opening has played.
+  (d_.timing == DialDef::AtSolve ? solve.setFlags : solve.lateFlags).push_back(d_.solvedFlag);
+  if (d_.usedUp) solve.useUp.push_back(d_.usedUp);
+  solve.lock = true;
+  solve.clue = d_.precondition;
+  out.add(std::move(solve));
+  for (int k : d_.offered)
+    out.add({.kind = Step::Take, .what = "take " + solver::itemText(k), .needFlags = {d_.solvedFlag}, .gain = {k}});
+}
+
+}  // namespace kh

@@ -66,6 +66,9 @@ class DialLock {
   DialLock& operator=(const DialLock&) = delete;
 
   const DialDef& def() const { return d_; }
+  // The lock's steps: solving it (once its clue flag is set, and whatever else `needs`
+  // lists) and taking what lay inside.
+  void steps(solver::StepList& out, std::vector<int> needs = {}) const;
 
   // The spot on "a1": its scene picture m<n>_2 shows the lock open ("a2", taken items
   // hidden) once solved, else closed ("a1").
@@ -113,6 +116,7 @@ class DialLockSpot : public Spot {
   explicit DialLockSpot(const DialDef& def) : lock_(def) {}
   void sceneView(LevelController& lc, const ClipPtr& spot) override { lock_.sceneView(lc, spot); }
   void closeUp(LevelController& lc, const ClipPtr& spot) override { lock_.closeUp(lc, spot); }
+  void steps(const LevelDef&, solver::StepList& out) const override { lock_.steps(out); }
   DialLock& lock() { return lock_; }
 
  private:

@@ -297,3 +297,19 @@ void SwapPuzzle::showSolved(const ClipPtr& closeUp) {
 }
 
 }  // namespace kh
+
+namespace kh {
+
+void SwapPuzzle::steps(solver::StepList& out, std::vector<int> needs) const {
+  using solver::Step;
+  // A puzzle whose tiles only count once a flag is set hides its goal until then: that
+  // flag is its clue.
+  if (d_.precondition) needs.push_back(d_.precondition);
+  out.add({.kind = Step::Solve, .what = "solve the tiles -> " + solver::flagText(d_.solvedFlag), .needFlags = needs,
+           .setFlags = {d_.solvedFlag}, .lock = d_.precondition != 0, .clue = d_.precondition});
+  if (d_.reward)
+    out.add({.kind = Step::Take, .what = "take " + solver::itemText(d_.reward), .needFlags = {d_.solvedFlag},
+             .gain = {d_.reward}});
+}
+
+}  // namespace kh

@@ -19,6 +19,7 @@
 
 #include "platform/clip.h"
 #include "puzzles/puzzle_kit.h"
+#include "solver/step.h"
 
 namespace kh {
 
@@ -78,6 +79,8 @@ class SwapPuzzle {
   SwapPuzzle& operator=(const SwapPuzzle&) = delete;
 
   const SwapDef& def() const { return d_; }
+  // The puzzle's steps: solving it (with whatever `needs` lists) and taking its reward.
+  void steps(solver::StepList& out, std::vector<int> needs = {}) const;
 
   // Registers the scripts of the close-up's setup, success and end labels:
   //   setup:   solved already: on to the end label; else stop, input on, Setup;

@@ -181,7 +181,7 @@ void MainClass::PlayGoFun() {
     ExitAdShow = false;
     OnAdComplete = false;
     adStatus = false;
-    rt_.after(700, [this] { ETween1(); }, own());
+    openExitDialogLater();
   }
 }
 

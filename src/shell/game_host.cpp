@@ -7,7 +7,13 @@
 namespace kh {
 
 GameHost::GameHost(const HostOptions& options, Services services) : options_(options) {
-  runtime_ = std::make_unique<Runtime>(loadArtDir(options.artDir), services);
+  // Each level's art is read when the level first opens (unless the caller brings its art).
+  runtime_ = std::make_unique<Runtime>(options.art ? options.art : loadArtDir(options.artDir, true), services);
+}
+
+GameHost::GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art)
+    : options_(options) {
+  runtime_ = std::make_unique<Runtime>(std::move(art), services);
 }
 
 GameHost::~GameHost() {

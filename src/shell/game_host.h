@@ -21,6 +21,7 @@ struct HostOptions {
   SimAdOptions simAds;       // the simulated network's delays, close times and failures
   bool networkUp = true;
   Json config = Json::object();  // ad unit identifiers, privacy and walkthrough links
+  std::shared_ptr<const SymbolLibrary> art;  // art already loaded (random play restarts often); null: load artDir
 };
 
 // The game that runs on a host. Until the shell exists, the host runs a small demo.
@@ -39,6 +40,8 @@ class GameHost {
  public:
   // Throws ArtError when the art cannot be loaded.
   GameHost(const HostOptions& options, Services services);
+  // The same on art already loaded (and finished) by the front end.
+  GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art);
   ~GameHost();
   // Puts the root on stage and starts the game.
   void start();

@@ -85,17 +85,28 @@ void MainClass::handleKeys(KeyEvent& ev) {
 void MainClass::ExitAdFun() {
   BackPressed = true;
   if (screen() == "a5" && !LevelCompletbg && !FinalAdShow) {
+    // A back key while the dialog is open or already on its way asks for no second one
+    // (it would open by itself after the player said No).
+    if (exitDialogOpen_ || exitDialogPending_) return;
     ExitAdShow = true;
     showPendingInterstitial();
     // Without advert support nothing moves the flow on; open the dialog the same 700 ms later.
     if (ExitAdShow) {
       ExitAdShow = false;
-      rt_.after(700, [this] { ETween1(); }, own());
+      openExitDialogLater();
     }
   } else {
     disposeInterstitial();
     ETween1();
   }
+}
+
+void MainClass::openExitDialogLater() {
+  exitDialogPending_ = true;
+  rt_.after(700, [this] {
+    exitDialogPending_ = false;
+    ETween1();
+  }, own());
 }
 
 void MainClass::ETween1() {

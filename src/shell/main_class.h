@@ -122,6 +122,8 @@ class MainClass : public ShellApi {
   void onInvoke();
   void ExitAdFun();
   void ETween1();
+  // ETween1 after the in-game 700 ms, once however often it is asked for meanwhile.
+  void openExitDialogLater();
   void ETween2(const PointerEvent& ev);
   void ETween3(const PointerEvent& ev);
   bool LoadOnce = false;
@@ -154,6 +156,7 @@ class MainClass : public ShellApi {
   ShellConfig config_;
   ClipPtr GAME_MC_;
   bool exitDialogOpen_ = false;
+  bool exitDialogPending_ = false;  // the dialog opens after the in-game 700 ms
   Lifetime life_;
 };
 

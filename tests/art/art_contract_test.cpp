@@ -25,10 +25,14 @@ namespace {
 
 std::string num(int n) { return std::to_string(n); }
 
+// The art as the game reads it: each level's when a check first asks for it.
 std::shared_ptr<const SymbolLibrary> art() {
-  static std::shared_ptr<const SymbolLibrary> lib = loadArtDir(KH_TEST_ART_DIR);
+  static std::shared_ptr<const SymbolLibrary> lib = loadArtDir(KH_TEST_ART_DIR, true);
   return lib;
 }
+
+// The symbol a child definition shows (read now if its art was not yet), or null.
+const Symbol* symOf(const ChildDef* c) { return c ? art()->find(c->symbolName) : nullptr; }
 
 const Symbol& sym(const std::string& name) {
   const Symbol* s = art()->find(name);
@@ -39,7 +43,7 @@ const Symbol& sym(const std::string& name) {
 // The symbol of a named child shown on a frame, or null.
 const Symbol* childSym(const Symbol& parent, int frame, const std::string& child) {
   const ChildDef* c = childOnFrame(parent, frame, child);
-  return c ? c->symbol : nullptr;
+  return symOf(c);
 }
 
 // Nothing is drawn on this frame of the symbol: no shapes, no children, no text field.
@@ -211,12 +215,12 @@ TEST_P(LevelArt, PagesScenesAndSharedChildren) {
     }
     ASSERT_TRUE(slot) << "md" << k;
     EXPECT_FALSE(cont.mask->contains(slot->at)) << "md" << k << " starts outside the panel";
-    EXPECT_EQ(slot->symbol->frames, 2) << "md" << k << ": plain and selected";
-    const Symbol* look = childSym(*slot->symbol, 1, "hit1");
+    EXPECT_EQ(symOf(slot)->frames, 2) << "md" << k << ": plain and selected";
+    const Symbol* look = childSym(*symOf(slot), 1, "hit1");
     if (k == lc.changedItem) {
       ASSERT_TRUE(look) << "md" << k << " shows its item through hit1";
       EXPECT_EQ(look->frames, 2);
-      EXPECT_TRUE(childSym(*slot->symbol, 2, "hit1")) << "and keeps it when selected";
+      EXPECT_TRUE(childSym(*symOf(slot), 2, "hit1")) << "and keeps it when selected";
     } else {
       EXPECT_FALSE(look) << "md" << k;
     }
@@ -226,17 +230,17 @@ TEST_P(LevelArt, PagesScenesAndSharedChildren) {
     ASSERT_TRUE(m) << "nn" << i;
     EXPECT_EQ(m->at.x, 45);
     EXPECT_EQ(m->at.y, 95 + 85 * i);
-    for (const auto& sh : m->symbol->shapes) EXPECT_FALSE(sh.hit) << "markers catch no taps";
+    for (const auto& sh : symOf(m)->shapes) EXPECT_FALSE(sh.hit) << "markers catch no taps";
   }
 
   // the fly-in picture: one frame per item, parked off the stage
   const ChildDef* called = childOnFrame(L, 2, "called");
-  EXPECT_EQ(called->symbol->frames, lc.items);
+  EXPECT_EQ(symOf(called)->frames, lc.items);
   EXPECT_GE(called->at.x, 800);
   EXPECT_GE(called->at.y, 480);
-  for (int k = 1; k <= lc.items; ++k) EXPECT_FALSE(drawsNothing(*called->symbol, k)) << "called frame " << k;
+  for (int k = 1; k <= lc.items; ++k) EXPECT_FALSE(drawsNothing(*symOf(called), k)) << "called frame " << k;
   if (lc.changedItem) {
-    const Symbol* item = childSym(*called->symbol, lc.changedItem, "md" + num(lc.changedItem));
+    const Symbol* item = childSym(*symOf(called), lc.changedItem, "md" + num(lc.changedItem));
     ASSERT_TRUE(item);
     const Symbol* look = childSym(*item, 1, "hit1");
     ASSERT_TRUE(look);
@@ -264,7 +268,8 @@ TEST_P(LevelArt, PagesScenesAndSharedChildren) {
   }
 
   // dialogs and text fields
-  c.children(childSym(L, 2, "MuteMc")->name, "1", {"bg_snd", "e_snd", "cls", "rateBtn"})
+  c.children(childSym(L, 2, "MuteMc")->name, "1",
+             {"bg_snd", "e_snd", "cls", "rateBtn", "hintEntry", "hotspotsEntry"})
       .children(childSym(L, 2, "HomeMc")->name, "1", {"hmeYesBtn", "hmeNoBtn"})
       .children(childSym(L, 2, "popUp")->name, "1", {"okBtn"});
   const Symbol& mute = *childSym(L, 2, "MuteMc");
@@ -450,7 +455,9 @@ TEST_P(LevelArt, ButtonsOnEveryPage) {
   expectButtons(stage, "scene", {"LeftBtn", "RightBtn", "UpBtn", "DownBtn", "MUTE_BTN", "HINT_BTN", "HOME_BTN",
                                  "PAN_MC.Up_Arr", "PAN_MC.Down_Arr"});
   for (auto [dialog, buttons] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-           {"MuteMc", {"bg_snd", "e_snd", "cls", "rateBtn"}}, {"HomeMc", {"hmeYesBtn", "hmeNoBtn"}}, {"popUp", {"okBtn"}}}) {
+           {"MuteMc", {"bg_snd", "e_snd", "cls", "rateBtn", "hintEntry", "hotspotsEntry"}},
+           {"HomeMc", {"hmeYesBtn", "hmeNoBtn"}},
+           {"popUp", {"okBtn"}}}) {
     ClipPtr d = stage.root->child(dialog);
     d->setVisible(true);
     std::vector<std::string> paths;
@@ -482,8 +489,9 @@ TEST_P(LevelArt, ButtonsOnEveryPage) {
 
 TEST(TextArt, ScreenTextIsLegible) {
   // every line of text on the screens, buttons and dialogs (not the drawings in rooms)
-  for (const auto& [name, s] : art()->symbols) {
-    const std::string file = std::filesystem::path(art()->sources.at(name)).filename().string();
+  auto all = loadArtDir(KH_TEST_ART_DIR);
+  for (const auto& [name, s] : all->symbols) {
+    const std::string file = std::filesystem::path(all->sources.at(name)).filename().string();
     bool screen = file == "common.json" || file.rfind("shell_", 0) == 0 || name.find("_StartPage") != std::string::npos ||
                   name.find("_FinalPage") != std::string::npos || name.find("_TopBar") != std::string::npos;
     if (!screen) continue;

@@ -192,3 +192,38 @@ TEST(ArtCheck, ReportsMissingSymbolsLabelsAndChildren) {
 
 }  // namespace
 }  // namespace kh
+
+namespace kh {
+namespace {
+
+// Art read on demand: the groups of the index stay unread until one of their symbols is
+// asked for, by name or by a clip showing a child of it; then the whole group is read.
+TEST(ArtLoader, ReadsEachIndexedGroupWhenItIsFirstNeeded) {
+  test::TempDir dir;
+  dir.write("shell.json", R"({"symbols": {"Root": {"frames": 2, "children": [
+                                {"name": "room", "symbol": "Room1", "frames": [2, 2]}]}}})");
+  dir.write("level1.json", R"({"symbols": {"Room1": {"children": [{"name": "lamp", "symbol": "Lamp1"}]}}})");
+  dir.write("level1_scene1.json", R"({"symbols": {"Lamp1": {"shapes": [{"rect": [0, 0, 5, 5]}]}}})");
+  dir.write("level2.json", R"({"symbols": {"Room2": {}}})");
+  dir.write("groups.index", R"({"deferred": {
+      "level1": {"files": ["level1.json", "level1_scene1.json"], "symbols": ["Room1", "Lamp1"]},
+      "level2": {"files": ["level2.json", "level2_gone.json"], "symbols": ["Room2"]}}})");
+
+  auto lib = loadArtDir(dir.path(), true);
+  EXPECT_TRUE(lib->symbols.count("Root"));
+  EXPECT_FALSE(lib->symbols.count("Room1")) << "level 1 waits until it shows";
+  EXPECT_TRUE(lib->symbols.count("Room2")) << "a group with files missing is read at once";
+
+  test::Stage stage(lib, "Root");
+  stage.rt.dispatch([&] { stage.root->gotoAndStop(2); });
+  ASSERT_TRUE(stage.root->find("room.lamp")) << "the room and its lamp were read as it showed";
+  EXPECT_TRUE(lib->symbols.count("Lamp1"));
+  EXPECT_TRUE(lib->deferred.empty());
+
+  // Without asking for on-demand reading, everything is read at the start.
+  auto all = loadArtDir(dir.path());
+  EXPECT_TRUE(all->symbols.count("Room1") && all->symbols.count("Lamp1"));
+}
+
+}  // namespace
+}  // namespace kh

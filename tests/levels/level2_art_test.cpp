@@ -16,7 +16,7 @@ namespace {
 std::string num(int n) { return std::to_string(n); }
 
 std::shared_ptr<const SymbolLibrary> art() {
-  static std::shared_ptr<const SymbolLibrary> lib = loadArtDir(KH_TEST_ART_DIR);
+  static std::shared_ptr<const SymbolLibrary> lib = loadArtDir(KH_TEST_ART_DIR, true);  // what the checks ask for
   return lib;
 }
 
@@ -73,7 +73,8 @@ TEST_P(Level2SpotArt, CarriesWhatItsKindDrives) {
     const ChildDef* puz = childOnFrame(*cs, *f, "puz");
     ASSERT_TRUE(puz) << close << ": the puzzle on " << label;
     for (int k = 1; k <= sc.pieces; ++k)
-      EXPECT_TRUE(childOnFrame(*puz->symbol, 1, prefix + num(k)) || childOnFrame(*puz->symbol, 2, prefix + num(k)))
+      EXPECT_TRUE(childOnFrame(*art()->find(puz->symbolName), 1, prefix + num(k)) ||
+                  childOnFrame(*art()->find(puz->symbolName), 2, prefix + num(k)))
           << close << ": " << prefix << k;
   };
   switch (sc.kind) {

@@ -13,15 +13,12 @@ namespace kh::test {
 
 namespace {
 
-// The game's art with a small root above each level clip, where the shell would be.
+// The game's art with a small root above each level clip, where the shell would be. The
+// level's own art is read when its clip is first made, as in the game: a test of one
+// level reads only that level's.
 std::shared_ptr<const SymbolLibrary> levelArt() {
   static std::shared_ptr<const SymbolLibrary> lib = [] {
-    auto l = std::make_shared<SymbolLibrary>();
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(KH_TEST_ART_DIR))
-      if (e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) addArtFile(*l, f);
+    std::shared_ptr<SymbolLibrary> l = loadArtDir(KH_TEST_ART_DIR, true);
     nlohmann::json roots = nlohmann::json::object();
     for (int n = 1; n <= 3; ++n) {
       std::string k = std::to_string(n);

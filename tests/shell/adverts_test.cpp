@@ -17,7 +17,7 @@ namespace {
 
 // The frames of one label of the loading clip, from the art.
 int loaderFrame(const std::string& label) {
-  auto art = loadArtDir(KH_TEST_ART_DIR);
+  auto art = loadArtDir(KH_TEST_ART_DIR, true);
   const Symbol* main = art->find("Main");
   for (const ChildDef& c : main->children)
     if (c.name == "mainloadmc") return art->find(c.symbolName)->frameOf(label).value_or(0);

@@ -94,8 +94,8 @@ TEST_P(LevelEnd, TheEndOfLevelClipReachesTheFinalPage) {
   EXPECT_FALSE(last["shell"]["GAME_STARTED"]);
   EXPECT_TRUE(last["shell"]["LevelCompletbg"]);
   EXPECT_EQ(last["ads"]["fullScreen"], nullptr);
-  Json record = readRecord(data);
-  EXPECT_TRUE(record.is_object() && record.empty()) << "the final page clears the record";
+  EXPECT_FALSE(std::filesystem::exists(data / (std::string(kStore) + ".json"))) << "the final page clears the record";
+  EXPECT_FALSE(std::filesystem::exists(data / (std::string(kStore) + ".json.prev"))) << "and its previous copy";
 }
 
 TEST_P(LevelEnd, BackKeyOnTheFinalPageOpensTheDialogAtOnce) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include "platform/record_codec.h"
 
 #include "support/temp_dir.h"
 #include "shell/script_run.h"
@@ -31,8 +34,7 @@ TEST(SavedProgress, HomeThenRestartOffersContinueAndResumesTheRun) {
   Json left = run.dump(0);
   EXPECT_EQ(left["screen"], "a4") << "home's yes leads to the level select";
   ASSERT_TRUE(std::filesystem::exists(data / "Kelmoor_Hollows-01.json"));
-  std::ifstream in(data / "Kelmoor_Hollows-01.json");
-  Json record = Json::parse(in);
+  Json record = readStore(data.path(), "Kelmoor_Hollows-01");
   for (const char* key : {"CFRAME", "GME_TOPCOUNT", "GME_ID", "GAME_Arr", "OBJECTTAKE_ARR", "HIT_ARR", "COMPLETE_ARR1",
                           "COMPLETE_ARR2", "COMPLETE_ARR3", "COMPLETE_ARR4", "Score", "TIMECNT", "GAME_Total",
                           "BTN_Array", "Btn_Nav_Array", "GME_IN_WIN_ARR", "GME_IN_WIN_OBJ_ARR", "ZOOM_COMPLETE_ARR1",
@@ -74,9 +76,11 @@ TEST(SavedProgress, PlayDiscardsTheRecord) {
 }
 
 TEST(SavedProgress, ADamagedFileIsKeptAsideAndTheLevelStartsFresh) {
-  const char* damaged[] = {"{\"CFRAME\": 3, \"GME_TOPC", "[1, 2, 3]", "{\"CFRAME\": \"three\"}",
-                           "{\"CFRAME\": 2, \"Score\": 10}"};
-  for (const char* text : damaged) {
+  const std::string damaged[] = {"{\"CFRAME\": 3, \"GME_TOPC", "[1, 2, 3]", "{\"CFRAME\": \"three\"}",
+                                 "{\"CFRAME\": 2, \"Score\": 10}",
+                                 // Nested far deeper than any record: refused before it is parsed.
+                                 "{\"HIT_ARR\":" + std::string(100000, '[')};
+  for (const std::string& text : damaged) {
     TempDir data;
     {
       std::ofstream out(data / "Kelmoor_Hollows-01.json");
@@ -92,6 +96,84 @@ TEST(SavedProgress, ADamagedFileIsKeptAsideAndTheLevelStartsFresh) {
       kept = kept || e.path().filename().string().find(".corrupt-") != std::string::npos;
     EXPECT_TRUE(kept) << "the bad file is still on disk: " << text;
   }
+}
+
+// A record of level 1 saved in scene 2 after a few seconds, as the game writes it.
+Json savedRecord(const TempDir& data) {
+  std::string script = enterLevel1() + "tap " + kLevel + "play_btn\nwait 3000\ntap " + kLevel + "RightBtn\ndeactivate\n";
+  ScriptRun run = runScript(script, driverOptions("none", data.path()));
+  EXPECT_EQ(run.status, 0);
+  return readStore(data.path(), "Kelmoor_Hollows-01");
+}
+
+TEST(SavedProgress, ARecordThatFailsItsCheckGivesWayToThePreviousCopy) {
+  struct Case {
+    std::string what;
+    std::function<std::string(Json)> damage;  // the bytes put in place of the current record
+  };
+  const Case cases[] = {
+      {"Score 1e300", [](Json r) { r["Score"] = 1e300; return r.dump(); }},
+      {"HIT_ARR nested 1000 deep",
+       [](Json r) {
+         Json deep = 0;
+         for (int i = 0; i < 1000; ++i) deep = Json::array({deep});
+         r["HIT_ARR"][1] = deep;
+         return r.dump();
+       }},
+      {"a bit flipped in the score",
+       [](Json r) {
+         std::string b = encodeRecord(r);
+         auto at = b.find("\"Score\":") + 8;
+         b[at] = static_cast<char>(b[at] ^ 0x01);
+         return b;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir data;
+    Json good = savedRecord(data);
+    ASSERT_TRUE(good.is_object());
+    ASSERT_EQ(good["CFRAME"], 2);
+    std::ofstream(data / "Kelmoor_Hollows-01.json.prev") << encodeRecord(good);
+    std::ofstream(data / "Kelmoor_Hollows-01.json") << c.damage(good);
+    std::string script = enterLevel1() + "dump\ninspect " + kLevel + "loadbtn\ntap " + kLevel + "loadbtn\ndump\n";
+    ScriptRun run = runScript(script, driverOptions("none", data.path()));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.dump(0)["level"]["store"]["loaded"], "previous");
+    EXPECT_EQ(run.inspections(kLevel + "loadbtn")[0]["frame"], 1) << "Continue is offered";
+    EXPECT_EQ(run.dump(1)["level"]["CFRAME"], 2);
+    EXPECT_EQ(run.dump(1)["level"]["Score"], good["Score"]);
+    EXPECT_TRUE(std::filesystem::exists(data / "Kelmoor_Hollows-01.json.corrupt-1")) << "kept aside";
+  }
+}
+
+TEST(SavedProgress, ARecordWithoutTheKeysThatDriveNothingStillContinues) {
+  TempDir data;
+  Json good = savedRecord(data);
+  for (const char* k : {"pot_CLICK_ARR", "SAMEOBJHITVALArr", "HIT_CLIP", "Folwercount"}) good.erase(k);
+  std::ofstream(data / "Kelmoor_Hollows-01.json") << good.dump();  // as the first version wrote them, untagged
+  std::string script = enterLevel1() + "dump\ntap " + kLevel + "loadbtn\ndump\n";
+  ScriptRun run = runScript(script, driverOptions("none", data.path()));
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.dump(0)["level"]["store"]["loaded"], "current");
+  EXPECT_EQ(run.dump(1)["level"]["CFRAME"], 2);
+  EXPECT_FALSE(std::filesystem::exists(data / "Kelmoor_Hollows-01.json.corrupt-1"));
+}
+
+TEST(SavedProgress, ASaveThatCannotBeWrittenIsInTheLogAndTheDump) {
+  TempDir data;
+  // Where the save's temporary file goes stands a directory: every write fails.
+  std::filesystem::create_directory(data / "Kelmoor_Hollows-01.json.tmp");
+  std::string script = enterLevel1() + "tap " + kLevel + "play_btn\nwait 1000\ndeactivate\ndump\nactivate\n" +
+                       "wait 1000\ndeactivate\ndump\n";
+  ScriptRun run = runScript(script, driverOptions("none", data.path()));
+  ASSERT_EQ(run.status, 0);
+  Json first = run.dump(0), second = run.dump(1);
+  EXPECT_TRUE(first["level"]["store"]["writeFailed"]);
+  bool logged = false;
+  for (auto& l : first["log"]) logged = logged || l.get<std::string>().find("cannot save") != std::string::npos;
+  EXPECT_TRUE(logged) << first["log"];
+  EXPECT_EQ(second["level"]["store"]["failedWrites"], 2) << "the next save tried again";
 }
 
 }  // namespace

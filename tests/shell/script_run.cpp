@@ -1,5 +1,7 @@
 #include "shell/script_run.h"
 
+#include "platform/record_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -51,7 +53,11 @@ std::string repeat(const std::string& piece, int n) {
 
 Json readStore(const std::filesystem::path& dataDir, const std::string& store) {
   std::ifstream in(dataDir / (store + ".json"));
-  return in ? Json::parse(in, nullptr, false) : Json(nullptr);
+  if (!in) return nullptr;
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  DecodedRecord r = decodeRecord(bytes.str());
+  return r.ok ? r.values : Json(nullptr);
 }
 
 HostOptions driverOptions(const std::string& ads, const std::filesystem::path& dataDir) {

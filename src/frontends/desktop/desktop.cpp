@@ -1,5 +1,6 @@
 // The desktop window: opens SDL, builds the game on the machine's real services, then
-// runs the loop that feeds input and real time to the runtime and draws every frame.
+// runs the loop that feeds input and real time to the runtime and draws a frame whenever
+// the stage changed or the window asks for its picture again.
 #include "frontends/desktop/desktop.h"
 
 #include <SDL.h>
@@ -130,6 +131,8 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
 
   Uint64 last = SDL_GetTicks64();
   Uint64 sincePoll = 0;
+  bool windowChanged = true;  // resized, exposed, restored: the window needs its picture again
+  int presented = 0;
   while (!session.app.quitRequested() && !input.closed()) {
     if (stopSignal) {
       // saved and silenced like a trip to the background, then gone
@@ -137,8 +140,11 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
       break;
     }
     Uint64 frameStart = SDL_GetTicks64();
-    for (SDL_Event e; SDL_PollEvent(&e);)
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+      if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+        windowChanged = true;
       if (!adverts.handle(e, rt)) input.handle(e);  // a full-screen advert takes the pointer
+    }
     if (session.app.quitRequested() || input.closed()) break;
 
     Uint64 now = SDL_GetTicks64();
@@ -154,9 +160,14 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
     if (session.app.quitRequested()) break;
 
     input.updateCursor();
-    renderer.draw(rt);
-    adverts.draw(rt);
-    SDL_RenderPresent(win.renderer);
+    // A still stage costs nothing: draw and present only when something changed.
+    if (rt.takeStageChanged() || windowChanged) {
+      windowChanged = false;
+      renderer.draw(rt);
+      adverts.draw(rt);
+      SDL_RenderPresent(win.renderer);
+      if (desk.quitAfterFrames > 0 && ++presented >= desk.quitAfterFrames) break;
+    }
 
     // Vsync may already have waited; if it did not, wait out the rest of the frame.
     Uint64 spent = SDL_GetTicks64() - frameStart;

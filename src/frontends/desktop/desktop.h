@@ -9,6 +9,9 @@ struct DesktopOptions {
   bool fullscreen = false;
   int width = 1200;
   int height = 720;
+  // Ends the run once this many frames were presented (0: runs until the player quits);
+  // the start-up benchmark times a run to its first frame.
+  int quitAfterFrames = 0;
 };
 
 // Opens the window and runs the game until it quits. Returns the process exit status;

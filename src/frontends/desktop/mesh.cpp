@@ -63,6 +63,23 @@ bool inTriangle(Vec p, Vec a, Vec b, Vec c) {
 
 bool samePoint(Vec a, Vec b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
 
+// Points closer than this (in pixels) are one point: the arcs' float noise otherwise
+// leaves edges too short to have a direction, and their mitres shoot out as spikes.
+constexpr float kSamePixel = 0.01f;
+bool nearPoint(Vec a, Vec b) { return std::fabs(a.x - b.x) < kSamePixel && std::fabs(a.y - b.y) < kSamePixel; }
+
+// An edge along the pixel grid is drawn crisp as it is; only the others need a fringe.
+bool needsFringe(Vec a, Vec b) { return std::fabs(a.x - b.x) > 1e-3f && std::fabs(a.y - b.y) > 1e-3f; }
+
+// Segments for a full turn of a circle of radius r pixels, so that no chord strays more
+// than a quarter pixel from the curve.
+int turnSegments(double r) {
+  constexpr double kTolerance = 0.25;
+  if (r <= kTolerance) return 8;
+  double step = 2 * std::acos(1 - kTolerance / r);
+  return std::clamp(int(std::ceil(2 * std::numbers::pi / step)), 8, 256);
+}
+
 SDL_Color transparent(SDL_Color c) { return {c.r, c.g, c.b, 0}; }
 
 }  // namespace
@@ -72,8 +89,7 @@ SDL_Color transparent(SDL_Color c) { return {c.r, c.g, c.b, 0}; }
 std::vector<Vec> ellipseOutline(const Rect& r) {
   double rx = r.width() / 2, ry = r.height() / 2;
   Point c = r.centre();
-  double perimeter = 2 * std::numbers::pi * std::sqrt((rx * rx + ry * ry) / 2);
-  int n = std::clamp(int(perimeter / 3), 16, 256);
+  int n = turnSegments(std::max(std::fabs(rx), std::fabs(ry)));
   std::vector<Vec> out;
   out.reserve(n);
   for (int i = 0; i < n; ++i) {
@@ -86,7 +102,7 @@ std::vector<Vec> ellipseOutline(const Rect& r) {
 std::vector<Vec> roundRectOutline(const Rect& r, double rx, double ry, int perCorner) {
   rx = std::clamp(rx, 0.0, r.width() / 2);
   ry = std::clamp(ry, 0.0, r.height() / 2);
-  if (perCorner <= 0) perCorner = std::clamp(int(std::max(rx, ry) / 2), 2, 24);
+  if (perCorner <= 0) perCorner = std::clamp((turnSegments(std::max(rx, ry)) + 3) / 4, 1, 24);
   // Corner centres clockwise on screen from the top right, each sweeping a quarter turn.
   struct Corner {
     double cx, cy, start;
@@ -99,8 +115,12 @@ std::vector<Vec> roundRectOutline(const Rect& r, double rx, double ry, int perCo
   for (const Corner& k : corners)
     for (int i = 0; i <= perCorner; ++i) {
       double a = k.start + (std::numbers::pi / 2) * i / perCorner;
-      out.push_back({float(k.cx + rx * std::cos(a)), float(k.cy + ry * std::sin(a))});
+      Vec p{float(k.cx + rx * std::cos(a)), float(k.cy + ry * std::sin(a))};
+      // With a radius of half a side, a corner starts where the last one ended.
+      if (i == 0 && !out.empty() && nearPoint(out.back(), p)) continue;
+      out.push_back(p);
     }
+  if (out.size() > 1 && nearPoint(out.front(), out.back())) out.pop_back();
   return out;
 }
 
@@ -108,9 +128,9 @@ std::vector<Vec> withoutRepeats(std::vector<Vec> pts, bool closed) {
   std::vector<Vec> out;
   out.reserve(pts.size());
   for (const Vec& p : pts)
-    if (out.empty() || !samePoint(out.back(), p)) out.push_back(p);
+    if (out.empty() || !nearPoint(out.back(), p)) out.push_back(p);
   if (closed)
-    while (out.size() > 1 && samePoint(out.front(), out.back())) out.pop_back();
+    while (out.size() > 1 && nearPoint(out.front(), out.back())) out.pop_back();
   return out;
 }
 
@@ -178,16 +198,19 @@ void Mesh::fill(const std::vector<Vec>& ring, const std::vector<int>& triangles,
   for (const Vec& p : ring) vertex(p, c);
   for (int i : triangles) indices_.push_back(base + i);
   if (!smooth) return;
+  int n = int(ring.size());
+  bool any = false;
+  for (int i = 0; i < n && !any; ++i) any = needsFringe(ring[i], ring[(i + 1) % n]);
+  if (!any) return;
   // The fringe goes outside: along (dy, -dx) for a positive outline, against it otherwise.
   float side = signedArea(ring) > 0 ? kFringe : -kFringe;
   auto push = miters(ring, true);
   int outer = int(vertices_.size());
   for (std::size_t i = 0; i < ring.size(); ++i)
     vertex({ring[i].x + push[i].x * side, ring[i].y + push[i].y * side}, transparent(c));
-  int n = int(ring.size());
   for (int i = 0; i < n; ++i) {
     int j = (i + 1) % n;
-    quad(base + i, base + j, outer + j, outer + i);
+    if (needsFringe(ring[i], ring[j])) quad(base + i, base + j, outer + j, outer + i);
   }
 }
 
@@ -204,7 +227,8 @@ void Mesh::fillRect(float left, float top, float right, float bottom, SDL_Color 
   quad(a, b, d, e);
 }
 
-void Mesh::stroke(const std::vector<Vec>& path, bool closed, float width, SDL_Color c) {
+void Mesh::stroke(const std::vector<Vec>& rawPath, bool closed, float width, SDL_Color c) {
+  std::vector<Vec> path = withoutRepeats(rawPath, closed);
   if (path.size() < 2 || c.a == 0 || width <= 0) return;
   // Hairlines are drawn one pixel wide and fainter instead of thinner.
   float half = width / 2;
@@ -214,21 +238,29 @@ void Mesh::stroke(const std::vector<Vec>& path, bool closed, float width, SDL_Co
   }
   auto push = miters(path, closed);
   int n = int(path.size());
-  // Four rows of points across the stroke: clear, solid, solid, clear.
+  int segments = closed ? n : n - 1;
+  bool any = false;
+  for (int i = 0; i < segments && !any; ++i) any = needsFringe(path[i], path[(i + 1) % n]);
+  // Four rows of points across the stroke: clear, solid, solid, clear (the clear rows
+  // only where some segment is slanted).
   const float offsets[4] = {half + kFringe, half, -half, -(half + kFringe)};
-  int rows[4];
+  int rows[4] = {-1, -1, -1, -1};
   for (int r = 0; r < 4; ++r) {
+    bool clear = r == 0 || r == 3;
+    if (clear && !any) continue;
     rows[r] = int(vertices_.size());
     for (int i = 0; i < n; ++i)
-      vertex({path[i].x + push[i].x * offsets[r], path[i].y + push[i].y * offsets[r]},
-             r == 0 || r == 3 ? transparent(c) : c);
+      vertex({path[i].x + push[i].x * offsets[r], path[i].y + push[i].y * offsets[r]}, clear ? transparent(c) : c);
   }
-  int segments = closed ? n : n - 1;
-  for (int r = 0; r < 3; ++r)
+  for (int r = 0; r < 3; ++r) {
+    if (rows[r] < 0 || rows[r + 1] < 0) continue;
+    bool fringe = r != 1;
     for (int i = 0; i < segments; ++i) {
       int j = (i + 1) % n;
+      if (fringe && !needsFringe(path[i], path[j])) continue;
       quad(rows[r] + i, rows[r] + j, rows[r + 1] + j, rows[r + 1] + i);
     }
+  }
 }
 
 void Mesh::band(const std::vector<Vec>& a, SDL_Color ca, const std::vector<Vec>& b, SDL_Color cb) {
@@ -242,6 +274,144 @@ void Mesh::band(const std::vector<Vec>& a, SDL_Color ca, const std::vector<Vec>&
     int j = (i + 1) % n;
     quad(ia + i, ia + j, ib + j, ib + i);
   }
+}
+
+}  // namespace kh::desktop
+
+namespace kh::desktop {
+
+void Mesh::append(const MeshPiece& piece, float dx, float dy, double alpha) {
+  if (piece.indices.empty() || alpha * 255 < 0.5) return;
+  const Rect& b = piece.bounds;
+  if (b.right + dx < visible_.left || b.left + dx > visible_.right || b.bottom + dy < visible_.top ||
+      b.top + dy > visible_.bottom)
+    return;
+  int base = int(vertices_.size());
+  vertices_.reserve(vertices_.size() + piece.vertices.size());
+  if (alpha >= 1) {
+    for (SDL_Vertex v : piece.vertices) {
+      v.position.x += dx;
+      v.position.y += dy;
+      vertices_.push_back(v);
+    }
+  } else {
+    float k = float(alpha);
+    for (SDL_Vertex v : piece.vertices) {
+      v.position.x += dx;
+      v.position.y += dy;
+      v.color.a = Uint8(v.color.a * k + 0.5f);
+      vertices_.push_back(v);
+    }
+  }
+  indices_.reserve(indices_.size() + piece.indices.size());
+  for (int i : piece.indices) indices_.push_back(base + i);
+}
+
+MeshPiece Mesh::takePiece() {
+  MeshPiece p;
+  p.vertices = std::move(vertices_);
+  p.indices = std::move(indices_);
+  clear();
+  if (!p.vertices.empty()) {
+    float l = p.vertices[0].position.x, r = l, t = p.vertices[0].position.y, b = t;
+    for (const SDL_Vertex& v : p.vertices) {
+      l = std::min(l, v.position.x);
+      r = std::max(r, v.position.x);
+      t = std::min(t, v.position.y);
+      b = std::max(b, v.position.y);
+    }
+    p.bounds = {l, t, r, b};
+  }
+  return p;
+}
+
+// ---- the shapes' pieces ----
+
+namespace {
+
+SDL_Color full(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+std::vector<Vec> rectRing(const Rect& r) {
+  return {{float(r.left), float(r.top)},
+          {float(r.right), float(r.top)},
+          {float(r.right), float(r.bottom)},
+          {float(r.left), float(r.bottom)}};
+}
+
+}  // namespace
+
+MeshPiece buildShapePiece(const Shape& s, double sx, double sy) {
+  Transform t{sx, sy, 0, 0};
+  Mesh m;
+  float width = float(s.strokeWidth * (std::fabs(sx) + std::fabs(sy)) / 2);
+  auto outline = [&](const std::vector<Vec>& ring) {
+    if (s.fill) m.fillConvex(ring, full(*s.fill), true);
+    if (s.stroke) m.stroke(ring, true, width, full(*s.stroke));
+  };
+  auto box = [&](const Rect& r) {
+    if (s.fill) m.fillRect(float(r.left), float(r.top), float(r.right), float(r.bottom), full(*s.fill));
+    if (s.stroke) m.stroke(rectRing(r), true, width, full(*s.stroke));
+  };
+  switch (s.kind) {
+    case ShapeKind::Rect:
+      box(t.apply(s.rect));
+      break;
+    case ShapeKind::RoundRect:
+      outline(roundRectOutline(t.apply(s.rect), s.radius * std::fabs(sx), s.radius * std::fabs(sy)));
+      break;
+    case ShapeKind::Ellipse:
+      outline(ellipseOutline(t.apply(s.rect)));
+      break;
+    case ShapeKind::Polygon: {
+      std::vector<Vec> ring;
+      ring.reserve(s.points.size());
+      for (const Point& p : s.points) {
+        Point q = t.apply(p);
+        ring.push_back({float(q.x), float(q.y)});
+      }
+      ring = withoutRepeats(std::move(ring), true);
+      if (s.fill) m.fill(ring, triangulate(ring), full(*s.fill), true);
+      if (s.stroke) m.stroke(ring, true, width, full(*s.stroke));
+      break;
+    }
+    case ShapeKind::Line: {
+      std::vector<Vec> path;
+      for (const Point& p : s.points) {
+        Point q = t.apply(p);
+        path.push_back({float(q.x), float(q.y)});
+      }
+      if (auto c = s.stroke ? s.stroke : s.fill) m.stroke(path, false, width, full(*c));
+      break;
+    }
+    case ShapeKind::Text: {
+      // A text shape may carry a backing box of its own; the text is drawn apart.
+      Rect r = t.apply(s.rect);
+      if (s.radius > 0) outline(roundRectOutline(r, s.radius * std::fabs(sx), s.radius * std::fabs(sy)));
+      else box(r);
+      break;
+    }
+  }
+  return m.takePiece();
+}
+
+std::size_t ShapeCache::KeyHash::operator()(const Key& k) const {
+  std::size_t h = std::hash<const void*>{}(k.shape);
+  h ^= std::hash<double>{}(k.sx) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  h ^= std::hash<double>{}(k.sy) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+const MeshPiece& ShapeCache::piece(const Shape& s, double sx, double sy) {
+  auto [it, added] = pieces_.try_emplace(Key{&s, sx, sy});
+  if (added) it->second.piece = buildShapePiece(s, sx, sy);
+  it->second.used = frame_;
+  return it->second.piece;
+}
+
+void ShapeCache::endFrame() {
+  constexpr std::uint64_t kKeepFrames = 240;  // a few seconds of animation, many still frames
+  if (++frame_ % 64 != 0) return;
+  std::erase_if(pieces_, [&](const auto& e) { return e.second.used + kKeepFrames < frame_; });
 }
 
 }  // namespace kh::desktop

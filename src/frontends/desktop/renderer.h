@@ -1,7 +1,7 @@
-// StageRenderer: draws the clip tree into the window. The stage is stretched over the
-// whole output on both axes; each clip is placed by its parent's transform, its alpha
-// multiplies down the tree, a symbol's mask clips the clip and everything on it, and glows
-// are soft halos around (or inside) a clip's bounds.
+// StageRenderer: draws the clip tree into the window. The shared stage walk places the
+// clips, fades them, clips them to their masks and orders their glows; this painter turns
+// what it is handed into triangles (shapes, glows as soft bands around or inside a clip's
+// bounds), scissor rectangles and text textures.
 #pragma once
 
 #include <unordered_map>
@@ -9,44 +9,32 @@
 
 #include <SDL.h>
 
+#include "frontends/common/stage_walk.h"
 #include "frontends/desktop/mesh.h"
 #include "frontends/desktop/text.h"
 #include "platform/runtime.h"
 
 namespace kh::desktop {
 
-class StageRenderer {
+class StageRenderer : private frontend::StagePainter {
  public:
   explicit StageRenderer(SDL_Renderer* renderer);
   // Clears the output and draws the runtime's stage over all of it (does not present).
   void draw(const Runtime& rt);
 
  private:
-  // A clip rectangle in output pixels; `all` means nothing is clipped.
-  struct Scissor {
-    Rect r;
-    bool all = true;
-  };
-  void drawClip(const Clip& clip, const Transform& parent, double alpha, const Scissor& scissor);
-  void drawShape(const Shape& s, const Transform& t, double alpha);
-  void drawText(const std::string& text, const Rect& box, double size, bool bold, TextAlign align, Color color,
-                const Transform& t, double alpha);
-  void drawGlow(const Glow& g, const Rect& bounds, double alpha);
-  void setScissor(const Scissor& s);
+  using Scissor = frontend::Scissor;
+  void setScissor(const Scissor& s) override;
+  void shape(const Shape& s, const Transform& t, double alpha) override;
+  void text(const frontend::TextRun& run) override;
+  void glow(const frontend::GlowLook& g) override;
   void flush();
-  // A polygon's corners (repeats dropped) and its triangles, worked out once per shape.
-  struct Outline {
-    std::vector<Vec> points;
-    std::vector<int> triangles;
-  };
-  const Outline& polygonOf(const Shape& s);
 
   SDL_Renderer* renderer_;
   Mesh mesh_;
   TextPainter text_;
   Scissor current_;
-  Transform view_;  // stage units to output pixels
-  std::unordered_map<const Shape*, Outline> polygons_;
+  ShapeCache shapes_;  // every shape's triangles, built once per scale
 };
 
 }  // namespace kh::desktop

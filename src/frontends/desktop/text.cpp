@@ -10,76 +10,11 @@ namespace {
 
 const char* const kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr std::uint64_t kKeepFrames = 180;  // a line not drawn for this long is let go
 constexpr int kMaxPx = 400;
 
-// The length of the UTF-8 character starting at s[i].
-std::size_t charLength(std::string_view s, std::size_t i) {
-  auto c = static_cast<unsigned char>(s[i]);
-  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-  return std::min(n, s.size() - i);
-}
-
-std::string keyOf(const std::string& text, int px, bool bold, int extra) {
-  std::string k = std::to_string(px) + (bold ? "b" : "r") + std::to_string(extra) + "|";
-  k += text;
-  return k;
-}
+using frontend::textKey;
 
 }  // namespace
-
-// ---- wrapping ----
-
-std::vector<std::string> wrapText(std::string_view text, int maxWidth,
-                                  const std::function<int(std::string_view)>& width) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t nl = text.find('\n', start);
-    std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-    if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
-    std::string line;
-    std::size_t i = 0;
-    while (i < para.size()) {
-      while (i < para.size() && para[i] == ' ') ++i;
-      if (i >= para.size()) break;
-      std::size_t end = para.find(' ', i);
-      if (end == std::string_view::npos) end = para.size();
-      std::string_view word = para.substr(i, end - i);
-      i = end;
-      std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (maxWidth <= 0 || width(candidate) <= maxWidth) {
-        line = std::move(candidate);
-        continue;
-      }
-      if (!line.empty()) out.push_back(std::move(line));
-      line.clear();
-      if (width(word) <= maxWidth) {
-        line = std::string(word);
-        continue;
-      }
-      // A word longer than the line: as many characters as fit on each line, at least one.
-      std::size_t j = 0;
-      while (j < word.size()) {
-        std::size_t len = charLength(word, j);
-        std::string next = line + std::string(word.substr(j, len));
-        if (!line.empty() && width(next) > maxWidth) {
-          out.push_back(std::move(line));
-          line.clear();
-          continue;
-        }
-        line = std::move(next);
-        j += len;
-      }
-    }
-    out.push_back(std::move(line));
-    if (nl == std::string_view::npos) break;
-    start = nl + 1;
-  }
-  return out;
-}
-
-// ---- the painter ----
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -114,25 +49,17 @@ TTF_Font* TextPainter::font(int px, bool bold) {
 }
 
 const std::vector<std::string>& TextPainter::layout(const std::string& text, int px, bool bold, int width) {
-  std::string key = keyOf(text, px, bold, width);
-  auto it = layouts_.find(key);
-  if (it == layouts_.end()) {
-    TTF_Font* f = font(px, bold);
-    auto measure = [f](std::string_view s) {
-      int w = 0, h = 0;
-      std::string str(s);
-      if (f) TTF_SizeUTF8(f, str.c_str(), &w, &h);
-      return w;
-    };
-    it = layouts_.emplace(key, Layout{wrapText(text, width, measure), 0}).first;
-  }
-  it->second.used = frame_;
-  return it->second.lines;
+  return layouts_.lines(text, px, bold, width, [this, px, bold](std::string_view s) {
+    int w = 0, h = 0;
+    std::string str(s);
+    if (TTF_Font* f = font(px, bold)) TTF_SizeUTF8(f, str.c_str(), &w, &h);
+    return w;
+  });
 }
 
 TextPainter::Line* TextPainter::line(const std::string& text, int px, bool bold, Color color) {
   int rgb = (color.r << 16) | (color.g << 8) | color.b;
-  std::string key = keyOf(text, px, bold, rgb);
+  std::string key = textKey(text, px, bold, rgb);
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     Line l;
@@ -165,15 +92,14 @@ void TextPainter::draw(const std::string& text, const SDL_FRect& box, int px, fl
   if (!f) return;
   const auto& lines = layout(text, px, bold, int(std::floor(box.w / stretch)));
   float skip = float(TTF_FontLineSkip(f));
-  float y = box.y + (box.h - skip * float(lines.size())) / 2;
+  Rect area = Rect::fromXYWH(box.x, box.y, box.w, box.h);
+  float y = float(frontend::firstLineTop(area, skip, lines.size()));
   for (const std::string& s : lines) {
     if (!s.empty()) {
       Line* l = line(s, px, bold, color);
       if (l->texture) {
         float w = float(l->w) * stretch;
-        float x = align == TextAlign::Left     ? box.x
-                  : align == TextAlign::Right  ? box.x + box.w - w
-                                               : box.x + (box.w - w) / 2;
+        float x = float(frontend::lineLeft(area, w, align));
         // Unstretched lines land on whole pixels so they stay sharp.
         if (std::fabs(stretch - 1) < 0.01f) w = float(l->w), x = std::round(x);
         SDL_FRect dst{x, std::round(y + (skip - float(l->h)) / 2), w, float(l->h)};
@@ -187,16 +113,16 @@ void TextPainter::draw(const std::string& text, const SDL_FRect& box, int px, fl
 
 void TextPainter::endFrame() {
   ++frame_;
+  layouts_.endFrame();
   if (frame_ % 60 != 0) return;
   for (auto it = lines_.begin(); it != lines_.end();) {
-    if (frame_ - it->second.used > kKeepFrames) {
+    if (frame_ - it->second.used > frontend::kKeepTextFrames) {
       SDL_DestroyTexture(it->second.texture);
       it = lines_.erase(it);
     } else {
       ++it;
     }
   }
-  std::erase_if(layouts_, [&](const auto& kv) { return frame_ - kv.second.used > kKeepFrames; });
 }
 
 }  // namespace kh::desktop

@@ -1,14 +1,11 @@
-// Text on the window: DejaVu Sans fonts opened per pixel size, lines wrapped to their box,
-// and a cache of rendered lines so unchanged text costs one texture copy per frame.
-//
-// Sections: wrapping; the painter.
+// Text on the window: DejaVu Sans fonts opened per pixel size, lines wrapped to their box
+// (by the layout both front ends share), and a cache of rendered lines so unchanged text
+// costs one texture copy per frame.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,17 +13,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "frontends/common/text_layout.h"
 #include "platform/symbol.h"
 
 namespace kh::desktop {
 
-// ---- wrapping ----
-// Splits text into lines no wider than maxWidth as measured by `width`: at newlines, then
-// between words; a word wider than a line on its own is broken between characters.
-std::vector<std::string> wrapText(std::string_view text, int maxWidth,
-                                  const std::function<int(std::string_view)>& width);
-
-// ---- the painter ----
 class TextPainter {
  public:
   explicit TextPainter(SDL_Renderer* renderer);
@@ -48,10 +39,6 @@ class TextPainter {
     int w = 0, h = 0;
     std::uint64_t used = 0;
   };
-  struct Layout {
-    std::vector<std::string> lines;
-    std::uint64_t used = 0;
-  };
   TTF_Font* font(int px, bool bold);
   Line* line(const std::string& text, int px, bool bold, Color color);
   const std::vector<std::string>& layout(const std::string& text, int px, bool bold, int width);
@@ -59,7 +46,7 @@ class TextPainter {
   SDL_Renderer* renderer_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Line> lines_;
-  std::unordered_map<std::string, Layout> layouts_;
+  frontend::LayoutCache layouts_;
   std::uint64_t frame_ = 0;
   bool warned_ = false;
 };

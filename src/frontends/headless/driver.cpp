@@ -1,5 +1,6 @@
 #include "frontends/headless/driver.h"
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ struct Session {
   std::unique_ptr<SimAdNetwork> ads;  // null: a device without advert support
   std::unique_ptr<GameHost> host;
 
-  explicit Session(const HostOptions& o) : network(o.networkUp) {
+  Session(const HostOptions& o, bool echoLog) : network(o.networkUp), log(echoLog) {
     if (o.dataDir.empty())
       stores = std::make_unique<MemoryStoreProvider>();
     else
@@ -136,101 +137,171 @@ std::vector<std::string> words(const std::string& line) {
   return w;
 }
 
-bool parseNumber(const std::string& s, double& out) {
+// A finite number within [lo, hi], written whole (no trailing characters).
+bool parseNumber(const std::string& s, double& out, double lo, double hi) {
   try {
     std::size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out) && out >= lo && out <= hi;
   } catch (...) {
     return false;
   }
 }
 
+// The longest wait one command may ask for: a day of virtual time.
+constexpr double kMaxWaitMs = 24.0 * 60 * 60 * 1000;
+// Stage coordinates a tap may name: far outside the stage on every side, but finite.
+constexpr double kMaxCoord = 1e6;
+
 }  // namespace
 
-int runHeadless(const HostOptions& options, std::istream& script, std::ostream& out) {
-  auto session = std::make_unique<Session>(options);
+std::optional<Command> parseCommand(const std::string& raw, std::string& error) {
+  auto hash = raw.find('#');
+  std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
+  auto w = words(line);
+  error.clear();
+  if (w.empty()) return std::nullopt;
+  Command c;
+  c.word = w[0];
+  c.args.assign(w.begin() + 1, w.end());
+  const std::string& cmd = w[0];
+  auto bad = [&]() -> std::optional<Command> {
+    error = "cannot run \"" + line.substr(line.find_first_not_of(" \t\r")) + "\"";
+    return std::nullopt;
+  };
+  if ((cmd == "dump" || cmd == "deactivate" || cmd == "activate" || cmd == "restart") && w.size() == 1) return c;
+  if ((cmd == "inspect" || cmd == "tap" || cmd == "press") && w.size() == 2) return c;
+  if (cmd == "release" && w.size() == 1) return c;
+  if (cmd == "wait" && w.size() == 2) {
+    if (!parseNumber(w[1], c.x, 0, kMaxWaitMs)) {
+      error = "wait needs a number of milliseconds from 0 to 86400000 (a day)";
+      return std::nullopt;
+    }
+    return c;
+  }
+  if (cmd == "tapxy" && w.size() == 3) {
+    if (!parseNumber(w[1], c.x, -kMaxCoord, kMaxCoord) || !parseNumber(w[2], c.y, -kMaxCoord, kMaxCoord)) {
+      error = "tapxy needs two numbers from -1000000 to 1000000";
+      return std::nullopt;
+    }
+    return c;
+  }
+  if (cmd == "key" && w.size() == 2) {
+    if (w[1] != "back" && w[1] != "menu" && w[1] != "search") {
+      error = "unknown key " + w[1];
+      return std::nullopt;
+    }
+    return c;
+  }
+  if (cmd == "network" && w.size() == 2 && (w[1] == "up" || w[1] == "down")) return c;
+  if (cmd == "ad" && w.size() == 2 && w[1] == "close") return c;
+  return bad();
+}
+
+struct Driver::Impl {
+  HostOptions options;
+  bool echoLog = true;
+  std::unique_ptr<Session> session;
   bool failed = false;
   int lineNo = 0;
-  auto emit = [&](const Out& j) { out << j.dump() << std::endl; };
-  auto error = [&](const std::string& what) {
-    failed = true;
-    emit(Out{{"error", what}, {"line", lineNo}});
-  };
+};
 
-  for (std::string raw; std::getline(script, raw);) {
-    ++lineNo;
-    auto hash = raw.find('#');
-    std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
-    auto w = words(line);
-    if (w.empty()) continue;
-    Runtime& rt = session->host->runtime();
-    const std::string& cmd = w[0];
-    bool quit = session->app.quitRequested();
-    try {
-      if (cmd == "dump" && w.size() == 1) {
-        emit(dumpLine(*session));
-      } else if (cmd == "inspect" && w.size() == 2) {
-        emit(inspectLine(rt, w[1]));
-      } else if (cmd == "wait" && w.size() == 2) {
-        double ms;
-        if (!parseNumber(w[1], ms) || ms < 0) {
-          error("wait needs a number of milliseconds");
-        } else if (!quit) {
-          rt.advance(static_cast<std::int64_t>(ms));
-        }
-      } else if (cmd == "tap" && w.size() == 2) {
-        ClipPtr c = rt.root() ? rt.root()->find(w[1]) : nullptr;
-        if (!c) {
-          error("no object " + w[1]);
-        } else {
-          Rect b = c->stageBounds();
-          if (b.empty()) error("object " + w[1] + " has nothing to tap");
-          else if (!quit) session->tap(b.centre());
-        }
-      } else if (cmd == "press" && w.size() == 2) {
-        // pointer down on an object and held there, until `release`
-        ClipPtr c = rt.root() ? rt.root()->find(w[1]) : nullptr;
-        if (!c) {
-          error("no object " + w[1]);
-        } else {
-          Rect b = c->stageBounds();
-          if (b.empty()) error("object " + w[1] + " has nothing to press");
-          else if (!quit) rt.pointerDown(b.centre());
-        }
-      } else if (cmd == "release" && w.size() == 1) {
-        if (!quit) rt.pointerUp(rt.pointer());
-      } else if (cmd == "tapxy" && w.size() == 3) {
-        double x, y;
-        if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) error("tapxy needs two numbers");
-        else if (!quit) session->tap({x, y});
-      } else if (cmd == "key" && w.size() == 2) {
-        std::optional<DeviceKey> key = w[1] == "back"     ? std::optional(DeviceKey::Back)
-                                       : w[1] == "menu"   ? std::optional(DeviceKey::Menu)
-                                       : w[1] == "search" ? std::optional(DeviceKey::Search)
-                                                          : std::nullopt;
-        if (!key) error("unknown key " + w[1]);
-        else session->key(*key);
-      } else if (cmd == "deactivate" && w.size() == 1) {
-        rt.deactivate();
-      } else if (cmd == "activate" && w.size() == 1) {
-        rt.activate();
-      } else if (cmd == "network" && w.size() == 2 && (w[1] == "up" || w[1] == "down")) {
-        bool up = w[1] == "up";
-        rt.dispatch([&] { session->network.set(up); });
-      } else if (cmd == "restart" && w.size() == 1) {
-        session.reset();
-        session = std::make_unique<Session>(options);
-      } else if (cmd == "ad" && w.size() == 2 && w[1] == "close") {
-        if (session->ads && !quit) session->ads->closeFullScreen();
-      } else {
-        error("cannot run \"" + line.substr(line.find_first_not_of(" \t")) + "\"");
-      }
-    } catch (const std::exception& e) {
-      error(e.what());
-    }
+Driver::Driver(const HostOptions& options, bool echoLog) : impl_(std::make_unique<Impl>()) {
+  impl_->options = options;
+  impl_->echoLog = echoLog;
+  impl_->session = std::make_unique<Session>(options, echoLog);
+}
+
+Driver::~Driver() = default;
+
+GameHost& Driver::host() { return *impl_->session->host; }
+bool Driver::failed() const { return impl_->failed; }
+bool Driver::quit() const { return impl_->session->app.quitRequested(); }
+bool Driver::adShowing() const { return impl_->session->ads && impl_->session->ads->fullScreenShowing(); }
+Json Driver::dump() { return Json::parse(dumpLine(*impl_->session).dump()); }
+Json Driver::state() {
+  Session& s = *impl_->session;
+  return Json{{"screen", s.host->screen()}, {"shell", s.host->shellState()}, {"level", s.host->levelState()}};
+}
+
+void Driver::run(const std::string& raw, std::vector<std::string>& out) {
+  Impl& d = *impl_;
+  ++d.lineNo;
+  auto emit = [&](const Out& j) { out.push_back(j.dump()); };
+  auto error = [&](const std::string& what) {
+    d.failed = true;
+    emit(Out{{"error", what}, {"line", d.lineNo}});
+  };
+  std::string why;
+  std::optional<Command> c = parseCommand(raw, why);
+  if (!c) {
+    if (!why.empty()) error(why);
+    return;
   }
-  return failed ? 2 : 0;
+  Session& session = *d.session;
+  Runtime& rt = session.host->runtime();
+  const std::string& cmd = c->word;
+  bool quit = session.app.quitRequested();
+  try {
+    if (cmd == "dump") {
+      emit(dumpLine(session));
+    } else if (cmd == "inspect") {
+      emit(inspectLine(rt, c->args[0]));
+    } else if (cmd == "wait") {
+      if (!quit) rt.advance(static_cast<std::int64_t>(c->x));
+    } else if (cmd == "tap") {
+      ClipPtr clip = rt.root() ? rt.root()->find(c->args[0]) : nullptr;
+      if (!clip) {
+        error("no object " + c->args[0]);
+      } else {
+        Rect b = clip->stageBounds();
+        if (b.empty()) error("object " + c->args[0] + " has nothing to tap");
+        else if (!quit) session.tap(b.centre());
+      }
+    } else if (cmd == "press") {
+      // pointer down on an object and held there, until `release`
+      ClipPtr clip = rt.root() ? rt.root()->find(c->args[0]) : nullptr;
+      if (!clip) {
+        error("no object " + c->args[0]);
+      } else {
+        Rect b = clip->stageBounds();
+        if (b.empty()) error("object " + c->args[0] + " has nothing to press");
+        else if (!quit) rt.pointerDown(b.centre());
+      }
+    } else if (cmd == "release") {
+      if (!quit) rt.pointerUp(rt.pointer());
+    } else if (cmd == "tapxy") {
+      if (!quit) session.tap({c->x, c->y});
+    } else if (cmd == "key") {
+      const std::string& k = c->args[0];
+      session.key(k == "back" ? DeviceKey::Back : k == "menu" ? DeviceKey::Menu : DeviceKey::Search);
+    } else if (cmd == "deactivate") {
+      rt.deactivate();
+    } else if (cmd == "activate") {
+      rt.activate();
+    } else if (cmd == "network") {
+      bool up = c->args[0] == "up";
+      rt.dispatch([&] { session.network.set(up); });
+    } else if (cmd == "restart") {
+      d.session.reset();
+      d.session = std::make_unique<Session>(d.options, d.echoLog);
+    } else if (cmd == "ad") {
+      if (session.ads && !quit) session.ads->closeFullScreen();
+    }
+  } catch (const std::exception& e) {
+    error(e.what());
+  }
+}
+
+int runHeadless(const HostOptions& options, std::istream& script, std::ostream& out) {
+  Driver driver(options);
+  std::vector<std::string> lines;
+  for (std::string raw; std::getline(script, raw);) {
+    lines.clear();
+    driver.run(raw, lines);
+    for (const std::string& l : lines) out << l << std::endl;
+  }
+  return driver.failed() ? 2 : 0;
 }
 
 }  // namespace kh

@@ -13,6 +13,7 @@ const LevelDef& level1Def() {
     d.storeName = "Kelmoor_Hollows-01";
     d.items = level1::kItems;
     d.flags = level1::kFlags;  // flag 38 is added the first time it is set
+    d.lateFlags = 1;
     d.spots = level1::kSpots;
     // The carved puzzle box (item 8) opens and shows four numbers; the leather pouch
     // (item 11) opens and holds the silver ring (item 12), and goes once the ring is taken.

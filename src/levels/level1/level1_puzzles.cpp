@@ -113,7 +113,7 @@ void OrderTapSpot::StartFun(const ClipPtr& closeUp) {
 
 bool OrderTapSpot::right(const ClipPtr& b) const {
   // Taps past the end of the order never count.
-  return CLICK_COUNT <= steps() && (*d_.order)[CLICK_COUNT] == b->prop("num") && lc_->flag(d_.precondition);
+  return CLICK_COUNT <= orderLength() && (*d_.order)[CLICK_COUNT] == b->prop("num") && lc_->flag(d_.precondition);
 }
 
 void OrderTapSpot::click(const ClipPtr& b) {
@@ -140,7 +140,7 @@ void OrderTapSpot::click(const ClipPtr& b) {
   }, lc_->own());
   ++CLICK_COUNT;
   if (right(b)) ++ORDER_COUNT;
-  if (ORDER_COUNT == steps() && CLICK_COUNT == steps()) solved();
+  if (ORDER_COUNT == orderLength() && CLICK_COUNT == orderLength()) solved();
 }
 
 void OrderTapSpot::judge(const ClipPtr& b) {
@@ -157,7 +157,7 @@ void OrderTapSpot::judge(const ClipPtr& b) {
     lc_->rt().after(d_.restartMs, [this] { tryAgain(); }, lc_->own());
     return;
   }
-  if (ORDER_COUNT == steps() && CLICK_COUNT == steps()) solved();
+  if (ORDER_COUNT == orderLength() && CLICK_COUNT == orderLength()) solved();
 }
 
 void OrderTapSpot::tryAgain() {
@@ -315,6 +315,37 @@ void BallSpot::CheckFun() {
     if (!b || !goal || !b->overlaps(*goal)) return;
   }
   if (ClipPtr c = close_.lock()) c->gotoAndPlay("a5");
+}
+
+}  // namespace kh::level1
+
+// ---------------------------------------------------------------- steps of the level model
+
+namespace kh::level1 {
+
+using solver::Step;
+
+void ClueSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Look, .what = "play the lamp's four stages -> " + solver::flagText(d_.clueFlag),
+           .setFlags = {d_.clueFlag}});
+}
+
+void OrderTapSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Solve, .what = "tap the keys in order -> " + solver::flagText(d_.solvedFlag),
+           .needFlags = {d_.precondition}, .setFlags = {d_.solvedFlag}, .lock = true, .clue = d_.precondition});
+  if (d_.offers)
+    out.add({.kind = Step::Take, .what = "take " + solver::itemText(d_.offers), .needFlags = {d_.solvedFlag},
+             .gain = {d_.offers}});
+}
+
+void BallSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
+           .item = d_.needs, .needHeld = {d_.needs}, .setFlags = {d_.used}, .useUp = {d_.needs}});
+  out.add({.kind = Step::Solve, .what = "push the balls home -> " + solver::flagText(d_.solvedFlag),
+           .needFlags = {d_.used}, .setFlags = {d_.solvedFlag}});
+  if (d_.offers)
+    out.add({.kind = Step::Take, .what = "take " + solver::itemText(d_.offers), .needFlags = {d_.solvedFlag},
+             .gain = {d_.offers}});
 }
 
 }  // namespace kh::level1

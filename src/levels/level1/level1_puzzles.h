@@ -28,6 +28,7 @@ struct ClueDef {
 class ClueSpot : public Spot {
  public:
   explicit ClueSpot(ClueDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -65,9 +66,11 @@ struct OrderTapDef {
 class OrderTapSpot : public Spot {
  public:
   explicit OrderTapSpot(OrderTapDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
-  int steps() const { return static_cast<int>(d_.order->size()) - 1; }
+  int orderLength() const { return static_cast<int>(d_.order->size()) - 1; }
+  const OrderTapDef& def() const { return d_; }
 
   // The run of the puzzle (Z3_ORDER_CLIP, Z3_CLICK_COUNT, Z3_ORDER_COUNT and the like).
   ClipPtr ORDER_CLIP() const { return last_.lock(); }
@@ -108,6 +111,7 @@ struct BallDef {
 class BallSpot : public Spot {
  public:
   explicit BallSpot(BallDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -121,6 +125,7 @@ class BallSpot : public Spot {
 
   // The cell (1 ... 24) a ball stands on, 0 for none.
   int cellOf(const ClipPtr& ball) const;
+  const BallDef& def() const { return d_; }
 
  private:
   void setUp(const ClipPtr& closeUp);

@@ -198,3 +198,37 @@ void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
 }
 
 }  // namespace kh::level1
+
+// ---------------------------------------------------------------- steps of the level model
+
+namespace kh::level1 {
+
+using solver::Step;
+
+void UseSpot::steps(const LevelDef&, solver::StepList& out) const {
+  solver::useAndTake(out, d_.needs, d_.done, d_.offers);
+}
+
+void SwapSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Tap, .what = "open it -> " + solver::flagText(d_.opened), .setFlags = {d_.opened}});
+  out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
+           .item = d_.needs, .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.used},
+           .useUp = {d_.needs}});
+  puzzle_.steps(out, {d_.used});
+}
+
+void ReplayedEndingSpot::steps(const LevelDef&, solver::StepList& out) const {
+  solver::useAndTake(out, d_.needs, d_.done, 0);
+}
+
+void ExitDoorSpot::steps(const LevelDef& level, solver::StepList& out) const {
+  out.add({.kind = Step::Tap, .what = "open the cover -> " + solver::flagText(d_.opened), .setFlags = {d_.opened}});
+  // The door is ready a moment after the key's animation. A record written before then
+  // holds the key used and the door not ready, and Continue reopens this close-up: its
+  // "a3" goes on to "a5" once the key is in, and "a5" makes the door ready.
+  out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
+           .item = d_.needs, .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.used},
+           .lateFlags = {level.doorReadyFlag}, .useUp = {d_.needs}, .lateResumes = true});
+}
+
+}  // namespace kh::level1

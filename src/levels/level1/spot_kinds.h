@@ -55,6 +55,7 @@ struct UseDef {
 class UseSpot : public Spot {
  public:
   explicit UseSpot(UseDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   const UseDef& def() const { return d_; }
@@ -79,6 +80,7 @@ struct SwapSpotDef {
 class SwapSpot : public Spot {
  public:
   explicit SwapSpot(SwapSpotDef d) : d_(std::move(d)), puzzle_(*d_.puzzle) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   const SwapSpotDef& def() const { return d_; }
@@ -103,6 +105,7 @@ struct ReplayDef {
 class ReplayedEndingSpot : public Spot {
  public:
   explicit ReplayedEndingSpot(ReplayDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
  private:
@@ -126,6 +129,7 @@ struct DoorDef {
 class ExitDoorSpot : public Spot {
  public:
   explicit ExitDoorSpot(DoorDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 

@@ -35,6 +35,7 @@ const LevelDef& level2Def() {
     d.sceneExtras = [](LevelController& lc, int scene) {
       if (scene == 2) level2::LightFun(lc);
     };
+    d.extraSteps = level2::lightSteps;
     d.MHitArr = Json::array({"", 0, 0, 0});
     d.OBJ_HIT_ARR = Json::array({"", 2, 3, 4});
     return d;

@@ -188,9 +188,12 @@ void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a3");
     c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
   });
+  // The done flag goes with the item: a record written while the lid's animation plays
+  // holds the item's effect with it, never the item used up and nothing done. The
+  // animation only shows it.
   onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
     c->DisabledFunc();
-    if (d_.doneOnUse) c->setFlag(d_.done);
+    c->setFlag(d_.done);
   });
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
@@ -200,7 +203,7 @@ void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
       return;
     }
     c->DisabledFunc();
-    closeItself(*c, d_.opened, d_.done);
+    c->rt().after(kSelfCloseMs, [c] { c->DOWN_SET_FUN(); }, c->own());
   });
 }
 
@@ -402,6 +405,66 @@ void IronDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a6");
     closeItself(*c, solved, d_.closed);
   });
+}
+
+}  // namespace kh::level2
+
+// ---------------------------------------------------------------- steps of the level model
+
+namespace kh::level2 {
+
+using solver::flagText;
+using solver::itemText;
+using solver::Step;
+
+void PairUseSpot::steps(const LevelDef&, solver::StepList& out) const {
+  solver::useAndTake(out, d_.needs, d_.done, 0);
+  for (int k : d_.offers)
+    out.add({.kind = Step::Take, .what = "take " + itemText(k), .needFlags = {d_.done}, .gain = {k}});
+}
+
+void PlainSwapSpot::steps(const LevelDef&, solver::StepList& out) const { puzzle_.steps(out); }
+
+void BehindItemSwapSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Use, .what = "use " + itemText(d_.needs) + " -> " + flagText(d_.used), .item = d_.needs,
+           .needHeld = {d_.needs}, .setFlags = {d_.used}, .useUp = {d_.needs}});
+  puzzle_.steps(out, {d_.used});
+}
+
+void LidSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Tap, .what = "lift the lid -> " + flagText(d_.opened), .setFlags = {d_.opened}});
+  out.add({.kind = Step::Use, .what = "use " + itemText(d_.needs) + " -> " + flagText(d_.done), .item = d_.needs,
+           .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.done}, .useUp = {d_.needs}});
+  if (d_.offers)
+    out.add({.kind = Step::Take, .what = "take " + itemText(d_.offers), .needFlags = {d_.done}, .gain = {d_.offers}});
+}
+
+void RevealSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Room, .what = "see it revealed -> " + flagText(d_.revealed), .needFlags = {d_.trigger},
+           .setFlags = {d_.revealed}});
+  out.add({.kind = Step::Take, .what = "take " + itemText(d_.offers), .needFlags = {d_.revealed}, .gain = {d_.offers}});
+}
+
+void SwitchSpot::steps(const LevelDef&, solver::StepList& out) const {
+  solver::useAndTake(out, d_.needs, d_.used, 0);
+  out.add({.kind = Step::Tap, .what = "throw the switch -> " + flagText(d_.switched), .needFlags = {d_.used},
+           .lateFlags = {d_.switched}});
+}
+
+void lightSteps(solver::StepList& out) {
+  out.add({.kind = Step::Room, .what = "the lights come on -> " + flagText(kLitFlag), .scene = 2,
+           .needFlags = {kSwitchedFlag}, .lateFlags = {kLitFlag}});
+}
+
+void ReplaySpot::steps(const LevelDef&, solver::StepList& out) const {
+  solver::useAndTake(out, d_.needs, d_.used, 0);
+  out.add({.kind = Step::Look, .what = "play the view -> " + flagText(d_.played), .needFlags = {d_.used},
+           .setFlags = {d_.played}});
+}
+
+void IronDoorSpot::steps(const LevelDef&, solver::StepList& out) const {
+  solver::useAndTake(out, d_.needs, d_.used, 0);
+  lock_.steps(out, {d_.used});
 }
 
 }  // namespace kh::level2

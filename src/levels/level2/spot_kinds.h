@@ -39,6 +39,7 @@ struct PairUseDef {
 class PairUseSpot : public Spot {
  public:
   explicit PairUseSpot(PairUseDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -53,6 +54,7 @@ class PairUseSpot : public Spot {
 class PlainSwapSpot : public Spot {
  public:
   explicit PlainSwapSpot(const SwapDef& def) : def_(def), puzzle_(def) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   SwapPuzzle& puzzle() { return puzzle_; }
@@ -78,6 +80,7 @@ struct BehindItemDef {
 class BehindItemSwapSpot : public Spot {
  public:
   explicit BehindItemSwapSpot(BehindItemDef d) : d_(std::move(d)), puzzle_(*d_.puzzle) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   SwapPuzzle& puzzle() { return puzzle_; }
@@ -90,14 +93,13 @@ class BehindItemSwapSpot : public Spot {
 // ---------------------------------------------------------------- lid spot
 
 // Close-up "a1" closed (a tap on clickmc plays the lid open), "a2" opening, "a3" waiting
-// (hitMc takes the needed item), "a4" using, "a5" done. On "a5" the spot either offers
-// its item or closes itself and sets its done flag.
+// (hitMc takes the needed item), "a4" using, "a5" done. The done flag is set on "a4", as
+// the item goes in; on "a5" the spot either offers its item or closes itself.
 struct LidDef {
   std::string name;
   int opened = 0;
   int needs = 0;
   int done = 0;
-  bool doneOnUse = false;  // the done flag is set on "a4" (else when the spot closes itself)
   int offers = 0;          // offered on "a5"; 0: the spot closes itself there
   // The barrel: its picture shows it shut again once done, and the first time it does,
   // the flag `shownDone` is set and spot `rebind` of the scene is bound again so that
@@ -109,6 +111,7 @@ struct LidDef {
 class LidSpot : public Spot {
  public:
   explicit LidSpot(LidDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   const LidDef& def() const { return d_; }
@@ -132,6 +135,7 @@ struct RevealDef {
 class RevealSpot : public Spot {
  public:
   explicit RevealSpot(RevealDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -154,6 +158,7 @@ struct SwitchDef {
 class SwitchSpot : public Spot {
  public:
   explicit SwitchSpot(SwitchDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -167,6 +172,8 @@ class SwitchSpot : public Spot {
 inline constexpr int kSwitchedFlag = 11;
 inline constexpr int kLitFlag = 12;
 void LightFun(LevelController& lc);
+// The lights as a step of the level model: they come on as the storeroom is entered.
+void lightSteps(solver::StepList& out);
 
 // ---------------------------------------------------------------- look spot
 
@@ -175,6 +182,9 @@ class LookSpot : public Spot {
  public:
   explicit LookSpot(int seen) : seen_(seen) {}
   void closeUp(LevelController& lc, const ClipPtr& spot) override { lc.setFlag(seen_); }
+  void steps(const LevelDef&, solver::StepList& out) const override {
+    out.add({.kind = solver::Step::Look, .what = "read it -> " + solver::flagText(seen_), .setFlags = {seen_}});
+  }
 
  private:
   int seen_;
@@ -197,6 +207,7 @@ struct ReplayViewDef {
 class ReplaySpot : public Spot {
  public:
   explicit ReplaySpot(ReplayViewDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 
@@ -220,6 +231,7 @@ struct IronDoorDef {
 class IronDoorSpot : public Spot {
  public:
   IronDoorSpot(IronDoorDef d, const DialDef& lock) : d_(std::move(d)), lock_(lock) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   DialLock& lock() { return lock_; }

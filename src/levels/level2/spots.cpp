@@ -38,7 +38,7 @@ std::unique_ptr<Spot> makeSpot(int scene, int spot) {
     case key(2, 1):  // the pipe valve: the brass nut fits it, two numbers show on its gauge
       return use({.name = "Z_1_CLIP2", .needs = 2, .done = 5, .offers = 0});
     case key(2, 2):  // the crate: its lid comes off, the copper key opens its box, a hammer inside
-      return lid({.name = "Z_2_CLIP2", .opened = 17, .needs = 7, .done = 18, .doneOnUse = true, .offers = 8});
+      return lid({.name = "Z_2_CLIP2", .opened = 17, .needs = 7, .done = 18, .offers = 8});
     case key(2, 3):  // the barrel: its lid comes off, the cog works its pump, the loose bricks fall
       return lid({.name = "Z_3_CLIP2", .opened = 23, .needs = 10, .done = 24,
                   .shutWhenDone = true, .scene = 2, .shownDone = 26, .rebind = 6});

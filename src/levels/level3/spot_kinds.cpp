@@ -139,3 +139,23 @@ void GlassDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
 }
 
 }  // namespace kh::level3
+
+// ---------------------------------------------------------------- steps of the level model
+
+namespace kh::level3 {
+
+using solver::Step;
+
+void TapSwapSpot::steps(const LevelDef&, solver::StepList& out) const { puzzle_.steps(out); }
+
+void ItemSwapSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
+           .item = d_.needs, .needHeld = {d_.needs}, .setFlags = {d_.used}, .useUp = {d_.needs}});
+  puzzle_.steps(out, {d_.used});
+}
+
+void GlassDoorSpot::steps(const LevelDef&, solver::StepList& out) const {
+  solver::useAndTake(out, d_.needs, d_.used, 0);
+}
+
+}  // namespace kh::level3

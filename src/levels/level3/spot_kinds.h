@@ -23,6 +23,7 @@ namespace kh::level3 {
 class TapSwapSpot : public Spot {
  public:
   explicit TapSwapSpot(const SwapDef& d) : puzzle_(d) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   SwapPuzzle& puzzle() { return puzzle_; }
@@ -46,6 +47,7 @@ struct ItemSwapDef {
 class ItemSwapSpot : public Spot {
  public:
   explicit ItemSwapSpot(ItemSwapDef d) : d_(d), puzzle_(*d_.puzzle) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
   SwapPuzzle& puzzle() { return puzzle_; }
@@ -70,6 +72,7 @@ struct GlassDoorDef {
 class GlassDoorSpot : public Spot {
  public:
   explicit GlassDoorSpot(GlassDoorDef d) : d_(d) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
 

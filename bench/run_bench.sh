@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Every figure of the game's costs against its budget, from one run (`make bench`):
+# first those measured inside the game (kelmoor_bench), then those of whole processes:
+# desktop start-up to its first presented frame against an empty SDL window on the same
+# renderer (both under a virtual display, Xvfb), the memory beyond that window, and the
+# headless walkthroughs' speed against real time.
+#
+#   bench/run_bench.sh BUILD_DIR
+set -uo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$here/build}"
+runs=10
+fail=0
+
+"$build/bench/kelmoor_bench" || fail=1
+
+line() {  # what value unit budget [atleast]
+  awk -v w="$1" -v v="$2" -v u="$3" -v b="$4" -v least="${5:-}" 'BEGIN {
+    pass = least ? v >= b : v <= b
+    printf "%-58s %10.3f %-3s budget %s %8.3f %-3s  %5.1f%%  %s\n", w, v, u, least ? ">=" : "<=", b, u, 100 * v / b, pass ? "PASS" : "FAIL"
+    exit pass ? 0 : 1 }' || fail=1
+}
+
+# ---- start-up and memory, under a display of our own ----
+if command -v Xvfb >/dev/null; then
+  work="$(mktemp -d)"
+  Xvfb -displayfd 3 -screen 0 1200x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$work/display")"
+  # Mean wall time (ms) and the largest peak memory (KB) of a program over the runs.
+  measure() {
+    local total=0 peak=0
+    for _ in $(seq $runs); do
+      /usr/bin/time -f "%e %M" -o "$work/t" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; return 1; }
+      read -r secs kb <"$work/t"
+      total=$(awk -v a="$total" -v b="$secs" 'BEGIN { print a + b * 1000 }')
+      [ "$kb" -gt "$peak" ] && peak=$kb
+    done
+    echo "$(awk -v t="$total" -v n=$runs 'BEGIN { print t / n }') $peak"
+  }
+  "$build/bench/kelmoor_empty_window" && "$build/bench/kelmoor_first_frame" >/dev/null 2>&1  # warm the caches
+  read -r empty_ms empty_kb < <(measure "$build/bench/kelmoor_empty_window")
+  read -r game_ms game_kb < <(measure "$build/bench/kelmoor_first_frame")
+  echo "-- processes (mean of $runs runs): empty SDL window ${empty_ms} ms, ${empty_kb} KB; game ${game_ms} ms, ${game_kb} KB"
+  line "desktop start-up to first frame, times the empty window" "$(awk -v g="$game_ms" -v e="$empty_ms" 'BEGIN { print g / e }')" "x" 1.5
+  line "memory beyond the empty window (peak, at the first frame)" "$(awk -v g="$game_kb" -v e="$empty_kb" 'BEGIN { print (g - e) / 1024 }')" "MB" 25
+  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+else
+  echo "start-up and memory: no Xvfb here (scripts/install-deps.sh all installs it)"; fail=1
+fi
+
+# ---- headless walkthroughs as whole processes ----
+# The play's virtual time from the last state line; the wall time is the best of five runs
+# (the machine is shared: the best run is the one least held up by others).
+for level in 1 2 3; do
+  script="$here/tests/scenarios/level${level}_walkthrough/script.txt"
+  last=$("$build/kelmoor" --headless --ads none --script "$script" 2>/dev/null | grep '"screen"' | tail -n1)
+  virtual_ms=$(sed -E 's/^\{"t":([0-9]+).*/\1/' <<<"$last")
+  best=""
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -f "%e %U %S" -o /tmp/kh-walk.$$ "$build/kelmoor" --headless --ads none --script "$script" >/dev/null 2>&1
+    read -r secs user sys </tmp/kh-walk.$$
+    best=$(awk -v a="$best" -v b="$secs" 'BEGIN { print (a == "" || b < a) ? b : a }')
+    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { print (u + s) * 1000 }')
+  done
+  rm -f /tmp/kh-walk.$$
+  wall_ms=$(awk -v b="$best" 'BEGIN { print b * 1000 }')
+  echo "-- level $level walkthrough: ${virtual_ms} ms of play in ${wall_ms} ms (processor time ${cpu} ms)"
+  line "level $level walkthrough speed, times real time" "$(awk -v v="$virtual_ms" -v w="$wall_ms" 'BEGIN { print v / (w > 0 ? w : 1) }')" "x" 1000 atleast
+done
+
+[ $fail -eq 0 ] && echo "every figure within its budget" || echo "some figures over their budgets"
+exit $fail

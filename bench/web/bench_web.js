@@ -1,0 +1,185 @@
+#!/usr/bin/env node
+// Measures the browser build from one run (make bench-web):
+//   - the site's compressed size: what a first visit downloads (and the offline copy keeps),
+//     each file brotli-compressed as tools/serve_web.js sends it;
+//   - the time to the first frame, against an empty canvas page served the same way, and
+//     the part of it spent building the game (parsing the art);
+//   - the canvas draw time per frame of each scene of the three levels, the heaviest named;
+//   - frames drawn while nothing on the stage changes;
+//   - Lighthouse's mobile scores for Performance, Accessibility and Best Practices.
+// Goals: site <= 1.5 MB compressed; first frame <= 1.5 x the empty page's + the art's
+// parse; no frame drawn when nothing changed. Results go to stdout and
+// build-web/bench-web.json.
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { spawn } = require('node:child_process');
+
+const repo = path.resolve(__dirname, '..', '..');
+const siteDir = path.join(repo, 'build-web', 'site');
+const web = require(path.join(repo, 'tests', 'web', 'support.js'));
+const runs = Number(process.env.RUNS || 5);
+
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const kb = (n) => (n / 1024).toFixed(1) + ' KB';
+
+function siteSize() {
+  const sw = fs.readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+  const list = JSON.parse(/const PRECACHE = (\[[\s\S]*?\]);/.exec(sw)[1]).filter((f) => f !== './').concat(['sw.js']);
+  let raw = 0, br = 0;
+  const files = [];
+  for (const rel of list) {
+    const data = fs.readFileSync(path.join(siteDir, rel));
+    const packed = /\.(png|woff2|ogg|mp3)$/.test(rel) ? data.length
+      : zlib.brotliCompressSync(data, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9 } }).length;
+    raw += data.length;
+    br += packed;
+    files.push({ file: rel, raw: data.length, compressed: packed });
+  }
+  files.sort((a, b) => b.compressed - a.compressed);
+  return { raw, compressed: br, largest: files.slice(0, 5) };
+}
+
+// A copy of the site with an empty canvas page beside it, so both are served alike.
+function benchSite() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmoor-bench-site-'));
+  fs.cpSync(siteDir, dir, { recursive: true });
+  fs.writeFileSync(path.join(dir, 'empty.html'), `<!doctype html><html lang="en"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width"><title>empty</title>
+<style>html,body{margin:0;height:100%}canvas{display:block;width:100vw;height:100vh}</style></head>
+<body><canvas id="c"></canvas><script>
+const c = document.getElementById('c'), x = c.getContext('2d', { alpha: false });
+requestAnimationFrame(() => { c.width = innerWidth; c.height = innerHeight; x.fillRect(0, 0, 10, 10);
+  window.firstFrame = performance.now(); });
+</script></body></html>`);
+  return dir;
+}
+
+function serveDir(dir) {
+  const child = spawn(process.execPath, [path.join(repo, 'tools', 'serve_web.js'), '--dir', dir, '--port', '0', '--host', '127.0.0.1'],
+                      { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve) => {
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = /localhost:(\d+)/.exec(out);
+      if (m) resolve({ url: 'http://127.0.0.1:' + m[1] + '/', stop: () => child.kill() });
+    });
+  });
+}
+
+async function firstFrames(url) {
+  const game = [], empty = [], start = [];
+  for (let i = 0; i < runs; i++) {
+    for (const which of ['empty', 'game']) {
+      const ctx = await web.launch();
+      const page = ctx.pages()[0] || (await ctx.newPage());
+      await page.goto(url + (which === 'empty' ? 'empty.html' : ''));
+      if (which === 'empty') {
+        await page.waitForFunction(() => window.firstFrame !== undefined);
+        empty.push(await page.evaluate(() => window.firstFrame));
+      } else {
+        await page.waitForFunction(() => window.kelmoor && window.kelmoor.timings().firstFrame !== null, null, { timeout: 60000 });
+        const t = await page.evaluate(() => window.kelmoor.timings());
+        game.push(t.firstFrame);
+        start.push(t.start);
+      }
+      await ctx.close();
+    }
+  }
+  return { game: median(game), empty: median(empty), artParse: median(start) };
+}
+
+const L = (n) => 'StartGameMc.MainGameMc' + n;
+async function drawTimes(url) {
+  const ctx = await web.launch();
+  const page = await web.open(ctx, url);
+  const out = {};
+  await web.screen(page, 'a2');
+  out.title = await page.evaluate(() => window.kelmoor.drawTimes(60));
+  // Frames drawn while the title page stands still.
+  const f0 = await page.evaluate(() => window.kelmoor.frames());
+  await page.waitForTimeout(2000);
+  const idleFrames = (await page.evaluate(() => window.kelmoor.frames())) - f0;
+  await web.tap(page, 'play_btn');
+  await web.tap(page, 'next_btns');
+  for (const level of [1, 2, 3]) {
+    await web.screen(page, 'a4');
+    await web.tap(page, 'L' + level);
+    if (level > 1) {
+      // Locked: the unlock dialog's yes opens it 300 ms later.
+      await web.tap(page, 'level_ad.levelYes');
+      await page.waitForTimeout(500);
+      await web.tap(page, 'L' + level);
+    }
+    await web.screen(page, 'a5');
+    await web.tap(page, L(level) + '.play_btn');
+    for (let scene = 1; scene <= 4; scene++) {
+      await page.waitForTimeout(200);
+      out['level ' + level + ' scene ' + scene] = await page.evaluate(() => window.kelmoor.drawTimes(60));
+      if (scene < 4) await web.tap(page, L(level) + '.RightBtn');
+    }
+    await web.tap(page, L(level) + '.HOME_BTN');
+    await web.tap(page, L(level) + '.HomeMc.hmeYesBtn');
+  }
+  await ctx.close();
+  return { perScene: out, idleFrames };
+}
+
+async function lighthouse(url) {
+  const lhDir = path.join(__dirname, 'node_modules', 'lighthouse');
+  if (!fs.existsSync(lhDir)) return { error: 'lighthouse is not installed (cd bench/web && npm ci)' };
+  const out = path.join(os.tmpdir(), 'kelmoor-lighthouse-' + process.pid + '.json');
+  const cli = path.join(lhDir, 'cli', 'index.js');
+  const args = [cli, url, '--chrome-path=/usr/bin/chromium', '--quiet', '--output=json', '--output-path=' + out,
+                '--only-categories=performance,accessibility,best-practices',
+                '--chrome-flags=--headless=new --no-sandbox --disable-gpu'];
+  await new Promise((resolve) => spawn(process.execPath, args, { stdio: 'inherit' }).on('exit', resolve));
+  if (!fs.existsSync(out)) return { error: 'lighthouse wrote no report' };
+  const report = JSON.parse(fs.readFileSync(out, 'utf8'));
+  fs.copyFileSync(out, path.join(repo, 'build-web', 'lighthouse.json'));
+  fs.rmSync(out);
+  const scores = {};
+  for (const [k, c] of Object.entries(report.categories)) scores[k] = Math.round(c.score * 100);
+  const failed = Object.values(report.audits).filter((a) => a.score !== null && a.score < 0.9 &&
+                                                        a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'notApplicable')
+    .map((a) => a.id + (a.displayValue ? ' (' + a.displayValue + ')' : ''));
+  return { formFactor: report.configSettings.formFactor, scores, lcp: report.audits['largest-contentful-paint'].displayValue,
+           belowPar: failed };
+}
+
+(async () => {
+  const why = await web.unavailable();
+  const result = { site: siteSize() };
+  console.log('site: ' + kb(result.site.compressed) + ' compressed (' + kb(result.site.raw) + ' raw); goal <= 1536 KB');
+  for (const f of result.site.largest) console.log('  ' + f.file + ': ' + kb(f.compressed));
+  if (why) {
+    console.log('browser measures skipped: ' + why);
+  } else {
+    const dir = benchSite();
+    const server = await serveDir(dir);
+    try {
+      const ff = await firstFrames(server.url);
+      result.firstFrame = ff;
+      const limit = 1.5 * ff.empty + ff.artParse;
+      console.log('first frame: ' + ff.game.toFixed(0) + ' ms; empty canvas page ' + ff.empty.toFixed(0) + ' ms; building the game (art parse) ' +
+                  ff.artParse.toFixed(0) + ' ms; goal <= ' + limit.toFixed(0) + ' ms (median of ' + runs + ')');
+      const d = await drawTimes(server.url);
+      result.draw = d;
+      const heaviest = Object.entries(d.perScene).sort((a, b) => b[1] - a[1])[0];
+      console.log('draw per frame: heaviest ' + heaviest[0] + ' ' + heaviest[1].toFixed(2) + ' ms');
+      for (const [k, v] of Object.entries(d.perScene)) console.log('  ' + k + ': ' + v.toFixed(2) + ' ms');
+      console.log('frames drawn in 2 s with nothing changing: ' + d.idleFrames + ' (goal 0)');
+      result.lighthouse = await lighthouse(server.url);
+      console.log('lighthouse (' + (result.lighthouse.formFactor || '?') + '): ' + JSON.stringify(result.lighthouse.scores || result.lighthouse.error) +
+                  '; LCP ' + result.lighthouse.lcp);
+      if (result.lighthouse.belowPar && result.lighthouse.belowPar.length) console.log('  audits below 90: ' + result.lighthouse.belowPar.join(', '));
+    } finally {
+      server.stop();
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  }
+  fs.writeFileSync(path.join(repo, 'build-web', 'bench-web.json'), JSON.stringify(result, null, 1));
+})().catch((e) => { console.error(e); process.exit(1); });

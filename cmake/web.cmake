@@ -1,0 +1,50 @@
+# The browser build, configured with emcmake (scripts/build-web.sh). Every object is
+# compiled with WebAssembly exceptions: the modes cannot be mixed, and without them a
+# throw aborts the game.
+add_compile_options(-fwasm-exceptions -Wall -Wextra -Wno-unused-parameter)
+add_link_options(-fwasm-exceptions)
+
+# The system's nlohmann-json package adds -isystem /usr/include, which hides the
+# WebAssembly C library's own headers; include a folder that holds only nlohmann instead.
+set(KH_WEB_JSON_DIR "${CMAKE_BINARY_DIR}/json-include")
+file(MAKE_DIRECTORY "${KH_WEB_JSON_DIR}")
+if(NOT EXISTS "${KH_WEB_JSON_DIR}/nlohmann")
+  file(CREATE_LINK /usr/include/nlohmann "${KH_WEB_JSON_DIR}/nlohmann" SYMBOLIC)
+endif()
+add_library(nlohmann_json INTERFACE)
+target_include_directories(nlohmann_json SYSTEM INTERFACE "${KH_WEB_JSON_DIR}")
+add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+
+set(SRC "${PROJECT_SOURCE_DIR}/src")
+# The platform layer without the machine's own services: the page supplies app services
+# and the network watch (the desktop ones start processes and list interfaces).
+file(GLOB KH_PLATFORM_SRC CONFIGURE_DEPENDS ${SRC}/platform/*.cpp)
+add_library(kh_platform STATIC ${KH_PLATFORM_SRC})
+target_include_directories(kh_platform PUBLIC ${SRC})
+target_link_libraries(kh_platform PUBLIC nlohmann_json::nlohmann_json)
+
+file(GLOB KH_ART_SRC CONFIGURE_DEPENDS ${SRC}/art/*.cpp)
+add_library(kh_art STATIC ${KH_ART_SRC})
+target_link_libraries(kh_art PUBLIC kh_platform)
+
+file(GLOB_RECURSE KH_GAME_SRC CONFIGURE_DEPENDS ${SRC}/shell/*.cpp ${SRC}/engine/*.cpp ${SRC}/puzzles/*.cpp
+     ${SRC}/levels/*.cpp ${SRC}/solver/*.cpp)
+add_library(kh_game STATIC ${KH_GAME_SRC})
+target_link_libraries(kh_game PUBLIC kh_platform kh_art)
+
+file(GLOB KH_FRONTEND_COMMON_SRC CONFIGURE_DEPENDS ${SRC}/frontends/common/*.cpp)
+add_library(kh_frontend_common STATIC ${KH_FRONTEND_COMMON_SRC})
+target_link_libraries(kh_frontend_common PUBLIC kh_platform)
+
+file(GLOB KH_WEB_SRC CONFIGURE_DEPENDS ${SRC}/frontends/web/*.cpp)
+add_executable(kelmoor_web ${KH_WEB_SRC})
+target_link_libraries(kelmoor_web PRIVATE kh_game kh_frontend_common)
+set_target_properties(kelmoor_web PROPERTIES OUTPUT_NAME kelmoor SUFFIX ".js"
+                                             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wasm)
+target_link_options(kelmoor_web PRIVATE
+  -sMODULARIZE=1 -sEXPORT_NAME=createKelmoor -sENVIRONMENT=web,worker
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_kh_art_add,_kh_start,_kh_frame,_kh_draw,_kh_resize,_kh_pointer,_kh_key,_kh_active,_kh_network_changed,_kh_dump,_kh_bounds,_kh_shown
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sINCOMING_MODULE_JS_API=print,printErr,locateFile,onAbort,instantiateWasm,kh
+  -sFILESYSTEM=1 -sFORCE_FILESYSTEM=1)

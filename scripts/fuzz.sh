@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets side by side for a set time, each from its seed corpus, and
+# prints what each did (executions, coverage); new inputs go to BUILD_DIR/corpus/<target>,
+# a crash to BUILD_DIR/crash-<target>-*.
+#   scripts/fuzz.sh BUILD_DIR SECONDS TARGET...
+set -uo pipefail
+dir=$1 secs=$2; shift 2
+for t in "$@"; do
+  mkdir -p "$dir/corpus/$t"
+  (cd "$dir" && exec "./tests/fuzz/fuzz_$t" -max_total_time="$secs" -max_len=8192 -timeout=10 -rss_limit_mb=4096 \
+      -artifact_prefix="crash-$t-" -print_final_stats=1 "corpus/$t" "../tests/fuzz/corpus/$t") > "$dir/fuzz-$t.log" 2>&1 &
+done
+wait
+status=0
+for t in "$@"; do
+  log="$dir/fuzz-$t.log"
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+  last=$(grep -E '^#[0-9]+' "$log" | tail -1)
+  cov=$(echo "$last" | grep -o 'cov: [0-9]*' | grep -o '[0-9]*')
+  ft=$(echo "$last" | grep -o 'ft: [0-9]*' | grep -o '[0-9]*')
+  crashed=$(grep -c -E '^==[0-9]+==ERROR|^SUMMARY' "$log")
+  echo "{\"target\":\"$t\",\"seconds\":$secs,\"executions\":${execs:-0},\"coverage\":${cov:-0},\"features\":${ft:-0},\"crashes\":$crashed}"
+  [ "$crashed" -eq 0 ] || { status=1; grep -m3 -E 'ERROR|SUMMARY' "$log"; }
+done
+exit $status

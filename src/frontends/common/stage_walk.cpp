@@ -1,0 +1,106 @@
+#include "frontends/common/stage_walk.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kh::frontend {
+
+namespace {
+
+constexpr double kGutter = 2;  // stage units between a text box's sides and its lines
+
+class Walk {
+ public:
+  Walk(StagePainter& p, const Transform& view) : p_(p), view_(view) {}
+
+  void clip(const Clip& clip, const Transform& parent, double alpha, const Scissor& scissor) {
+    if (!clip.visible()) return;
+    alpha *= std::clamp(clip.alpha(), 0.0, 1.0);
+    if (alpha < kInvisibleAlpha) return;
+    Transform t = clip.drawTransform().then(parent);
+
+    // Outer glows sit behind the clip and are clipped only by what clips the clip's parent.
+    const auto& glows = clip.glows();
+    Rect bounds;
+    if (!glows.empty()) {
+      bounds = t.apply(clip.localBounds());
+      for (const Glow& g : glows)
+        if (!g.inner) glow(g, bounds, alpha);
+    }
+
+    Scissor own = scissor;
+    if (const auto& mask = clip.symbol().mask) {
+      Rect m = t.apply(*mask);
+      own.r = scissor.all ? m : scissor.r.intersected(m);
+      own.all = false;
+      if (own.r.empty()) return;
+      setScissor(own);
+    }
+
+    for (const Shape* s : clip.currentShapes()) {
+      p_.shape(*s, t, alpha);
+      if (s->kind == ShapeKind::Text) text(s->text, s->rect, s->fontSize, s->bold, s->align, s->textColor, t, alpha);
+    }
+    if (clip.isTextField()) {
+      const TextFieldDef& tf = *clip.symbol().textField;
+      text(clip.text(), tf.box, tf.size, tf.bold, tf.align, tf.color, t, alpha);
+    }
+    for (const ClipPtr& child : clip.children()) this->clip(*child, t, alpha, own);
+
+    for (const Glow& g : glows)
+      if (g.inner) glow(g, bounds, alpha);
+    if (clip.symbol().mask) setScissor(scissor);
+  }
+
+  void setScissor(const Scissor& s) {
+    if (s == current_) return;
+    current_ = s;
+    p_.setScissor(s);
+  }
+
+ private:
+  void text(const std::string& text, const Rect& box, double size, bool bold, TextAlign align, Color color,
+            const Transform& t, double alpha) {
+    if (text.empty()) return;
+    // Lines keep a small gutter from the sides of their box.
+    Rect inner = box.width() > 2 * kGutter ? Rect{box.left + kGutter, box.top, box.right - kGutter, box.bottom} : box;
+    double sy = std::fabs(t.sy);
+    int px = int(std::lround(size * sy));
+    if (px < 1 || sy <= 0) return;
+    p_.text(TextRun{text, t.apply(inner), px, std::fabs(t.sx) / sy, bold, align, color, alpha});
+  }
+
+  void glow(const Glow& g, const Rect& bounds, double alpha) {
+    if (bounds.empty() || g.alpha * alpha < kInvisibleAlpha) return;
+    GlowLook look;
+    look.bounds = bounds;
+    look.strength = std::clamp(g.alpha * alpha * std::clamp(g.strength, 0.0, 2.0) / 2 + 0.15, 0.0, 1.0);
+    // The blur, never so small it cannot be seen.
+    look.reachX = std::max(std::max(g.blurX, 4.0) * 1.5 * std::fabs(view_.sx), 8.0);
+    look.reachY = std::max(std::max(g.blurY, 4.0) * 1.5 * std::fabs(view_.sy), 8.0);
+    look.color = g.color;
+    look.inner = g.inner;
+    p_.glow(look);
+  }
+
+  StagePainter& p_;
+  Transform view_;
+  Scissor current_;
+};
+
+}  // namespace
+
+Transform stageView(const Runtime& rt, double width, double height) {
+  return Transform{width / rt.stageWidth(), height / rt.stageHeight(), 0, 0};
+}
+
+void paintStage(const Runtime& rt, double width, double height, StagePainter& painter) {
+  ClipPtr root = rt.root();
+  if (!root) return;
+  Transform view = stageView(rt, width, height);
+  Walk walk(painter, view);
+  walk.clip(*root, view, 1.0, Scissor{});
+  walk.setScissor(Scissor{});
+}
+
+}  // namespace kh::frontend

@@ -1,0 +1,526 @@
+// The page side of the browser build: loads the game with a progress bar, then gives the
+// WebAssembly game its canvas, pointer and keys, the back button, the page's lifecycle,
+// Web Audio, localStorage (through the game itself), the online state, the wake lock and
+// links in a new tab. The game calls back into Module.kh (see src/frontends/web/).
+//
+// Sections: the page's screens; loading; drawing; sound; input and lifecycle; start.
+(function () {
+  'use strict';
+
+  // ---- the page's screens ----
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('stage');
+  function show(id) {
+    for (const s of ['loading', 'failed', 'closed']) $(s).hidden = s !== id;
+    canvas.classList.toggle('waiting', id !== null);
+  }
+  function fail(text) {
+    $('failed-text').textContent = text;
+    show('failed');
+  }
+  function progress(fraction, text) {
+    const pct = Math.max(0, Math.min(100, Math.round(fraction * 100)));
+    const bar = document.querySelector('#loading .bar');
+    bar.setAttribute('aria-valuenow', String(pct));
+    bar.firstElementChild.style.width = pct + '%';
+    if (text) $('loading-text').textContent = text;
+  }
+
+  $('again').addEventListener('click', () => location.reload());
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('This browser cannot run WebAssembly, which Kelmoor Hollows needs. Please open the game in an up-to-date browser (Chromium, Chrome, Firefox, Safari or Edge).');
+    return;
+  }
+
+  // The game keeps working offline once it has been loaded here.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('kelmoor: no offline copy:', e));
+    });
+  }
+  // Saved progress should not be cleared when the device is short of space.
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+
+  // ---- loading ----
+  // Fetches a file, counting its bytes into the shared progress.
+  const loaded = { done: 0, total: 1 };
+  async function fetchCounted(url) {
+    const res = await fetch(url);
+    if (!res.ok) throw new Error(url + ': ' + res.status + ' ' + res.statusText);
+    if (!res.body || !res.body.getReader) {
+      const buf = new Uint8Array(await res.arrayBuffer());
+      loaded.done += buf.length;
+      progress(loaded.done / loaded.total);
+      return buf;
+    }
+    const reader = res.body.getReader();
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      size += value.length;
+      loaded.done += value.length;
+      progress(loaded.done / loaded.total);
+    }
+    const out = new Uint8Array(size);
+    let at = 0;
+    for (const p of parts) { out.set(p, at); at += p.length; }
+    return out;
+  }
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = () => reject(new Error('cannot load ' + src));
+      document.head.appendChild(s);
+    });
+  }
+
+  // ---- drawing ----
+  // The canvas 2D calls the game's painter makes (src/frontends/web/canvas_painter.cpp).
+  // Colours come packed 0xRRGGBBAA.
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const colours = new Map();
+  function css(c) {
+    let s = colours.get(c);
+    if (s === undefined) {
+      s = 'rgba(' + (c >>> 24) + ',' + ((c >>> 16) & 255) + ',' + ((c >>> 8) & 255) + ',' + ((c & 255) / 255).toFixed(4) + ')';
+      if (colours.size > 4096) colours.clear();
+      colours.set(c, s);
+    }
+    return s;
+  }
+  function paint(fill, stroke, width) {
+    if (fill) { ctx.fillStyle = css(fill); ctx.fill(); }
+    if (stroke) { ctx.strokeStyle = css(stroke); ctx.lineWidth = width; ctx.stroke(); }
+  }
+  function roundRectPath(l, t, r, b, rx, ry) {
+    rx = Math.max(0, Math.min(rx, (r - l) / 2));
+    ry = Math.max(0, Math.min(ry, (b - t) / 2));
+    ctx.moveTo(l + rx, t);
+    ctx.lineTo(r - rx, t);
+    ctx.ellipse(r - rx, t + ry, rx, ry, 0, -Math.PI / 2, 0);
+    ctx.lineTo(r, b - ry);
+    ctx.ellipse(r - rx, b - ry, rx, ry, 0, 0, Math.PI / 2);
+    ctx.lineTo(l + rx, b);
+    ctx.ellipse(l + rx, b - ry, rx, ry, 0, Math.PI / 2, Math.PI);
+    ctx.lineTo(l, t + ry);
+    ctx.ellipse(l + rx, t + ry, rx, ry, 0, Math.PI, Math.PI * 1.5);
+    ctx.closePath();
+  }
+  const fonts = new Map();
+  function font(px, bold) {
+    const key = px * 2 + (bold ? 1 : 0);
+    let f = fonts.get(key);
+    if (!f) { f = (bold ? '700 ' : '400 ') + px + 'px KelmoorSans, "DejaVu Sans", sans-serif'; fonts.set(key, f); }
+    return f;
+  }
+  const widths = new Map();
+  const metricsOf = new Map();
+  let clipped = false;
+  const draw = {
+    frames: 0,
+    begin(w, h) {
+      if (clipped) { ctx.restore(); clipped = false; }
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.shadowColor = 'transparent';
+      ctx.lineJoin = 'miter';
+      ctx.textBaseline = 'alphabetic';
+      ctx.textAlign = 'left';
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, w, h);
+      draw.frames++;
+    },
+    scissor(all, l, t, r, b) {
+      if (clipped) { ctx.restore(); clipped = false; }
+      if (all) return;
+      ctx.save();
+      clipped = true;
+      const x = Math.round(l), y = Math.round(t);
+      ctx.beginPath();
+      ctx.rect(x, y, Math.max(Math.round(r) - x, 1), Math.max(Math.round(b) - y, 1));
+      ctx.clip();
+    },
+    rect(l, t, r, b, fill, stroke, width) {
+      if (fill) { ctx.fillStyle = css(fill); ctx.fillRect(l, t, r - l, b - t); }
+      if (stroke) { ctx.strokeStyle = css(stroke); ctx.lineWidth = width; ctx.strokeRect(l, t, r - l, b - t); }
+    },
+    roundRect(l, t, r, b, rx, ry, fill, stroke, width) {
+      ctx.beginPath();
+      roundRectPath(l, t, r, b, rx, ry);
+      paint(fill, stroke, width);
+    },
+    ellipse(l, t, r, b, fill, stroke, width) {
+      if (r - l <= 0 || b - t <= 0) return;
+      ctx.beginPath();
+      ctx.ellipse((l + r) / 2, (t + b) / 2, (r - l) / 2, (b - t) / 2, 0, 0, Math.PI * 2);
+      paint(fill, stroke, width);
+    },
+    path(xy, closed, fill, stroke, width) {
+      ctx.beginPath();
+      ctx.moveTo(xy[0], xy[1]);
+      for (let i = 2; i < xy.length; i += 2) ctx.lineTo(xy[i], xy[i + 1]);
+      if (closed) ctx.closePath();
+      paint(fill, stroke, width);
+    },
+    glow(l, t, r, b, rx, ry, strength, rgb, inner) {
+      // A soft halo by shadow blur: the shape that casts it is clipped away, so only the
+      // shadow shows, outside the bounds (or inside them for an inner glow).
+      const colour = 'rgba(' + (rgb >>> 16) + ',' + ((rgb >>> 8) & 255) + ',' + (rgb & 255) + ',' +
+                     Math.min(1, strength * 2).toFixed(4) + ')';
+      const reach = (rx + ry) / 2;
+      ctx.save();
+      ctx.shadowColor = colour;
+      ctx.shadowBlur = reach * 0.8;
+      ctx.fillStyle = colour;
+      ctx.beginPath();
+      if (!inner) {
+        const rr = Math.min(r - l, b - t) / 6;
+        ctx.rect(l - 2 * rx, t - 2 * ry, r - l + 4 * rx, b - t + 4 * ry);
+        roundRectPath(l, t, r, b, rr, rr);
+        ctx.clip('evenodd');
+        ctx.beginPath();
+        roundRectPath(l, t, r, b, rr, rr);
+        ctx.fill();
+      } else {
+        ctx.rect(l, t, r - l, b - t);
+        ctx.clip();
+        ctx.beginPath();
+        ctx.rect(l - 3 * rx, t - 3 * ry, r - l + 6 * rx, b - t + 6 * ry);
+        ctx.rect(l, t, r - l, b - t);
+        ctx.fill('evenodd');
+      }
+      ctx.restore();
+    },
+    text(s, x, y, px, stretch, bold, colour) {
+      ctx.font = font(px, bold);
+      ctx.fillStyle = css(colour);
+      if (Math.abs(stretch - 1) < 0.01) {
+        ctx.fillText(s, x, y);
+      } else {
+        ctx.setTransform(stretch, 0, 0, 1, x, 0);
+        ctx.fillText(s, 0, y);
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+      }
+    },
+    measure(s, px, bold) {
+      const key = font(px, bold) + '|' + s;
+      let w = widths.get(key);
+      if (w === undefined) {
+        ctx.font = font(px, bold);
+        w = ctx.measureText(s).width;
+        if (widths.size > 20000) widths.clear();
+        widths.set(key, w);
+      }
+      return w;
+    },
+    metrics(px, bold) {
+      const key = px * 2 + (bold ? 1 : 0);
+      let m = metricsOf.get(key);
+      if (!m) {
+        ctx.font = font(px, bold);
+        const t = ctx.measureText('Hg');
+        const ascent = t.fontBoundingBoxAscent !== undefined ? t.fontBoundingBoxAscent : px * 0.93;
+        const descent = t.fontBoundingBoxDescent !== undefined ? t.fontBoundingBoxDescent : px * 0.24;
+        m = { ascent: Math.round(ascent), skip: Math.round(ascent + descent) };
+        metricsOf.set(key, m);
+      }
+      return m;
+    },
+  };
+
+  // ---- sound ----
+  // Sounds by name through Web Audio. The context starts locked on most phones; the first
+  // touch or key unlocks it. A stop-all also stops sounds still being decoded.
+  const audio = {
+    files: {},
+    ctx: null,
+    buffers: new Map(),
+    playing: new Set(),
+    generation: 0,
+    context() {
+      if (!this.ctx) {
+        const AC = window.AudioContext || window.webkitAudioContext;
+        if (!AC) return null;
+        try { this.ctx = new AC(); } catch (e) { return null; }
+      }
+      return this.ctx;
+    },
+    unlock() {
+      const c = this.context();
+      if (c && c.state !== 'running') c.resume().catch(() => {});
+    },
+    fileFor(name) {
+      const kinds = this.files[name];
+      if (!kinds) return null;
+      const probe = document.createElement('audio');
+      for (const [ext, type] of [['ogg', 'audio/ogg; codecs="vorbis"'], ['mp3', 'audio/mpeg'], ['wav', 'audio/wav']])
+        if (kinds[ext] && probe.canPlayType(type)) return kinds[ext];
+      return Object.values(kinds)[0];
+    },
+    buffer(name) {
+      let p = this.buffers.get(name);
+      if (!p) {
+        const c = this.context(), file = this.fileFor(name);
+        p = !c || !file ? Promise.resolve(null)
+          : fetch(file).then((r) => r.arrayBuffer())
+              .then((b) => new Promise((ok, no) => c.decodeAudioData(b, ok, no)))
+              .catch((e) => { console.warn('kelmoor: cannot play the sound ' + name + ':', e); return null; });
+        this.buffers.set(name, p);
+      }
+      return p;
+    },
+    play(name, loops) {
+      const c = this.context();
+      if (!c || !(loops > 0)) return;
+      const forever = loops >= 65536;
+      // An effect asked for while audio is still locked would sound late; it is skipped.
+      if (!forever && c.state !== 'running') return;
+      const gen = this.generation;
+      this.buffer(name).then((buf) => {
+        if (!buf || gen !== this.generation) return;
+        let left = loops;
+        const start = () => {
+          const src = c.createBufferSource();
+          src.buffer = buf;
+          src.loop = forever;
+          src.connect(c.destination);
+          this.playing.add(src);
+          src.onended = () => {
+            this.playing.delete(src);
+            if (!forever && --left > 0 && gen === this.generation) start();
+          };
+          src.start();
+        };
+        start();
+      });
+    },
+    stopAll() {
+      this.generation++;
+      for (const src of this.playing) { try { src.stop(); } catch (e) { /* already stopped */ } }
+      this.playing.clear();
+    },
+  };
+
+  // ---- input and lifecycle ----
+  let M = null;          // the game's module once started
+  let closed = false;
+  let wantAwake = false, wakeLock = null;
+  async function holdWakeLock() {
+    if (!wantAwake || wakeLock || !('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
+    try {
+      wakeLock = await navigator.wakeLock.request('screen');
+      wakeLock.addEventListener('release', () => { wakeLock = null; });
+    } catch (e) { /* refused (battery saver, no permission): the screen may sleep */ }
+  }
+  function close() {
+    if (closed) return;
+    closed = true;
+    audio.stopAll();
+    if (wakeLock) wakeLock.release().catch(() => {});
+    show('closed');
+  }
+  const host = {
+    draw,
+    audio,
+    keepAwake(on) {
+      wantAwake = on;
+      if (on) holdWakeLock();
+      else if (wakeLock) wakeLock.release().catch(() => {});
+    },
+    openUrl(url) { window.open(url, '_blank', 'noopener,noreferrer'); },
+    quit() { setTimeout(close, 0); },
+  };
+
+  let cssW = 0, cssH = 0, dpr = 1;
+  function fit() {
+    const r = canvas.getBoundingClientRect();
+    cssW = r.width; cssH = r.height;
+    dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+      if (M) M._kh_resize(w, h);
+    }
+  }
+
+  function pointer(kind, e) {
+    const r = canvas.getBoundingClientRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    M._kh_pointer(kind, (e.clientX - r.left) / r.width, (e.clientY - r.top) / r.height);
+  }
+  function listen() {
+    // One primary finger (or the mouse's main button) drives the pointer.
+    canvas.addEventListener('pointerdown', (e) => {
+      audio.unlock();
+      if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      if (canvas.setPointerCapture) { try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* gone */ } }
+      pointer(0, e);
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointermove', (e) => { if (e.isPrimary) pointer(2, e); });
+    canvas.addEventListener('pointerup', (e) => { if (e.isPrimary) { pointer(1, e); e.preventDefault(); } });
+    // A cancelled touch (the browser took it for a gesture) lifts nowhere: no tap.
+    canvas.addEventListener('pointercancel', (e) => { if (e.isPrimary) M._kh_pointer(1, -1, -1); });
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    for (const type of ['touchend', 'keydown']) window.addEventListener(type, () => audio.unlock(), { passive: true });
+
+    // Escape and Backspace are the back key, F2 the menu key and F3 the search key.
+    window.addEventListener('keydown', (e) => {
+      const key = { Escape: 0, Backspace: 0, GoBack: 0, BrowserBack: 0, F2: 1, ContextMenu: 1, F3: 2, BrowserSearch: 2 }[e.key];
+      if (key === undefined || closed) return;
+      e.preventDefault();
+      if (!e.repeat) M._kh_key(key);
+    });
+    // The browser's back button: the page keeps one history entry of its own, so that
+    // going back lands here as the back key instead of leaving the game. Browsers skip
+    // entries made without a user's touch, so the entry is made (again) at the next one.
+    let entry = false;
+    const holdEntry = () => {
+      if (entry || closed) return;
+      entry = true;
+      history.pushState({ kelmoor: 'game' }, '');
+    };
+    for (const type of ['pointerdown', 'keydown']) window.addEventListener(type, holdEntry, true);
+    window.addEventListener('popstate', () => {
+      if (closed || !entry) return;
+      entry = false;
+      M._kh_key(0);
+    });
+
+    // Hidden or left: the app goes to the background; shown again: it comes back.
+    document.addEventListener('visibilitychange', () => {
+      const on = document.visibilityState === 'visible';
+      M._kh_active(on ? 1 : 0);
+      if (on) holdWakeLock();
+    });
+    window.addEventListener('pagehide', () => M._kh_active(0));
+    window.addEventListener('pageshow', (e) => { if (e.persisted && document.visibilityState === 'visible') M._kh_active(1); });
+    window.addEventListener('online', () => M._kh_network_changed());
+    window.addEventListener('offline', () => M._kh_network_changed());
+    window.addEventListener('resize', fit);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+  }
+
+  // The game's requestAnimationFrame loop: the time since the last frame steps it.
+  let last = null, shown = false;
+  // Milliseconds: the first frame shown; reading the art and building the game, each art
+  // file and the build on its own.
+  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null, files: [], build: null };
+  function frame(ts) {
+    if (closed) return;
+    fit();
+    const elapsed = last === null ? 0 : ts - last;
+    last = ts;
+    const drew = M._kh_frame(elapsed);
+    if (drew < 0) { close(); return; }
+    if (drew > 0 && !shown) {
+      shown = true;
+      timings.firstFrame = performance.now();
+      show(null);
+    }
+    requestAnimationFrame(frame);
+  }
+
+  // ---- start ----
+  async function start() {
+    progress(0, 'Loading the game…');
+    const assets = await (await fetch('assets.json')).json();
+    loaded.total = Math.max(1, assets.wasm.size + assets.art.size);
+    audio.files = assets.sounds;
+    const fontsReady = document.fonts ? Promise.all([document.fonts.load('400 16px KelmoorSans'),
+                                                     document.fonts.load('700 16px KelmoorSans')]).catch(() => {})
+                                      : Promise.resolve();
+    const [wasm, art, config] = await Promise.all([
+      fetchCounted(assets.wasm.file),
+      fetchCounted(assets.art.file).then((pack) => assets.art.parts.map((p) => ({
+        name: p.name, bytes: pack.subarray(p.offset, p.offset + p.length) }))),
+      fetch(assets.config).then((r) => r.text()).catch(() => '{}'),
+      loadScript(assets.glue),
+      fontsReady,
+    ]);
+    progress(0, 'Opening the hollows…');
+    timings.fetched = performance.now();
+    M = await window.createKelmoor({
+      kh: host,
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(wasm, imports).then((r) => done(r.instance, r.module),
+                                                   (e) => fail('The game could not start: ' + e.message));
+        return {};
+      },
+      print: (s) => console.log(s),
+      printErr: (s) => console.warn(s),
+    });
+    timings.instantiated = performance.now();
+    M.FS.mkdir('/art');
+    for (const a of art) M.FS.writeFile('/art/' + a.name, a.bytes);
+    M.FS.mkdir('/config');
+    M.FS.writeFile('/config/kelmoor.json', config);
+    fit();
+    const withString = (s, fn) => {
+      const n = M.lengthBytesUTF8(s) + 1, p = M._malloc(n);
+      M.stringToUTF8(s, p, n);
+      try { return fn(p); } finally { M._free(p); }
+    };
+    // The art is parsed a file at a time, the browser getting its turn in between.
+    const started = performance.now();
+    const turn = () => (window.scheduler && scheduler.yield ? scheduler.yield() : new Promise((ok) => {
+      const ch = new MessageChannel();
+      ch.port1.onmessage = () => ok();
+      ch.port2.postMessage(0);
+    }));
+    let rc = 0;
+    const names = art.map((a) => a.name).sort();
+    // A turn reads parts for up to 8 ms: short enough for a slow phone to stay responsive.
+    let turnStart = performance.now();
+    for (const [i, name] of names.entries()) {
+      const t0 = performance.now();
+      rc |= withString('/art/' + name, (p) => M._kh_art_add(p));
+      timings.files.push([name, Math.round(performance.now() - t0)]);
+      if (performance.now() - turnStart > 8) {
+        progress((i + 1) / names.length, 'Opening the hollows…');
+        await turn();
+        turnStart = performance.now();
+      }
+    }
+    const t1 = performance.now();
+    rc |= withString('/config/kelmoor.json', (c) => M._kh_start(c, canvas.width, canvas.height));
+    timings.build = performance.now() - t1;
+    timings.start = performance.now() - started;
+    if (rc !== 0) { fail('The game could not start: its pictures could not be read.'); return; }
+    listen();
+    // What tests and curious players can ask the running game.
+    const logLines = [];
+    window.kelmoor = {
+      // One state line; its log holds the lines written since the previous dump.
+      dump() {
+        const d = JSON.parse(M.UTF8ToString(M._kh_dump()));
+        logLines.push(...d.log);
+        return d;
+      },
+      // Every log line so far.
+      log() { this.dump(); return logLines.slice(); },
+      bounds: (path) => withString(path, (p) => JSON.parse(M.UTF8ToString(M._kh_bounds(p)))),
+      // True when the object shows, false when hidden, null when there is none.
+      shown: (path) => withString(path, (p) => ({ 1: true, 0: false })[M._kh_shown(p)] ?? null),
+      drawTimes(n) {
+        const t0 = performance.now();
+        for (let i = 0; i < n; i++) M._kh_draw();
+        return (performance.now() - t0) / n;
+      },
+      frames: () => draw.frames,
+      timings: () => ({ ...timings }),
+    };
+    requestAnimationFrame(frame);
+  }
+  start().catch((e) => {
+    console.error(e);
+    fail(navigator.onLine ? 'The game could not be loaded: ' + e.message
+                          : 'The game could not be loaded: this device is offline. Connect to the network and reload the page.');
+  });
+})();

@@ -1,0 +1,262 @@
+// The browser build's entry points. The page (kelmoor.js) loads the art into the virtual
+// file system, then calls kh_start; from then on it calls kh_frame from
+// requestAnimationFrame with the time since the last frame, and forwards pointer, key,
+// lifecycle and network events. Time is the page's: nothing here reads a clock.
+//
+// Sections: the session; start and frames; input and lifecycle; the dump.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "art/art_loader.h"
+#include "frontends/web/canvas_painter.h"
+#include "frontends/web/web_services.h"
+#include "shell/game_host.h"
+
+namespace kh::web {
+
+namespace {
+
+constexpr double kLongestStepMs = 250;  // a stall (a hidden tab, a debugger) counts as this
+
+// ---- the session ----
+// The browser's services and the game built on them; the game goes first.
+struct Session {
+  WebSound sound;
+  DebugLog log{true};
+  WebStoreProvider stores{&log};
+  WebNetwork network;
+  WebApp app;
+  std::unique_ptr<GameHost> host;
+  CanvasPainter painter;
+  double carry = 0;           // fractions of a millisecond not yet given to the runtime
+  int width = 0, height = 0;  // the canvas in device pixels
+  bool redraw = true;         // the canvas changed size or was cleared
+  bool active = true;         // what the game was last told
+  std::size_t logShown = 0;   // log lines already in a dump
+
+  Session(const HostOptions& o, std::shared_ptr<const SymbolLibrary> art) {
+    host = std::make_unique<GameHost>(o, Services{&sound, &stores, &network, &app, &log, nullptr}, std::move(art));
+    host->start();
+  }
+  ~Session() { host.reset(); }
+};
+
+std::unique_ptr<Session> session;
+// The art read so far, file by file, before the game starts.
+std::shared_ptr<SymbolLibrary> art;
+
+Json readConfig(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return Json::object();
+  Json cfg = Json::parse(in, nullptr, false);
+  if (cfg.is_object()) return cfg;
+  std::cerr << "kelmoor: " << file << " is not a JSON object; using built-in settings\n";
+  return Json::object();
+}
+
+std::string dumpText;
+
+}  // namespace
+
+}  // namespace kh::web
+
+using kh::web::session;
+
+extern "C" {
+
+// ---- start and frames ----
+
+// Reads one art file. The page reads them one at a time, giving the browser its turn in
+// between, so the page stays responsive while the art is parsed. Files are read as the
+// desktop reads its art directory: the *.json files, in name order. Returns 0, or 1 when
+// the file cannot be read (the reason is on stderr).
+EMSCRIPTEN_KEEPALIVE int kh_art_add(const char* file) {
+  using kh::web::art;
+  std::filesystem::path path = file;
+  if (path.extension() != ".json") return 0;
+  if (!art) art = std::make_shared<kh::SymbolLibrary>();
+  try {
+    // Read whole, then parsed: much quicker here than parsing from the file stream.
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw kh::ArtError(path.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    kh::Json doc = kh::Json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) throw kh::ArtError(path.string() + ": not JSON");
+    kh::addArt(*art, doc, path.filename().string());
+  } catch (const std::exception& e) {
+    std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+// Builds the game on the art read so far and the settings in configFile. Returns 0, or 1
+// when the art is incomplete (the reason is on stderr).
+EMSCRIPTEN_KEEPALIVE int kh_start(const char* configFile, int width, int height) {
+  using kh::web::art;
+  kh::HostOptions o;
+  o.ads = "none";
+  o.config = kh::web::readConfig(configFile);
+  try {
+    if (!art) throw kh::ArtError("no art files");
+    kh::finishArt(*art);
+    session = std::make_unique<kh::web::Session>(o, std::move(art));
+  } catch (const kh::ArtError& e) {
+    std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "kelmoor: the game cannot start: " << e.what() << "\n";
+    return 1;
+  }
+  session->width = width;
+  session->height = height;
+  return 0;
+}
+
+// Advances the game by the time since the last frame (capped as on the desktop) and draws
+// the stage when it changed. Returns 1 when it drew, 0 when not, -1 once the game quit.
+EMSCRIPTEN_KEEPALIVE int kh_frame(double elapsedMs) {
+  if (!session) return -1;
+  if (session->app.quitRequested()) return -1;
+  kh::Runtime& rt = session->host->runtime();
+  double step = std::clamp(elapsedMs, 0.0, kh::web::kLongestStepMs) + session->carry;
+  auto whole = static_cast<std::int64_t>(step);
+  session->carry = step - double(whole);
+  if (whole > 0) rt.advance(whole);
+  if (session->app.quitRequested()) return -1;
+  bool changed = rt.takeStageChanged();
+  if (!changed && !session->redraw) return 0;
+  session->redraw = false;
+  session->painter.draw(rt, session->width, session->height);
+  return 1;
+}
+
+// Draws the stage now, whatever changed; returns nothing (used to time drawing).
+EMSCRIPTEN_KEEPALIVE void kh_draw() {
+  if (session) session->painter.draw(session->host->runtime(), session->width, session->height);
+}
+
+// The canvas's size in device pixels changed (the window, the pixel ratio).
+EMSCRIPTEN_KEEPALIVE void kh_resize(int width, int height) {
+  if (!session) return;
+  session->width = width;
+  session->height = height;
+  session->redraw = true;
+}
+
+// ---- input and lifecycle ----
+
+// A pointer event at a point given as fractions of the canvas (the stage is stretched
+// over all of it): 0 down, 1 up, 2 move.
+EMSCRIPTEN_KEEPALIVE void kh_pointer(int kind, double fx, double fy) {
+  if (!session) return;
+  kh::Runtime& rt = session->host->runtime();
+  kh::Point p{fx * rt.stageWidth(), fy * rt.stageHeight()};
+  if (kind == 0) rt.pointerDown(p);
+  else if (kind == 1) rt.pointerUp(p);
+  else rt.pointerMove(p);
+}
+
+// A device key: 0 back, 1 menu, 2 search. Returns 1 when the game took it (its default
+// action suppressed), 0 when not: an unsuppressed back quits the game.
+EMSCRIPTEN_KEEPALIVE int kh_key(int key) {
+  if (!session) return 0;
+  kh::DeviceKey k = key == 1 ? kh::DeviceKey::Menu : key == 2 ? kh::DeviceKey::Search : kh::DeviceKey::Back;
+  return session->host->runtime().pressKey(k) ? 1 : 0;
+}
+
+// The page was hidden (0) or shown again (1).
+EMSCRIPTEN_KEEPALIVE void kh_active(int on) {
+  if (!session || bool(on) == session->active) return;
+  session->active = on;
+  kh::Runtime& rt = session->host->runtime();
+  if (on) rt.activate();
+  else rt.deactivate();
+  session->redraw = true;
+}
+
+// The browser went online or offline.
+EMSCRIPTEN_KEEPALIVE void kh_network_changed() {
+  if (!session) return;
+  session->host->runtime().dispatch([] { session->network.changed.emit(); });
+}
+
+// ---- the dump ----
+// One state line as JSON, like the headless driver's dump, with the store's state and the
+// log lines written since the previous dump.
+EMSCRIPTEN_KEEPALIVE const char* kh_dump() {
+  if (!session) return "null";
+  const kh::Runtime& rt = session->host->runtime();
+  kh::Json d;
+  d["t"] = rt.now();
+  d["screen"] = session->host->screen();
+  d["input"] = rt.inputEnabled();
+  d["quit"] = session->app.quitRequested();
+  d["shell"] = session->host->shellState();
+  d["level"] = session->host->levelState();
+  d["storage"] = session->stores.keeping() ? "kept" : "refused: " + session->stores.refusal();
+  const auto& all = session->log.all();
+  kh::Json log = kh::Json::array();
+  for (std::size_t i = session->logShown; i < all.size(); ++i) log.push_back(all[i]);
+  session->logShown = all.size();
+  d["log"] = log;
+  kh::web::dumpText = d.dump();
+  return kh::web::dumpText.c_str();
+}
+
+namespace kh::web {
+namespace {
+// The object at a dot-separated path of instance names from the root, or null.
+ClipPtr find(const char* path);
+}  // namespace
+}  // namespace kh::web
+
+// The stage-unit bounds of the object at a dot-separated path of instance names from the
+// root, as "[left,top,right,bottom]", or "null" when there is none. Lets tests tap an
+// object where it shows.
+EMSCRIPTEN_KEEPALIVE const char* kh_bounds(const char* path) {
+  kh::ClipPtr c = kh::web::find(path);
+  if (!c) return "null";
+  kh::Rect r = c->stageBounds();
+  kh::web::dumpText = kh::Json::array({r.left, r.top, r.right, r.bottom}).dump();
+  return kh::web::dumpText.c_str();
+}
+
+// 1 when the object at a path shows (it and every parent visible), 0 when not, -1 when
+// there is none.
+EMSCRIPTEN_KEEPALIVE int kh_shown(const char* path) {
+  kh::ClipPtr c = kh::web::find(path);
+  if (!c) return -1;
+  for (const kh::Clip* p = c.get(); p; p = p->parent())
+    if (!p->visible()) return 0;
+  return 1;
+}
+
+}  // extern "C"
+
+namespace kh::web {
+namespace {
+ClipPtr find(const char* path) {
+  if (!session) return nullptr;
+  ClipPtr c = session->host->runtime().root();
+  std::string p = path;
+  std::size_t start = 0;
+  while (c && start <= p.size() && !p.empty()) {
+    std::size_t dot = p.find('.', start);
+    std::string name = p.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    c = c->child(name);
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return c;
+}
+}  // namespace
+}  // namespace kh::web

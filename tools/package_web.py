@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Puts the browser build's site together.
+
+    tools/package_web.py --wasm DIR --assets DIR --page DIR --config FILE --out DIR
+
+DIR of --wasm holds kelmoor.js and kelmoor.wasm (the emscripten link); --assets is a
+native build's assets directory (what the art generator and the sound tool wrote: every
+file of its art/ and sounds/ folders is taken, whatever its name); --page holds the
+page's own files (index.html, kelmoor-page.js, sw.js, manifest.webmanifest).
+
+The site gets: the art, JSON files minified (and large ones split into parts of whole
+symbols, so that the page can parse them in short turns); the sounds, WAV files encoded as Ogg Vorbis
+and MP3 (the WAV is kept for browsers with neither); the fonts as Latin WOFF2 subsets;
+the icons; assets.json, which lists all of it for the page; and sw.js with the list of
+files to keep offline and a version that changes with any of them.
+"""
+import argparse
+import hashlib
+import json
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+FONTS = {"sans.woff2": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+         "sans-bold.woff2": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}
+# Latin letters, punctuation, arrows and the few symbols the art writes.
+UNICODES = "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201F,U+2022,U+2026,U+2190-2193,U+2212,U+25B2-25BC,U+2713,U+2715"
+
+
+def run(cmd):
+    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def fresh(target, *sources):
+    """True when target exists and is newer than every source."""
+    return target.exists() and all(target.stat().st_mtime >= s.stat().st_mtime for s in sources)
+
+
+# The page parses the art a file at a time, giving the browser its turn in between; files
+# are split into parts of about this many bytes so that no turn is long.
+ART_PART_BYTES = 16000
+
+
+def split_art(stem, doc):
+    """The art document as (file name, document) parts of whole symbols, in name order.
+    Symbols may sit in any file of the art, so parts load like the document they come from."""
+    symbols = doc.get("symbols") if isinstance(doc, dict) else None
+    if not isinstance(symbols, dict) or len(json.dumps(doc, separators=(",", ":"))) <= ART_PART_BYTES:
+        return [(stem + ".json", doc)]
+    head = {k: v for k, v in doc.items() if k != "symbols"}
+    parts, current, size = [], {}, 0
+    for key, value in symbols.items():
+        n = len(json.dumps(value, separators=(",", ":")))
+        if current and size + n > ART_PART_BYTES:
+            parts.append(current)
+            current, size = {}, 0
+        current[key] = value
+        size += n
+    parts.append(current)
+    return [("%s.part%02d.json" % (stem, i + 1), dict(head, symbols=part)) for i, part in enumerate(parts)]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--wasm", required=True, type=Path)
+    ap.add_argument("--assets", required=True, type=Path)
+    ap.add_argument("--page", required=True, type=Path)
+    ap.add_argument("--config", required=True, type=Path)
+    ap.add_argument("--out", required=True, type=Path)
+    a = ap.parse_args()
+    out = a.out
+    out.mkdir(parents=True, exist_ok=True)
+
+    # The game and its page.
+    for name in ("kelmoor.js", "kelmoor.wasm"):
+        shutil.copy2(a.wasm / name, out / name)
+    for f in a.page.iterdir():
+        if f.is_file() and f.name != "sw.js":
+            shutil.copy2(f, out / f.name)
+    shutil.copy2(a.config, out / "config.json")
+
+    # The art: every file the generator wrote, JSON without its indentation, all packed
+    # into one download (art.pack) that the page unpacks into the game's files.
+    if (out / "art").exists():
+        shutil.rmtree(out / "art")
+    pack = bytearray()
+    parts = []
+    def add(name, data):
+        parts.append({"name": name, "offset": len(pack), "length": len(data)})
+        pack.extend(data)
+    for f in sorted((a.assets / "art").iterdir()):
+        if not f.is_file():
+            continue
+        if f.suffix != ".json":
+            add(f.name, f.read_bytes())
+            continue
+        with f.open() as src:
+            doc = json.load(src)
+        for name, part in split_art(f.stem, doc):
+            add(name, json.dumps(part, separators=(",", ":"), ensure_ascii=False).encode())
+    (out / "art.pack").write_bytes(bytes(pack))
+    art = {"file": "art.pack", "size": len(pack), "parts": parts}
+
+    # The sounds: every file of the folder, named after the sound it holds.
+    snd_out = out / "sounds"
+    snd_out.mkdir(exist_ok=True)
+    sounds = {}
+    for f in sorted((a.assets / "sounds").iterdir()):
+        if not f.is_file():
+            continue
+        kinds = sounds.setdefault(f.stem, {})
+        ext = f.suffix.lstrip(".").lower()
+        shutil.copy2(f, snd_out / f.name)
+        kinds[ext] = "sounds/" + f.name
+        if ext == "wav":
+            ogg, mp3 = snd_out / (f.stem + ".ogg"), snd_out / (f.stem + ".mp3")
+            if not fresh(ogg, f):
+                run(["oggenc", "-Q", "-q", "3", "-o", str(ogg), str(f)])
+            if not fresh(mp3, f):
+                run(["lame", "--quiet", "-V", "5", str(f), str(mp3)])
+            kinds["ogg"] = "sounds/" + ogg.name
+            kinds["mp3"] = "sounds/" + mp3.name
+
+    # The fonts, as small Latin subsets.
+    font_out = out / "fonts"
+    font_out.mkdir(exist_ok=True)
+    for name, ttf in FONTS.items():
+        target = font_out / name
+        if not fresh(target, Path(ttf)):
+            run([sys.executable, "-m", "fontTools.subset", ttf, "--unicodes=" + UNICODES, "--flavor=woff2",
+                 "--layout-features=kern,liga", "--output-file=" + str(target)])
+
+    # The icons, drawn by our own tool.
+    icon_out = out / "icons"
+    tool = Path(__file__).with_name("make_icons.py")
+    if not fresh(icon_out / "icon-512.png", tool):
+        run([sys.executable, str(tool), str(icon_out)])
+
+    (out / "assets.json").write_text(json.dumps({
+        "glue": "kelmoor.js",
+        "wasm": {"file": "kelmoor.wasm", "size": (out / "kelmoor.wasm").stat().st_size},
+        "config": "config.json",
+        "art": art,
+        "sounds": sounds,
+    }, indent=1))
+
+    # What the offline copy keeps: everything but the fallback sound formats, which only
+    # browsers without Ogg Vorbis fetch (and then keep as they fetch them).
+    keep = []
+    for f in sorted(out.rglob("*")):
+        rel = f.relative_to(out).as_posix()
+        if not f.is_file() or rel == "sw.js" or (rel.startswith("sounds/") and not rel.endswith(".ogg")):
+            continue
+        keep.append(rel)
+    digest = hashlib.sha256()
+    for rel in keep:
+        digest.update(rel.encode())
+        digest.update((out / rel).read_bytes())
+    sw = (a.page / "sw.js").read_text()
+    sw = sw.replace("__VERSION__", digest.hexdigest()[:16]).replace("__PRECACHE__", json.dumps(["./"] + keep, indent=1))
+    (out / "sw.js").write_text(sw)
+
+
+if __name__ == "__main__":
+    main()
