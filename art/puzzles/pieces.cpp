@@ -209,6 +209,7 @@ std::string dialSymbol(int faces) { return faces == 2 ? "puz_switch" : "puz_dial
 std::string buttonSymbol(int k) { return "puz_press" + std::to_string(k); }
 std::string gemSymbol(int i) { return "puz_gem" + std::to_string(i); }
 std::string seatSymbol(int i) { return "puz_seat" + std::to_string(i); }
+std::string tickSymbol() { return "puz_tick"; }
 
 namespace {
 void gem(const Pen& p, int i, double r) {
@@ -246,6 +247,10 @@ void buildPieces(Doc& d) {
     Pen(sym).during(3).add({circle(30, -30, 15, "#8c1c24").stroke("#ffffff", 2.5), line(24, -36, 36, -24, "#ffffff", 4),
                             line(36, -36, 24, -24, "#ffffff", 4)});
   }
+  // The tick a swap tile wears in its corner while it glows as right: the same news as the
+  // glow's colour, in a shape, for players who cannot tell the colours apart.
+  d.symbol(tickSymbol()).frames(1).add({circle(0, 0, 12, "#1c3a2a").stroke("#ffffff", 2.5),
+                                        line(-6, 0, -2, 5, "#ffffff", 3.5), line(-2, 5, 7, -6, "#ffffff", 3.5)});
   for (int i = 1; i <= 4; ++i) {
     gem(Pen(d.symbol(gemSymbol(i)).frames(1)), i, 16);
     Symbol& seat = d.symbol(seatSymbol(i)).frames(1);
