@@ -209,6 +209,7 @@ std::string dialSymbol(int faces) { return faces == 2 ? "puz_switch" : "puz_dial
 std::string buttonSymbol(int k) { return "puz_press" + std::to_string(k); }
 std::string gemSymbol(int i) { return "puz_gem" + std::to_string(i); }
 std::string seatSymbol(int i) { return "puz_seat" + std::to_string(i); }
+std::string tickSymbol() { return "puz_tick"; }
 
 namespace {
 void gem(const Pen& p, int i, double r) {
@@ -236,7 +237,20 @@ void buildPieces(Doc& d) {
     Symbol& sym = d.symbol(dialSymbol(2)).frames(2);
     for (int f = 1; f <= 2; ++f) switchFace(Pen(sym).during(f), f);
   }
-  for (int k = 1; k <= 3; ++k) pressButton(Pen(d.symbol(buttonSymbol(k)).frames(1)), k);
+  // An ordered lock's buttons: frame 1 at rest, 2 a right press (a tick), 3 a wrong one (a
+  // cross), beside the green and red glows, for players who cannot tell those apart.
+  for (int k = 1; k <= 3; ++k) {
+    Symbol& sym = d.symbol(buttonSymbol(k)).frames(3);
+    pressButton(Pen(sym), k);
+    Pen(sym).during(2).add({circle(30, -30, 15, "#1e6b34").stroke("#ffffff", 2.5), line(23, -30, 28, -24, "#ffffff", 4),
+                            line(28, -24, 38, -37, "#ffffff", 4)});
+    Pen(sym).during(3).add({circle(30, -30, 15, "#8c1c24").stroke("#ffffff", 2.5), line(24, -36, 36, -24, "#ffffff", 4),
+                            line(36, -36, 24, -24, "#ffffff", 4)});
+  }
+  // The tick a swap tile wears in its corner while it glows as right: the same news as the
+  // glow's colour, in a shape, for players who cannot tell the colours apart.
+  d.symbol(tickSymbol()).frames(1).add({circle(0, 0, 12, "#1c3a2a").stroke("#ffffff", 2.5),
+                                        line(-6, 0, -2, 5, "#ffffff", 3.5), line(-2, 5, 7, -6, "#ffffff", 3.5)});
   for (int i = 1; i <= 4; ++i) {
     gem(Pen(d.symbol(gemSymbol(i)).frames(1)), i, 16);
     Symbol& seat = d.symbol(seatSymbol(i)).frames(1);

@@ -3,8 +3,9 @@
 // level's close-up places as its child `puz`, centred on the close-up (about 450, 260).
 //
 // A swap picture holds the tiles m1 ... m<N> (with lock on match also the markers c<i>
-// and their seats s<i>). A lock picture holds the dials (or buttons) c1 ... c<N> and
-// follows the close-up through its labels:
+// and their seats s<i>; with correct marks the hidden corner ticks ok<i>, one per tile).
+// A lock picture holds the dials (or buttons) c1 ... c<N> and follows the close-up
+// through its labels:
 //   "shut"     the cover closed, with the tap area clickmc over it;
 //   "face"     the dials;
 //   "opening"  the cover lifts away (kOpeningFrames frames; give the close-up's opening
@@ -53,5 +54,6 @@ std::string dialSymbol(int faces);    // a switch for two faces
 std::string buttonSymbol(int k);
 std::string gemSymbol(int i);         // marker of lock on match
 std::string seatSymbol(int i);        // the marker set in its seat
+std::string tickSymbol();             // the corner tick of a tile that is right
 
 }  // namespace art::puzzles

@@ -62,6 +62,7 @@ struct SwapArt {
   TileSet set;
   Spots homes;
   double scale = 1;
+  bool ticks = false;  // correct marks: a corner tick ok<i> over each tile, hidden
 };
 
 Symbol& swapPicture(Doc& d, const SwapArt& a, const std::function<void(const Pen&)>& under = {}) {
@@ -73,6 +74,12 @@ Symbol& swapPicture(Doc& d, const SwapArt& a, const std::function<void(const Pen
     auto [x, y] = a.homes[i];
     s.child("m" + std::to_string(i + 1), tileSymbol(a.set), x, y).scale(a.scale);
   }
+  // After the tiles, so that a tick sits above its own tile's top right corner.
+  if (a.ticks)
+    for (std::size_t i = 0; i < a.homes.size(); ++i) {
+      auto [x, y] = a.homes[i];
+      s.child("ok" + std::to_string(i + 1), tickSymbol(), x + tile / 2 - 12, y - tile / 2 + 12).hidden();
+    }
   return s;
 }
 
@@ -104,7 +111,7 @@ void swapPictures(Doc& d) {
   {
     Spots homes = row(6, 90, -52);
     for (auto h : row(6, 90, 52)) homes.push_back(h);
-    swapPicture(d, {2, "Z_2_CLIP1", TileSet::Bloom, homes, 0.86}, [](const Pen& p) {
+    swapPicture(d, {2, "Z_2_CLIP1", TileSet::Bloom, homes, 0.86, true}, [](const Pen& p) {
       p.add({rrect(-275, -100, 550, 96, 16, "#2fae6a55"), rrect(-275, 4, 550, 96, 16, "#f07aa855")});
     });
   }

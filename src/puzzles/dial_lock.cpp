@@ -119,7 +119,7 @@ void DialLock::faceScript(const ClipPtr& c) {
     ClipPtr dl = dial(k);
     if (!dl) continue;
     dl->setProp("num", k);
-    if (d_.mode == DialDef::Dials) dl->gotoAndStop(1);
+    dl->gotoAndStop(1);  // a dial on its first face; an ordered button without its mark
     dl->clearGlows();
     dl->setButtonMode(true);
     dl->onTap(dialTapName(), [this](const PointerEvent& ev) { NUM_CHANGE_FUN(ev.currentTarget); }, o);
@@ -146,9 +146,11 @@ void DialLock::NUM_CHANGE_FUN(const ClipPtr& dl) {
   if (Count <= d_.count && k == d_.target[Count] && lc_->flag(d_.precondition)) {
     ++CheckCount;
     puzzle::onlyGlow(dl, d_.answerGlow);
+    if (dl->totalFrames() >= 3) dl->gotoAndStop(2);  // the tick beside the green
   } else {
     Count = CheckCount = 0;
     puzzle::onlyGlow(dl, d_.errorGlow);
+    if (dl->totalFrames() >= 3) dl->gotoAndStop(3);  // the cross beside the red
     lc_->DisabledFunc();
     lc_->rt().after(d_.errorBlockMs, [this] { RemGlowFun(); }, lc_->own());
   }
@@ -158,7 +160,10 @@ void DialLock::NUM_CHANGE_FUN(const ClipPtr& dl) {
 void DialLock::RemGlowFun() {
   lc_->EnabledFunc();
   for (int k = 1; k <= d_.count; ++k)
-    if (ClipPtr x = dial(k)) x->clearGlows();
+    if (ClipPtr x = dial(k)) {
+      x->clearGlows();
+      x->gotoAndStop(1);
+    }
 }
 
 void DialLock::solve() {
@@ -188,7 +193,10 @@ void DialLock::openingScript(const ClipPtr& c) {
   // The green glows of the right presses last until the lock opens.
   if (d_.mode == DialDef::Ordered)
     for (int k = 1; k <= d_.count; ++k)
-      if (ClipPtr x = dial(k)) x->clearGlows();
+      if (ClipPtr x = dial(k)) {
+        x->clearGlows();
+        x->gotoAndStop(1);
+      }
   follow(c, "opening", true);
 }
 

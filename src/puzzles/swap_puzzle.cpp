@@ -65,6 +65,19 @@ void SwapPuzzle::host(LevelController& lc, const ClipPtr& closeUp) {
   }, o);
 }
 
+// A tile's corner tick (ok<num> beside the tile in its picture) is shown exactly while the
+// tile wears its correct mark, so that "right" is told by a shape as well as a colour. Taps
+// pass through it to the tile below; it goes on top, since a tile that slid was raised.
+void SwapPuzzle::tick(const ClipPtr& t, bool on) {
+  Clip* board = t ? t->parent() : nullptr;
+  if (!board) return;
+  if (ClipPtr k = board->child("ok" + std::to_string(t->prop("num")))) {
+    k->setInputEnabled(false);
+    k->setVisible(on);
+    if (on) board->raiseToTop(k);
+  }
+}
+
 ClipPtr SwapPuzzle::piece(const std::string& name) const {
   ClipPtr h = holder_.lock();
   return h ? h->child(name) : nullptr;
@@ -118,6 +131,7 @@ void SwapPuzzle::Setup() {
     t->gotoAndStop(d_.initial[i]);
     t->clearGlows();
     t->setProp("num", i);
+    tick(t, false);
     tiles_[i].clip = t;
     tiles_[i].dx = t->x();
     tiles_[i].dy = t->y();
@@ -133,12 +147,14 @@ void SwapPuzzle::TileTap(const ClipPtr& t) {
   if (first_ == 0) {
     first_ = n;
     puzzle::onlyGlow(t, d_.selection);
+    tick(t, false);
     return;
   }
   const auto& mates = d_.partners[first_];
   if (std::find(mates.begin(), mates.end(), n) != mates.end()) {
     second_ = n;
     puzzle::onlyGlow(t, d_.selection);
+    tick(t, false);
     ClipPtr f = tile(first_);
     tiles_[first_].fm = f->currentFrame();
     tiles_[n].fm = t->currentFrame();
@@ -162,7 +178,10 @@ void SwapPuzzle::TileTap(const ClipPtr& t) {
   std::weak_ptr<Clip> f = tile(first_);
   std::uint64_t visit = visit_;
   lc_->rt().after(swap::kDeselectMs, [this, f, visit] {
-    if (ClipPtr c = f.lock()) c->clearGlows();
+    if (ClipPtr c = f.lock()) {
+      c->clearGlows();
+      tick(c, false);
+    }
     if (visit == visit_) first_ = 0;
     lc_->EnabledFunc();
   }, lc_->own());
@@ -177,11 +196,13 @@ void SwapPuzzle::SwapEnd(std::uint64_t visit) {
   if (f) {
     f->setPosition(tf.dx, tf.dy);
     f->clearGlows();
+    tick(f, false);
     f->gotoAndStop(tt.fm);
   }
   if (t) {
     t->setPosition(tt.dx, tt.dy);
     t->clearGlows();
+    tick(t, false);
     t->gotoAndStop(tf.fm);
   }
   lc_->EnabledFunc();
@@ -202,7 +223,10 @@ void SwapPuzzle::Check() {
     if (!right(i)) continue;
     ++count;
     for (const CorrectMark& m : d_.marks)
-      if (i >= m.first && i <= m.last) puzzle::onlyGlow(tile(i), m.glow);
+      if (i >= m.first && i <= m.last) {
+        puzzle::onlyGlow(tile(i), m.glow);
+        tick(tile(i), true);
+      }
   }
   if (count == n) solved();
 }
@@ -286,8 +310,12 @@ void SwapPuzzle::showSolved(const ClipPtr& closeUp) {
     t->offTap(d_.names.tileTap, lc_->own());
     t->setButtonMode(false);
     t->gotoAndStop(d_.lockOnMatch ? swap::kLockedFace : d_.target[i]);
+    t->setProp("num", i);
     for (const CorrectMark& m : d_.marks)
-      if (i >= m.first && i <= m.last) puzzle::onlyGlow(t, m.glow);
+      if (i >= m.first && i <= m.last) {
+        puzzle::onlyGlow(t, m.glow);
+        tick(t, true);
+      }
   }
   if (d_.lockOnMatch)
     for (int i = 1; i <= d_.tiles; ++i) {

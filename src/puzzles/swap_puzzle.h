@@ -109,6 +109,7 @@ class SwapPuzzle {
   };
   ClipPtr tile(int i) const;
   ClipPtr piece(const std::string& name) const;
+  static void tick(const ClipPtr& tile, bool on);
   bool right(int i) const;
   void solved();
   void lockTile(int i);

@@ -2,6 +2,7 @@
 // on the loaded art and by the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -299,6 +300,49 @@ TEST(SwapPuzzle, CorrectMarksGlowByRangeAndGiveWayToTheSelection) {
   // The next check marks it again.
   swapTiles(h, d, {2, 8});
   EXPECT_TRUE(glowsWith(h.piece("m1"), level2::Z_2_CLIP1_Greenglow));
+}
+
+// The corner tick tells "right" by shape, for players who cannot tell the glows' colours
+// apart: it shows exactly while its tile wears the mark, and a tap on it reaches the tile.
+TEST(SwapPuzzle, TheCornerTickFollowsTheCorrectMarkAndLetsTapsThrough) {
+  const SwapDef& d = level2::Z_2_CLIP1;
+  PuzzleHost h(d);
+  openPuzzle(h, d);
+  auto ticks = [&] {
+    std::vector<int> on;
+    for (int i = 1; i <= d.tiles; ++i) {
+      ClipPtr k = h.piece("ok" + std::to_string(i));
+      if (!k) return std::vector<int>{0};  // the picture lacks a tick
+      if (!k->visible()) continue;
+      // Drawn above its tile, which may have been raised for a slide.
+      const auto& kids = k->parent()->children();
+      auto at = [&](const ClipPtr& c) { return std::find(kids.begin(), kids.end(), c) - kids.begin(); };
+      on.push_back(at(k) > at(h.piece(tileName(i))) ? i : -i);
+    }
+    return on;
+  };
+  EXPECT_EQ(ticks(), std::vector<int>{});
+  swapTiles(h, d, {1, 7});
+  EXPECT_EQ(ticks(), (std::vector<int>{1, 7}));
+  // Tapped on its tick, the marked tile is selected: the tick goes with the mark.
+  ASSERT_TRUE(h.tapPiece("ok1"));
+  EXPECT_TRUE(glowsWith(h.piece("m1"), d.selection));
+  EXPECT_EQ(ticks(), std::vector<int>{7});
+  ASSERT_TRUE(h.tapPiece("m1"));
+  h.advance(swap::kDeselectMs);
+  EXPECT_EQ(ticks(), std::vector<int>{7});
+  swapTiles(h, d, {2, 8});
+  EXPECT_EQ(ticks(), (std::vector<int>{1, 2, 7, 8}));
+  // A new visit starts bare; the solved puzzle shows every tick with its glow.
+  leaveAndReturn(h);
+  EXPECT_EQ(ticks(), std::vector<int>{});
+  for (Move m : std::vector<Move>{{1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}}) swapTiles(h, d, m);
+  h.advance(d.successDelayMs + 2000);
+  ASSERT_TRUE(h.lc().flag(d.solvedFlag));
+  ASSERT_TRUE(h.down());
+  if (!h.closeUp()) h.openSpot();
+  ASSERT_EQ(h.label(), d.endLabel);
+  EXPECT_EQ(ticks(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 // ---- lock on match ----
