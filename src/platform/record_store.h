@@ -51,15 +51,9 @@ class MemoryRecordBackend : public RecordBackend {
   std::vector<std::string> keptAside;
 };
 
-class CheckedStore : public LocalStore {
+class CheckedStore : public ValueStore {
  public:
   CheckedStore(std::unique_ptr<RecordBackend> backend, DebugLog* log);
-  bool hasData() const override { return !values_.empty(); }
-  void clear() override { values_ = Json::object(); }
-  Json get(const std::string& key) const override { return values_.contains(key) ? values_[key] : Json(); }
-  bool has(const std::string& key) const override { return values_.contains(key); }
-  void set(const std::string& key, Json value) override { values_[key] = std::move(value); }
-  Json all() const override { return values_; }
   bool flush() override;
   void setAside(const std::string& why) override;
   bool fallBack(const std::string& why) override;
@@ -71,7 +65,6 @@ class CheckedStore : public LocalStore {
   void report(const std::string& line);
   std::unique_ptr<RecordBackend> backend_;
   DebugLog* log_;
-  Json values_ = Json::object();
   std::string onDisk_;  // the bytes of the current copy as last read or written ("" none)
   StoreStatus status_;
 };

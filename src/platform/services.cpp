@@ -42,18 +42,9 @@ std::vector<RecordingSound::Played> RecordingSound::take() {
 
 namespace {
 
-class MemoryStore : public LocalStore {
+class MemoryStore : public ValueStore {
  public:
-  bool hasData() const override { return !values_.empty(); }
-  void clear() override { values_ = Json::object(); }
-  Json get(const std::string& key) const override { return values_.contains(key) ? values_[key] : Json(); }
-  bool has(const std::string& key) const override { return values_.contains(key); }
-  void set(const std::string& key, Json value) override { values_[key] = std::move(value); }
-  Json all() const override { return values_; }
   bool flush() override { return true; }
-
- protected:
-  Json values_ = Json::object();
 };
 
 }  // namespace

@@ -113,6 +113,21 @@ class LocalStore {
   virtual StoreStatus status() const { return {}; }
 };
 
+// The values of a store held in memory as one JSON object; stores build on it and add how
+// (and whether) they reach the device.
+class ValueStore : public LocalStore {
+ public:
+  bool hasData() const override { return !values_.empty(); }
+  void clear() override { values_ = Json::object(); }
+  Json get(const std::string& key) const override { return values_.contains(key) ? values_[key] : Json(); }
+  bool has(const std::string& key) const override { return values_.contains(key); }
+  void set(const std::string& key, Json value) override { values_[key] = std::move(value); }
+  Json all() const override { return values_; }
+
+ protected:
+  Json values_ = Json::object();
+};
+
 class StoreProvider {
  public:
   virtual ~StoreProvider() = default;
