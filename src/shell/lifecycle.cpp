@@ -138,7 +138,7 @@ void MainClass::ETween2(const PointerEvent& ev) {
   onLoaderStart = false;
   BackPressed = false;
   offTap(ev.currentTarget, "ETween2");
-  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, -800);
+  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kDialogParkedY);
   exitDialogOpen_ = false;
   if (screen() == "a5")
     for (auto* o : {&Obj1, &Obj2, &Obj3})
@@ -169,7 +169,7 @@ void MainClass::ETween3(const PointerEvent& ev) {
   if (screen() == "a5" && GAME_STARTED)
     if (LevelController* c = firstController()) c->soundFun();
   offTap(ev.currentTarget, "ETween3");
-  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, -800);
+  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kDialogParkedY);
   exitDialogOpen_ = false;
 }
 
