@@ -240,6 +240,9 @@ class LevelController : public Room, public RoomState {
   void openDeeperView(const ClipPtr& closeUp) override { DOWN_CLIP = closeUp; }
   void closeDeeperView() override { DOWN_CLIP = nullptr; }
   void stepDown() override { DOWN_SET_FUN(); }
+  void runSceneScripts(int scene) override {
+    if (def_.sceneExtras) def_.sceneExtras(*this, scene);
+  }
   void inputOff() override { DisabledFunc(); }
   void inputOn() override { EnabledFunc(); }
   void playEffect(const std::string& name) override { playSound1(name); }

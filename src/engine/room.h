@@ -63,6 +63,9 @@ class Room {
   virtual void armSpots(const ClipPtr& sceneClip, int scene, int first, int last) = 0;
   // Binds spot n of scene s afresh: its frame scripts are registered again.
   virtual void bindSpot(int scene, int spot) = 0;
+  // Runs the level's own scripts of a scene (those no kind covers, such as lights that
+  // come on), as on entry to the scene.
+  virtual void runSceneScripts(int scene) = 0;
   // Shows the exit door in a scene picture; the door opens once its ready flag is set.
   virtual void showDoor(const ClipPtr& door) = 0;
   // The flag that makes the exit door open.

@@ -55,7 +55,7 @@ void LevelController::FRAME_FUN(int scene) {
 
 void LevelController::ZOOM_SHOTS_FUN(int scene) {
   for (int n = 1; n <= def_.spots[scene - 1]; ++n) bindSpot(scene, n);
-  if (def_.sceneExtras) def_.sceneExtras(*this, scene);
+  runSceneScripts(scene);
   if (def_.dropSelectionOnViewChange) {
     ObjectClickInventry();
     ObjectTakenOuterFun();
