@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levels/data/level_kits.h"
+#include "levels/data/placing.h"
 #include "levels/data/item_art.h"
 #include "levels/level1/study_spots.h"
 
@@ -31,14 +32,6 @@ Catalogue<TargetDrawing>& studyTargets() {
   return c;
 }
 
-Backing backingOf(const Entry& art) {
-  std::string b = art.text("backing");
-  if (b == "wall") return Backing::Wall;
-  if (b == "floor") return Backing::Floor;
-  if (b == "table") return Backing::Table;
-  art.fail("backing", "wants \"wall\", \"floor\" or \"table\", not \"" + b + "\"");
-}
-
 StudySpot placedSpot(const Entry& spot) {
   Entry a = spot.at("art");
   StudySpot s;
@@ -56,19 +49,11 @@ Draw clueOf(const Entry& art, const std::string& key) {
 
 namespace {
 
-// The one item a spot offers, or 0.
-int offered(const Entry& spot) {
-  if (!spot.has("offers")) return 0;
-  std::vector<int> items = spot.integers("offers");
-  if (items.size() != 1) spot.fail("offers", "the study's spots offer one item each");
-  return items[0];
-}
-
 StudySpot use(const Entry& spot) {
   StudySpot base = placedSpot(spot);
   Entry a = spot.at("art");
   UseArt u(spot.integer("needs"), a.box("hit"));
-  if (int item = offered(spot)) u.offering(item, a.point("pick"), a.point("inPicture"));
+  if (int item = offeredItem(spot)) u.offering(item, a.point("pick"), a.point("inPicture"));
   u.showing(clueOf(a));
   return useSpot(base.thing, base.place, base.backing, u);
 }
@@ -82,7 +67,7 @@ StudySpot swap(const Entry& spot) {
   s.puzzle = spot.instance();
   s.puzAt = a.point("puzzleAt", s.puzAt);
   s.puzScale = a.number("puzzleScale", 1);
-  s.reward = offered(spot);
+  s.reward = offeredItem(spot);
   s.inPicture = a.point("inPicture");
   if (a.has("target")) {
     TargetDrawing target = studyTargets().find(a, "target");
@@ -96,7 +81,7 @@ StudySpot lock(const Entry& spot) {
   StudySpot base = placedSpot(spot);
   Entry a = spot.at("art");
   return lockSpot(base.thing, base.place, base.backing,
-                  {.puzzle = spot.instance(), .reward = offered(spot), .inPicture = a.point("inPicture")});
+                  {.puzzle = spot.instance(), .reward = offeredItem(spot), .inPicture = a.point("inPicture")});
 }
 
 // A lock's dials on a card: {"card": "dials", "clueOf": "Z_3_CLIP2", "at": [x, y], "emblem": "floorSafe"}.

@@ -19,6 +19,7 @@
 #include "levels/close_up.h"
 #include "levels/data/catalogue.h"
 #include "levels/data/level_file.h"
+#include "levels/data/placing.h"
 #include "levels/level1/study_props.h"
 #include "levels/room_kit.h"
 
@@ -130,8 +131,6 @@ Catalogue<TargetDrawing>& studyTargets();       // a swap's "target": drawn from
 
 // A spot with the prop, place and backing its "art" object gives.
 StudySpot placedSpot(const Entry& spot);
-// The backing an "art" object names: "wall", "floor" or "table".
-Backing backingOf(const Entry& art);
 // The clue an "art" object's field `key` describes, or none.
 Draw clueOf(const Entry& art, const std::string& key = "clue");
 // The level clip of a level in the study's look: its items and inspect windows.
