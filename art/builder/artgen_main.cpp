@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
     art::levels::setLevelFiles(order);
     auto files = art::registry();
     for (const art::levels::LevelFile* f : order) {
-      if (!f->top().has("art")) continue;  // a level whose rooms are still C++ only
       const art::levels::LevelKit& kit = art::levels::kitOf(*f);
       std::string level = "level" + std::to_string(f->number());
       files.push_back({level + ".json", [f, &kit](art::Doc& d) { kit.level(d, *f); }});

@@ -21,6 +21,12 @@ class Catalogue {
     return *this;
   }
   bool has(const std::string& name) const { return items_.count(name) != 0; }
+  // The thing of a name the C++ itself uses.
+  const T& get(const std::string& name) const {
+    auto it = items_.find(name);
+    if (it == items_.end()) throw std::logic_error("no " + what_ + " is named \"" + name + "\"");
+    return it->second;
+  }
   // The thing named by the entry's field `key`.
   const T& find(const Entry& e, const std::string& key) const {
     std::string name = e.text(key);

@@ -68,7 +68,7 @@ const Catalogue<Icon>& iconsByName() {
 }  // namespace
 
 std::vector<int> clueValues(const Entry& clue, const std::string& key) {
-  Entry lock = clue.file().lock(clue.text(key));
+  Entry lock = clue.spotNamed(key);
   if (lock.has("solution")) return lock.integers("solution");  // dials, swap tiles
   if (lock.has("order")) return lock.integers("order");        // presses in order
   clue.fail(key, "names " + clue.text(key) + ", which has neither a \"solution\" nor an \"order\"");

@@ -13,10 +13,16 @@ std::string joined(const std::string& where, const std::string& key) { return wh
 }  // namespace
 
 void Entry::fail(const std::string& key, const std::string& what) const {
-  // "scene 2 spot 5.art.hit" reads better as "scene 2 spot 5: art.hit"
-  std::string w = joined(where_, key);
-  if (auto dot = w.find('.'); dot != std::string::npos && w.rfind("scene", 0) == 0) w[dot] = ':', w.insert(dot + 1, " ");
-  throw std::runtime_error(file_->path().string() + ": " + w + ": " + what);
+  // "levels/level1.json: scene 2 spot 5: art.hit: wants [x, y, w, h]"
+  std::string place = where_;
+  std::string field = key;
+  if (auto dot = place.find('.'); dot != std::string::npos) {
+    field = place.substr(dot + 1) + "." + key;
+    place = place.substr(0, dot);
+  }
+  std::string at = file_->path().string() + ": ";
+  if (!place.empty()) at += place + ": ";
+  throw std::runtime_error(at + field + ": " + what);
 }
 
 bool Entry::has(const std::string& key) const { return j_->is_object() && j_->contains(key) && !(*j_)[key].is_null(); }
@@ -127,6 +133,14 @@ std::vector<Entry> Entry::list(const std::string& key) const {
   return out;
 }
 
+Entry Entry::spotNamed(const std::string& key) const {
+  try {
+    return file_->lock(text(key));
+  } catch (const std::invalid_argument& e) {
+    fail(key, e.what());
+  }
+}
+
 // ---------------------------------------------------------------- the file
 
 LevelFile LevelFile::load(const std::filesystem::path& path) {
@@ -179,11 +193,10 @@ Entry LevelFile::lock(const std::string& instance) const {
   static const std::regex name(R"(^Z_([0-9]+)_CLIP([0-9]+)$)");
   std::smatch m;
   if (!std::regex_match(instance, m, name))
-    throw std::runtime_error(path_.string() + ": \"" + instance + "\" is not a puzzle's name (Z_<spot>_CLIP<scene>)");
+    throw std::invalid_argument("\"" + instance + "\" is not a puzzle's name (Z_<spot>_CLIP<scene>)");
   int s = std::stoi(m[2].str()), n = std::stoi(m[1].str());
   if (s < 1 || s > sceneCount() || n < 1 || n > spotCount(s))
-    throw std::runtime_error(path_.string() + ": no spot " + std::to_string(n) + " in scene " + std::to_string(s) +
-                             " for the puzzle " + instance);
+    throw std::invalid_argument("names " + instance + ", but scene " + std::to_string(s) + " has no spot " + std::to_string(n));
   return spot(s, n);
 }
 

@@ -49,6 +49,8 @@ class Entry {
   Box box(const std::string& key) const;              // [x, y, w, h]
   std::vector<Pt> points(const std::string& key) const;  // [[x, y], ...]
   std::vector<Entry> list(const std::string& key) const;  // an array of objects
+  // The spot of the puzzle the field names, "Z_<n>_CLIP<s>" (a clue's lock).
+  Entry spotNamed(const std::string& key) const;
 
   // Throws the error of this entry's field `key`.
   [[noreturn]] void fail(const std::string& key, const std::string& what) const;
@@ -77,7 +79,8 @@ class LevelFile {
   Entry spot(int s, int n) const;      // spot n of scene s
   Entry item(int k) const;             // item k is entry k - 1
 
-  // The spot of a puzzle instance named the way its clip is, Z_<n>_CLIP<s>.
+  // The spot of a puzzle instance named the way its clip is, Z_<n>_CLIP<s> (throws
+  // std::invalid_argument for a name that is not one, or names no spot).
   Entry lock(const std::string& instance) const;
 
  private:

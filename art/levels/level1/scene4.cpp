@@ -33,7 +33,6 @@ void fireplace(const Pen& p) {
 const char* kBallColour[] = {"", "#d2334a", "#3c6fd6", "#2fae6a", "#f0c040"};
 const char* kBallEdge[] = {"", "#6e1020", "#17306b", "#0f5230", "#8a6210"};
 constexpr int kStart[] = {0, 24, 19, 6, 1};   // where the balls lie when the lid comes off
-constexpr int kGoal[] = {0, 16, 15, 10, 9};   // where each must go
 
 Pt cellAt(int k) { return {390 + ((k - 1) % 6 - 2.5) * 64, 250 + ((k - 1) / 6 - 1.5) * 64}; }
 
@@ -42,7 +41,8 @@ void ball(const Pen& p, int i) {
          ellipse(-13, -15, 14, 9, "#ffffff80"), text(-22, -20, 44, 40, num(i), 22, pal::cream).bold()});
 }
 
-void board(const Pen& p, bool solved) {
+// The board; solved, every ball in its goal cell (goal[i - 1] for ball i).
+void board(const Pen& p, bool solved, const std::vector<int>& goal = {}) {
   p.add({rrect(206, 122, 368, 256, 20, "#3a0f12"), rrect(212, 128, 356, 244, 16, "#6e1f24").stroke("#b9822a", 3)});
   if (!solved) return;
   for (int k = 1; k <= 24; ++k) {
@@ -50,7 +50,7 @@ void board(const Pen& p, bool solved) {
     p.add(rrect(c.x - 28, c.y - 28, 56, 56, 10, "#4a1418"));
   }
   for (int i = 1; i <= 4; ++i) {
-    Pt c = cellAt(kGoal[i]);
+    Pt c = cellAt(goal[static_cast<std::size_t>(i - 1)]);
     ball(p.at(c.x, c.y), i);
   }
 }
@@ -58,10 +58,15 @@ void board(const Pen& p, bool solved) {
 StudySpot marbleTable(const Entry& spot) {
   StudySpot s = placedSpot(spot);
   const int needs = spot.integer("needs"), reward = spot.integer("offers");
+  // the board is drawn for four balls on six by four cells, each ball's goal marked
+  Entry grid = spot.at("grid");
+  if (grid.integer("cols") != 6 || grid.integer("rows") != 4) spot.fail("grid", "the marble table is six cells by four");
+  const std::vector<int> goal = spot.integers("goal");
+  if (goal.size() != 4) spot.fail("goal", "the marble table has four balls");
   s.pictureLooks = {0, 2, 3};
   s.pictureItems = {{3, reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 1, 0}, {2, 7, 1}, {8, 25, 2}};
-  s.dress = [needs, reward](CloseUp& c) {
+  s.dress = [needs, reward, goal](CloseUp& c) {
     constexpr int kUsing = 2, kUsed = 3, kPuzzle = 11, kSuccess = 12, kDone = 25;
     c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
     c.tap("clickmc", c.at(Box{6, 14, 128, 70}), 1, 1);
@@ -94,7 +99,7 @@ StudySpot marbleTable(const Entry& spot) {
       Pt at = cellAt(k);
       int goalOf = 0;
       for (int i = 1; i <= 4; ++i)
-        if (kGoal[i] == k) goalOf = i;
+        if (goal[static_cast<std::size_t>(i - 1)] == k) goalOf = i;
       c.symbol().child("c" + num(k), goalOf ? "L1_S4_cell_goal" + num(goalOf) : "L1_S4_cell", at.x, at.y).on(kPuzzle);
     }
     for (int i = 1; i <= 4; ++i) {
@@ -104,7 +109,7 @@ StudySpot marbleTable(const Entry& spot) {
     const Pt arrows[] = {{}, {700, 190}, {762, 250}, {700, 310}, {638, 250}};
     for (int j = 1; j <= 4; ++j) c.symbol().child("d" + num(j), "L1_S4_arrow" + num(j), arrows[j].x, arrows[j].y).on(kPuzzle);
     // success: the balls settle in the middle and the board gives way to a drawer
-    c.fadeIn("solved", [](const Pen& p) { board(p, true); }, kSuccess, kSuccess, kDone - 6).key(kSuccess, 0, 0, 1).key(kDone - 7, 0, 0, 0);
+    c.fadeIn("solved", [goal](const Pen& p) { board(p, true, goal); }, kSuccess, kSuccess, kDone - 6).key(kSuccess, 0, 0, 1).key(kDone - 7, 0, 0, 0);
     openCompartment(c, {390, 250}, kSuccess + 4, kDone, reward);
   };
   return s;

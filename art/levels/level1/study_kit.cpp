@@ -86,7 +86,7 @@ StudySpot lock(const Entry& spot) {
 
 // A lock's dials on a card: {"card": "dials", "clueOf": "Z_3_CLIP2", "at": [x, y], "emblem": "floorSafe"}.
 Draw dials(const Entry& clue) {
-  Entry lock = clue.file().lock(clue.text("clueOf"));
+  Entry lock = clue.spotNamed("clueOf");
   std::optional<Thing> emblem;
   if (clue.has("emblem")) emblem = studyProps().find(clue, "emblem")();
   return dialCard(clue.point("at"), lock.integer("faces"), clueValues(clue), emblem ? &*emblem : nullptr);

@@ -91,7 +91,7 @@ CellarSpot lock(const Entry& spot) {
 // A lock's dials on a card under a line of words:
 // {"card": "dials", "clueOf": "Z_5_CLIP4", "at": [x, y], "title": "the strongbox by the sink"}.
 Draw dials(const Entry& clue) {
-  Entry lock = clue.file().lock(clue.text("clueOf"));
+  Entry lock = clue.spotNamed("clueOf");
   return dialCard(clue.point("at"), lock.integer("faces"), clueValues(clue), clue.text("title"));
 }
 

@@ -105,7 +105,7 @@ CellarSpot switchSpot(const Entry& spot) {
 CellarSpot board(const Entry& spot) {
   CellarSpot s = placedSpot(spot);
   Entry a = spot.at("art");
-  const int faces = spot.file().lock(a.text("clueOf")).integer("faces");
+  const int faces = a.spotNamed("clueOf").integer("faces");
   s.dress = [faces, values = clueValues(a), title = a.text("title")](CloseUp& c) {
     c.stage(1, 1).add({rect(200, 90, 500, 250, "#2c3a32"), rect(200, 90, 500, 250).stroke("#6b4428", 10),
                        text(200, 100, 500, 36, title, 24, "#e8e8e0")});

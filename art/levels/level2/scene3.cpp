@@ -41,7 +41,7 @@ CellarSpot radio(const Entry& spot) {
   Entry a = spot.at("art");
   const std::vector<int> values = clueValues(a);
   if (values.size() != 3) a.fail("clueOf", "the radio plays three numbers");
-  const int faces = spot.file().lock(a.text("clueOf")).integer("faces");
+  const int faces = a.spotNamed("clueOf").integer("faces");
   s.pictureLooks = {0, 1, 2};
   s.closeLooks = {{1, kView - 1, 0}, {kView, kEnd, 1}};
   s.dress = [needs = spot.integer("needs"), values, faces](CloseUp& c) {
