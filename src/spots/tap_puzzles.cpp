@@ -1,0 +1,357 @@
+// The clue spot, the order-tap spots and the ball-puzzle spot.
+#include "spots/tap_puzzles.h"
+
+#include "spots/spot_kit.h"
+
+namespace kh::spots {
+
+// ---------------------------------------------------------------- clue spot
+
+void ClueSpot::sceneView(LevelController&, const ClipPtr& spot) {
+  if (ClipPtr pic = pictureOf(spot)) pic->gotoAndStop("a1");
+}
+
+void ClueSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr close = closeUpOf(spot);
+  LevelController* c = &lc;
+  // A stage rests on its label with a tap waiting that plays the next stage.
+  auto rest = [c](const std::string& label, const std::string& handler, const std::string& next) {
+    return [c, label, handler, next](const ClipPtr& cu) {
+      cu->gotoAndStop(label);
+      c->EnabledFunc();
+      armClick(*c, cu, handler, [next](const ClipPtr& open) { open->gotoAndPlay(next); });
+    };
+  };
+  auto playing = [c](const ClipPtr&) { c->DisabledFunc(); };
+  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+    cu->gotoAndStop("a1");
+    armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
+  });
+  onLabel(lc, close, "a2", playing);
+  onLabel(lc, close, "a3", rest("a3", d_.name + "_CLICK1", "a4"));
+  onLabel(lc, close, "a4", playing);
+  onLabel(lc, close, "a5", rest("a5", d_.name + "_CLICK2", "a6"));
+  onLabel(lc, close, "a6", playing);
+  onLabel(lc, close, "a7", rest("a7", d_.name + "_CLICK3", "a8"));
+  onLabel(lc, close, "a8", playing);
+  onLabel(lc, close, "a9", [this, c](const ClipPtr& cu) {
+    cu->gotoAndStop("a1");  // its script offers the first stage again
+    c->EnabledFunc();
+    c->setFlag(d_.clueFlag);
+  });
+}
+
+// ---------------------------------------------------------------- order-tap spots
+
+void OrderTapSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+  if (lc.flag(d_.solvedFlag))
+    showPicture(lc, pictureOf(spot), "a2", d_.offers);
+  else
+    showPicture(lc, pictureOf(spot), "a1", 0);
+}
+
+void OrderTapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr close = closeUpOf(spot);
+  lc_ = &lc;
+  LevelController* c = &lc;
+  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.solvedFlag)) {
+      cu->gotoAndStop("a4");
+      return;
+    }
+    cu->gotoAndStop("a1");
+    armClick(*c, cu, d_.name + "_CLICK", [this, c](const ClipPtr& open) {
+      if (d_.mode == OrderTapDef::Counting) c->DOWN_CLIP = open;
+      open->gotoAndStop("a2");
+    });
+  });
+  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.solvedFlag)) {
+      cu->gotoAndStop("a4");
+      return;
+    }
+    cu->gotoAndStop("a2");
+    if (d_.mode == OrderTapDef::Counting) c->EnabledFunc();
+    StartFun(cu);
+  });
+  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
+    c->DisabledFunc();
+    c->setFlag(d_.solvedFlag);
+    if (d_.mode == OrderTapDef::Counting) c->DOWN_CLIP = nullptr;
+  });
+  onLabel(lc, close, "a4", [this, c](const ClipPtr& cu) {
+    cu->gotoAndStop("a4");
+    c->EnabledFunc();
+    if (d_.offers) c->SINGLE_OBJECT_PROC_FUN(cu, {d_.offers});
+  });
+}
+
+ClipPtr OrderTapSpot::button(int k) const { return below(close_.lock(), "c" + num(k)); }
+
+void OrderTapSpot::StartFun(const ClipPtr& closeUp) {
+  close_ = closeUp;
+  last_.reset();
+  CLICK_COUNT = 0;
+  ORDER_COUNT = 0;
+  for (int k = 1; k <= d_.buttons; ++k) {
+    ClipPtr b = button(k);
+    if (!b) continue;
+    b->gotoAndStop(1);
+    b->clearGlows();
+    b->setProp("num", k);
+    b->setButtonMode(true);
+    b->onTap(d_.clickFun, [this](const PointerEvent& ev) { click(ev.currentTarget); }, lc_->own());
+  }
+}
+
+bool OrderTapSpot::right(const ClipPtr& b) const {
+  // Taps past the end of the order never count.
+  return CLICK_COUNT <= orderLength() && d_.order[static_cast<std::size_t>(CLICK_COUNT)] == b->prop("num") && lc_->flag(d_.precondition);
+}
+
+void OrderTapSpot::click(const ClipPtr& b) {
+  if (!b) return;
+  last_ = b;
+  std::weak_ptr<Clip> weak = b;
+  if (d_.mode == OrderTapDef::Strict) {
+    lc_->DisabledFunc();
+    puzzle::onlyGlow(b, d_.glow);
+    lc_->rt().after(d_.glowMs, [this, weak] {
+      lc_->EnabledFunc();
+      ClipPtr tapped = weak.lock();
+      if (tapped && puzzle::shows(close_.lock(), "a2")) judge(tapped);
+    }, lc_->own());
+    return;
+  }
+  // Counting: the tap glows a moment and is judged at once.
+  b->gotoAndStop(1);
+  puzzle::onlyGlow(b, d_.glow);
+  lc_->DisabledFunc();
+  lc_->rt().after(d_.glowMs, [this, weak] {
+    lc_->EnabledFunc();
+    if (ClipPtr tapped = weak.lock()) tapped->clearGlows();
+  }, lc_->own());
+  ++CLICK_COUNT;
+  if (right(b)) ++ORDER_COUNT;
+  if (ORDER_COUNT == orderLength() && CLICK_COUNT == orderLength()) solved();
+}
+
+void OrderTapSpot::judge(const ClipPtr& b) {
+  b->clearGlows();
+  ++CLICK_COUNT;
+  if (right(b)) {
+    ++ORDER_COUNT;
+    b->gotoAndStop(2);
+    b->setButtonMode(false);
+    b->offTap(d_.clickFun, lc_->own());
+  } else {
+    if (ClipPtr sign = below(close_.lock(), "trymc")) sign->gotoAndStop(2);
+    lc_->DisabledFunc();
+    lc_->rt().after(d_.restartMs, [this] { tryAgain(); }, lc_->own());
+    return;
+  }
+  if (ORDER_COUNT == orderLength() && CLICK_COUNT == orderLength()) solved();
+}
+
+void OrderTapSpot::tryAgain() {
+  lc_->EnabledFunc();
+  ClipPtr close = close_.lock();
+  if (!puzzle::shows(close, "a2")) return;
+  if (ClipPtr sign = below(close, "trymc")) sign->gotoAndStop(1);
+  StartFun(close);
+}
+
+void OrderTapSpot::solved() {
+  for (int k = 1; k <= d_.buttons; ++k)
+    if (ClipPtr b = button(k)) {
+      b->setButtonMode(false);
+      b->offTap(d_.clickFun, lc_->own());
+    }
+  lc_->DisabledFunc();
+  lc_->setFlag(d_.solvedFlag);
+  lc_->playSound1("Solved");
+  lc_->rt().after(d_.successMs, [weak = close_] {
+    if (ClipPtr c = weak.lock()) c->gotoAndPlay("a3");
+  }, lc_->own());
+}
+
+// ---------------------------------------------------------------- ball-puzzle spot
+
+std::vector<std::vector<std::vector<int>>> gridMoves(int cols, int rows) {
+  // A direction table: entry k is {k + step}, or nothing where the move would leave the
+  // grid or wrap round its edge.
+  auto moves = [cols, rows](int dRow, int dCol) {
+    std::vector<std::vector<int>> t(static_cast<std::size_t>(cols * rows) + 1);
+    for (int k = 1; k <= cols * rows; ++k) {
+      int row = (k - 1) / cols + dRow, col = (k - 1) % cols + dCol;
+      if (row >= 0 && row < rows && col >= 0 && col < cols) t[static_cast<std::size_t>(k)] = {row * cols + col + 1};
+    }
+    return t;
+  };
+  return {{}, moves(-1, 0), moves(0, 1), moves(1, 0), moves(0, -1)};
+}
+
+void BallSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr pic = pictureOf(spot);
+  if (lc.flag(d_.solvedFlag))
+    showPicture(lc, pic, "a3", d_.offers);
+  else
+    showPicture(lc, pic, lc.flag(d_.used) ? "a2" : "a1", 0);
+}
+
+void BallSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr close = closeUpOf(spot);
+  lc_ = &lc;
+  LevelController* c = &lc;
+  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.solvedFlag)) {
+      cu->gotoAndStop("a6");
+      return;
+    }
+    cu->gotoAndStop("a1");
+    armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndStop("a2"); });
+  });
+  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.used)) {
+      cu->gotoAndStop("a4");
+      return;
+    }
+    cu->gotoAndStop("a2");
+    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
+  });
+  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
+    c->DisabledFunc();
+    c->setFlag(d_.used);
+  });
+  onLabel(lc, close, "a4", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.solvedFlag)) {
+      cu->gotoAndStop("a6");
+      return;
+    }
+    cu->gotoAndStop("a4");
+    c->EnabledFunc();
+    setUp(cu);
+  });
+  onLabel(lc, close, "a5", [this, c](const ClipPtr&) {
+    c->DisabledFunc();
+    c->setFlag(d_.solvedFlag);
+    c->playSound1("Solved");
+  });
+  onLabel(lc, close, "a6", [this, c](const ClipPtr& cu) {
+    cu->gotoAndStop("a6");
+    c->EnabledFunc();
+    if (d_.offers) c->SINGLE_OBJECT_PROC_FUN(cu, {d_.offers});
+  });
+}
+
+ClipPtr BallSpot::piece(const std::string& name) const { return below(close_.lock(), name); }
+
+void BallSpot::setUp(const ClipPtr& closeUp) {
+  close_ = closeUp;
+  // A ball pressed on an earlier visit is not the current ball of this one.
+  ball_.reset();
+  arrow_.reset();
+  ATemp = nullptr;
+  ATempArr.clear();
+  hitted = false;
+  Owner o = lc_->own();
+  for (int j = 1; j <= 4; ++j)  // the four arrows
+    if (ClipPtr a = piece("d" + num(j))) {
+      a->setProp("num", j);
+      a->setButtonMode(true);
+      a->onPress("Arrowbtn", [this](const PointerEvent& ev) { Arrowbtn(ev.currentTarget); }, o);
+    }
+  for (int i = 1; i <= kBalls; ++i)
+    if (ClipPtr b = piece("b" + num(i))) {
+      b->setProp("dum", i);
+      b->clearGlows();
+      b->setButtonMode(true);
+      b->onPress("Ballbtn", [this](const PointerEvent& ev) { Ballbtn(ev.currentTarget); }, o);
+    }
+}
+
+void BallSpot::Ballbtn(const ClipPtr& b) {
+  ball_ = b;
+  puzzle::onlyGlow(b, d_.glow);
+  lc_->DisabledFunc();
+  std::weak_ptr<Clip> weak = b;
+  lc_->rt().after(d_.glowMs, [this, weak] { checkFun4(weak); }, lc_->own());
+}
+
+void BallSpot::checkFun4(const std::weak_ptr<Clip>& ball) {
+  lc_->EnabledFunc();
+  if (ClipPtr b = ball.lock()) b->clearGlows();
+}
+
+int BallSpot::cellOf(const ClipPtr& ball) const {
+  if (!ball) return 0;
+  for (int k = 1; k <= d_.cells(); ++k)
+    if (ClipPtr cell = piece("c" + num(k)); cell && cell->overlaps(*ball)) return k;
+  return 0;
+}
+
+void BallSpot::Arrowbtn(const ClipPtr& a) {
+  arrow_ = a;
+  ClipPtr ball = ball_.lock();
+  if (!ball || !a || !ball->onStage()) return;
+  int j = a->prop("num");
+  if (j < 1 || j > 4) return;
+  ATemp = &d_.moves[static_cast<std::size_t>(j)];
+  int cell = cellOf(ball);
+  if (cell == 0) return;
+  ATempArr = (*ATemp)[static_cast<std::size_t>(cell)];
+  if (ATempArr.empty()) return;  // the edge of the grid
+  ClipPtr target = piece("c" + num(ATempArr[0]));
+  if (!target) return;
+  hitted = false;
+  for (int i = 1; i <= kBalls; ++i)
+    if (ClipPtr other = piece("b" + num(i)); other && other->overlaps(*target)) hitted = true;
+  if (hitted) return;
+  // On the cell at once, wherever the two stand in the close-up.
+  Point at = target->parent()->localToStage({target->x(), target->y()});
+  Point local = ball->parent()->stageToLocal(at);
+  ball->setPosition(local.x, local.y);
+  CheckFun();
+}
+
+void BallSpot::CheckFun() {
+  for (int i = 1; i <= kBalls; ++i) {
+    ClipPtr b = piece("b" + num(i));
+    ClipPtr goal = piece("c" + num(d_.goal[static_cast<std::size_t>(i)][0]));
+    if (!b || !goal || !b->overlaps(*goal)) return;
+  }
+  if (ClipPtr c = close_.lock()) c->gotoAndPlay("a5");
+}
+
+}  // namespace kh::spots
+
+// ---------------------------------------------------------------- steps of the level model
+
+namespace kh::spots {
+
+using solver::Step;
+
+void ClueSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Look, .what = "play the lamp's four stages -> " + solver::flagText(d_.clueFlag),
+           .setFlags = {d_.clueFlag}});
+}
+
+void OrderTapSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Solve, .what = "tap the keys in order -> " + solver::flagText(d_.solvedFlag),
+           .needFlags = {d_.precondition}, .setFlags = {d_.solvedFlag}, .lock = true, .clue = d_.precondition});
+  if (d_.offers)
+    out.add({.kind = Step::Take, .what = "take " + solver::itemText(d_.offers), .needFlags = {d_.solvedFlag},
+             .gain = {d_.offers}});
+}
+
+void BallSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
+           .item = d_.needs, .needHeld = {d_.needs}, .setFlags = {d_.used}, .useUp = {d_.needs}});
+  out.add({.kind = Step::Solve, .what = "push the balls home -> " + solver::flagText(d_.solvedFlag),
+           .needFlags = {d_.used}, .setFlags = {d_.solvedFlag}});
+  if (d_.offers)
+    out.add({.kind = Step::Take, .what = "take " + solver::itemText(d_.offers), .needFlags = {d_.solvedFlag},
+             .gain = {d_.offers}});
+}
+
+}  // namespace kh::spots
