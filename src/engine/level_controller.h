@@ -240,6 +240,9 @@ class LevelController : public Room, public RoomState {
   void openDeeperView(const ClipPtr& closeUp) override { DOWN_CLIP = closeUp; }
   void closeDeeperView() override { DOWN_CLIP = nullptr; }
   void stepDown() override { DOWN_SET_FUN(); }
+  int spotsIn(int scene) const override {
+    return scene >= 1 && scene <= 4 ? def_.spots[static_cast<std::size_t>(scene - 1)] : 0;
+  }
   void runSceneScripts(int scene) override {
     if (def_.sceneExtras) def_.sceneExtras(*this, scene);
   }

@@ -15,7 +15,7 @@
 
 namespace kh {
 
-class LevelController;
+class Room;
 struct SwapDef;
 struct DialDef;
 
@@ -51,11 +51,11 @@ struct LevelDef {
   // The behaviour of spot n of scene s; null gives a plain spot.
   std::function<std::unique_ptr<Spot>(int scene, int spot)> makeSpot;
   // Runs at the end of a scene's spot binding (before the panel services of levels 2, 3).
-  std::function<void(LevelController&, int scene)> sceneExtras;
+  std::function<void(Room&, int scene)> sceneExtras;
   // Steps of the level model that belong to no spot (sceneExtras' own work).
   std::function<void(solver::StepList&)> extraSteps;
   // Runs right after an item's taken mark is set by a pick-up.
-  std::function<void(LevelController&, int item)> pickupHook;
+  std::function<void(Room&, int item)> pickupHook;
   // Fixed values of the record's inert keys.
   Json MHitArr = Json::array({""});
   Json OBJ_HIT_ARR = Json::array({""});

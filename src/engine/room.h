@@ -59,6 +59,8 @@ class Room {
   virtual ClipPtr child(const std::string& name) const = 0;
   // The clip Clip<s> of the scene shown, or null.
   virtual ClipPtr sceneClip() const = 0;
+  // How many zoom spots scene s has.
+  virtual int spotsIn(int scene) const = 0;
   // Makes spots first..last of a scene tappable again where they are not complete.
   virtual void armSpots(const ClipPtr& sceneClip, int scene, int first, int last) = 0;
   // Binds spot n of scene s afresh: its frame scripts are registered again.

@@ -10,7 +10,6 @@
 
 namespace kh {
 
-class LevelController;
 struct LevelDef;
 
 class Spot {
@@ -25,11 +24,6 @@ class Spot {
   // What a player can do at this spot, as steps over the level's state: the same numbers
   // the scripts above act on. The level model fills in the scene and spot.
   virtual void steps(const LevelDef& level, solver::StepList& out) const {}
-
-  // The same two scripts for kinds still written against the whole controller; by
-  // default they are the room's scripts above.
-  virtual void sceneView(LevelController& lc, const ClipPtr& spot);
-  virtual void closeUp(LevelController& lc, const ClipPtr& spot);
 };
 
 // A spot with nothing to do of its own: its close-up just opens and closes.

@@ -22,9 +22,9 @@ const RoomScripts& roomScripts() {
   return scripts;
 }
 
-void addSceneExtras(LevelDef& level, std::function<void(LevelController&, int)> f) {
+void addSceneExtras(LevelDef& level, std::function<void(Room&, int)> f) {
   if (auto before = level.sceneExtras)
-    level.sceneExtras = [before, f](LevelController& lc, int scene) { before(lc, scene), f(lc, scene); };
+    level.sceneExtras = [before, f](Room& room, int scene) { before(room, scene), f(room, scene); };
   else
     level.sceneExtras = std::move(f);
 }
@@ -36,9 +36,9 @@ void addExtraSteps(LevelDef& level, std::function<void(solver::StepList&)> f) {
     level.extraSteps = std::move(f);
 }
 
-void addPickupHook(LevelDef& level, std::function<void(LevelController&, int)> f) {
+void addPickupHook(LevelDef& level, std::function<void(Room&, int)> f) {
   if (auto before = level.pickupHook)
-    level.pickupHook = [before, f](LevelController& lc, int item) { before(lc, item), f(lc, item); };
+    level.pickupHook = [before, f](Room& room, int item) { before(room, item), f(room, item); };
   else
     level.pickupHook = std::move(f);
 }

@@ -21,9 +21,9 @@ const SpotKinds& spotScripts();
 const RoomScripts& roomScripts();
 
 // Add to what a level runs (several room scripts may add to the same hook).
-void addSceneExtras(LevelDef& level, std::function<void(LevelController&, int scene)> f);
+void addSceneExtras(LevelDef& level, std::function<void(Room&, int scene)> f);
 void addExtraSteps(LevelDef& level, std::function<void(solver::StepList&)> f);
-void addPickupHook(LevelDef& level, std::function<void(LevelController&, int item)> f);
+void addPickupHook(LevelDef& level, std::function<void(Room&, int item)> f);
 
 namespace level1 {
 void addScripts(SpotKinds& k);

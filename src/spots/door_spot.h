@@ -3,7 +3,7 @@
 // scene picture ("a2", its clip `door`) opens; input stays off until the door has opened.
 #pragma once
 
-#include "engine/level_controller.h"
+#include "engine/room.h"
 #include "engine/spot.h"
 
 namespace kh::spots {
@@ -19,8 +19,8 @@ class DoorSpot : public Spot {
  public:
   explicit DoorSpot(DoorDef d) : d_(d) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   DoorDef d_;

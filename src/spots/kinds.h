@@ -24,7 +24,7 @@ struct SpotPlace {
   std::string name;
 };
 
-// What a kind makes of an entry: a fresh spot on every call (each LevelController gets its
+// What a kind makes of an entry: a fresh spot on every call (each run of a level gets its
 // own), and the puzzle instances it holds, for whoever lists a level's puzzles.
 struct SpotMade {
   std::function<std::unique_ptr<Spot>()> make;

@@ -10,33 +10,33 @@ ClipPtr closeUpOf(const ClipPtr& spot) { return spot ? spot->child(spot->name() 
 ClipPtr pictureOf(const ClipPtr& spot) { return spot ? spot->child(spot->name() + "_2") : nullptr; }
 ClipPtr below(const ClipPtr& view, const std::string& name) { return puzzle::findBelow(view, name); }
 
-void onLabel(LevelController& lc, const ClipPtr& clip, const std::string& label,
+void onLabel(Room& room, const ClipPtr& clip, const std::string& label,
              std::function<void(const ClipPtr&)> script) {
   if (!clip) return;
   std::weak_ptr<Clip> weak = clip;
   clip->addFrameScript(label, [weak, script = std::move(script)] {
     if (ClipPtr c = weak.lock()) script(c);
-  }, lc.own());
+  }, room.own());
 }
 
-void armClick(LevelController& lc, const ClipPtr& closeUp, const std::string& handler,
+void armClick(Room& room, const ClipPtr& closeUp, const std::string& handler,
               std::function<void(const ClipPtr&)> then) {
   ClipPtr click = below(closeUp, "clickmc");
   if (!click) return;
   std::weak_ptr<Clip> weak = closeUp;
-  LevelController* c = &lc;
+  Room* c = &room;
   click->setButtonMode(true);
   click->onTap(handler, [c, weak, handler, then = std::move(then)](const PointerEvent& ev) {
     ev.currentTarget->setButtonMode(false);
     ev.currentTarget->offTap(handler, c->own());
     if (ClipPtr close = weak.lock()) then(close);
-  }, lc.own());
+  }, room.own());
 }
 
-void awaitItem(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int needs, int done,
+void awaitItem(Room& room, const ClipPtr& closeUp, const std::string& label, int needs, int done,
                const std::string& doneLabel) {
-  LevelController* c = &lc;
-  onLabel(lc, closeUp, label, [c, label, needs, done, doneLabel](const ClipPtr& cu) {
+  Room* c = &room;
+  onLabel(room, closeUp, label, [c, label, needs, done, doneLabel](const ClipPtr& cu) {
     if (done && c->flag(done)) {
       cu->gotoAndStop(doneLabel);
       return;
@@ -46,18 +46,18 @@ void awaitItem(LevelController& lc, const ClipPtr& closeUp, const std::string& l
   });
 }
 
-void onUse(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int flag) {
-  LevelController* c = &lc;
-  onLabel(lc, closeUp, label, [c, flag](const ClipPtr&) {
-    c->DisabledFunc();
+void onUse(Room& room, const ClipPtr& closeUp, const std::string& label, int flag) {
+  Room* c = &room;
+  onLabel(room, closeUp, label, [c, flag](const ClipPtr&) {
+    c->inputOff();
     c->setFlag(flag);
   });
 }
 
-void showPicture(LevelController& lc, const ClipPtr& picture, const std::string& label, int offered) {
+void showPicture(Room& room, const ClipPtr& picture, const std::string& label, int offered) {
   if (!picture) return;
   picture->gotoAndStop(label);
-  if (offered && lc.taken(offered))
+  if (offered && room.taken(offered))
     if (ClipPtr o = below(picture, "obj" + num(offered) + "_0")) o->setVisible(false);
 }
 
@@ -65,14 +65,14 @@ void showHit1(const ClipPtr& view, bool in) {
   if (ClipPtr h = view ? view->child("hit1") : nullptr) h->gotoAndStop(in ? "a2" : "a1");
 }
 
-void closeItself(LevelController& lc, int start, int done, std::function<void()> before) {
-  if (!lc.flag(start) || lc.flag(done)) return;
-  LevelController* c = &lc;
-  lc.rt().after(kSelfCloseMs, [c, done, before = std::move(before)] {
+void closeItself(Room& room, int start, int done, std::function<void()> before) {
+  if (!room.flag(start) || room.flag(done)) return;
+  Room* c = &room;
+  room.after(kSelfCloseMs, [c, done, before = std::move(before)] {
     c->setFlag(done);
     if (before) before();
-    c->DOWN_SET_FUN();
-  }, lc.own());
+    c->stepDown();
+  });
 }
 
 }  // namespace kh::spots

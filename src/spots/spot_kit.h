@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/level_controller.h"
+#include "engine/room.h"
 
 namespace kh::spots {
 
@@ -22,28 +22,28 @@ ClipPtr closeUpOf(const ClipPtr& spot);
 ClipPtr pictureOf(const ClipPtr& spot);
 // A named clip in a view or below it.
 ClipPtr below(const ClipPtr& view, const std::string& name);
-// Registers a frame script on a label of a clip, tied to the controller; the script gets
+// Registers a frame script on a label of a clip, tied to the level run; the script gets
 // the clip (it never runs once the clip is gone).
-void onLabel(LevelController& lc, const ClipPtr& clip, const std::string& label,
+void onLabel(Room& room, const ClipPtr& clip, const std::string& label,
              std::function<void(const ClipPtr&)> script);
 // Makes the child `clickmc` of a close-up answer one tap under a handler name: the tap
 // takes the answer away again and runs `then` with the close-up.
-void armClick(LevelController& lc, const ClipPtr& closeUp, const std::string& handler,
+void armClick(Room& room, const ClipPtr& closeUp, const std::string& handler,
               std::function<void(const ClipPtr&)> then);
 // A waiting label of a close-up: once the flag `done` is set (0: never) the close-up goes
 // on to `doneLabel`; until then it rests on `label` with its hitMc taking the needed item.
-void awaitItem(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int needs, int done,
+void awaitItem(Room& room, const ClipPtr& closeUp, const std::string& label, int needs, int done,
                const std::string& doneLabel);
 // A using label: input goes off while its animation plays, and the flag is set.
-void onUse(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int flag);
+void onUse(Room& room, const ClipPtr& closeUp, const std::string& label, int flag);
 // Shows a scene picture on a label and hides the picture obj<k>_0 of an item once taken.
-void showPicture(LevelController& lc, const ClipPtr& picture, const std::string& label, int offered);
+void showPicture(Room& room, const ClipPtr& picture, const std::string& label, int offered);
 // Puts the child `hit1` of a view on "a2" once the item is in, else on "a1".
 void showHit1(const ClipPtr& view, bool in);
 // The close of a close-up that ends its own work: once its start flag is set and its done
 // flag not yet, a moment later the done flag is set and the zoom view closes. Input stays
 // off; what the close starts in the scene turns it on again.
-void closeItself(LevelController& lc, int start, int done, std::function<void()> before = {});
+void closeItself(Room& room, int start, int done, std::function<void()> before = {});
 
 std::string num(int n);
 

@@ -7,54 +7,54 @@ namespace kh::spots {
 
 // ---------------------------------------------------------------- tap swap spot
 
-void TapSwapSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void TapSwapSpot::sceneView(Room& room, const ClipPtr& spot) {
   const SwapDef& d = *def_;
-  if (lc.flag(d.solvedFlag))
-    showPicture(lc, pictureOf(spot), "a2", d.reward);
+  if (room.flag(d.solvedFlag))
+    showPicture(room, pictureOf(spot), "a2", d.reward);
   else
-    showPicture(lc, pictureOf(spot), "a1", 0);
+    showPicture(room, pictureOf(spot), "a1", 0);
 }
 
-void TapSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void TapSwapSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   if (!close) return;
-  LevelController* c = &lc;
+  Room* c = &room;
   const SwapDef& d = *def_;
-  onLabel(lc, close, "a1", [c, &d](const ClipPtr& cu) {
+  onLabel(room, close, "a1", [c, &d](const ClipPtr& cu) {
     if (c->flag(d.solvedFlag)) {
       cu->gotoAndStop(d.endLabel);
       return;
     }
     cu->gotoAndStop("a1");
     armClick(*c, cu, d.name + "_CLICK", [c, &d](const ClipPtr& open) {
-      c->ObjectClickInventry();
-      c->DOWN_CLIP = open;
+      c->closeItemPicture();
+      c->openDeeperView(open);
       open->gotoAndStop(d.setupLabel);
     });
   });
   // The setup label (the tiles, or on to the end once solved), success and end belong to
   // the puzzle.
-  puzzle_.host(lc, close);
+  puzzle_.host(room, close);
 }
 
 // ---------------------------------------------------------------- item swap spot
 
-void ItemSwapSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void ItemSwapSpot::sceneView(Room& room, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
-  if (lc.flag(def_->solvedFlag)) {
-    showPicture(lc, pic, "a2", def_->reward);
+  if (room.flag(def_->solvedFlag)) {
+    showPicture(room, pic, "a2", def_->reward);
     return;
   }
-  showPicture(lc, pic, "a1", 0);
-  showHit1(pic, lc.flag(d_.used));
+  showPicture(room, pic, "a1", 0);
+  showHit1(pic, room.flag(d_.used));
 }
 
-void ItemSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void ItemSwapSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   if (!close) return;
-  LevelController* c = &lc;
+  Room* c = &room;
   const SwapDef& p = *def_;
-  onLabel(lc, close, "a1", [this, c, &p](const ClipPtr& cu) {
+  onLabel(room, close, "a1", [this, c, &p](const ClipPtr& cu) {
     if (c->flag(p.solvedFlag)) {
       cu->gotoAndStop(p.endLabel);
       return;
@@ -62,8 +62,8 @@ void ItemSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a1");
     showHit1(cu, c->flag(d_.used));
     armClick(*c, cu, p.name + "_CLICK", [this, c, &p](const ClipPtr& open) {
-      c->ObjectClickInventry();
-      c->DOWN_CLIP = open;
+      c->closeItemPicture();
+      c->openDeeperView(open);
       if (c->flag(p.solvedFlag))
         open->gotoAndStop(p.endLabel);
       else if (c->flag(d_.used))
@@ -72,27 +72,27 @@ void ItemSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
         open->gotoAndStop("a2");
     });
   });
-  awaitItem(lc, close, "a2", d_.needs, 0, "");
-  onUse(lc, close, "a3", d_.used);
+  awaitItem(room, close, "a2", d_.needs, 0, "");
+  onUse(room, close, "a3", d_.used);
   // "a4" (the tiles, or on to "a6" once solved), "a5" and "a6" belong to the puzzle.
-  puzzle_.host(lc, close);
+  puzzle_.host(room, close);
 }
 
 // ---------------------------------------------------------------- tap-and-item swap spot
 
-void TapUseSwapSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void TapUseSwapSpot::sceneView(Room& room, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
-  if (lc.flag(def_->solvedFlag))
-    showPicture(lc, pic, "a3", def_->reward);
+  if (room.flag(def_->solvedFlag))
+    showPicture(room, pic, "a3", def_->reward);
   else
-    showPicture(lc, pic, lc.flag(d_.used) ? "a2" : "a1", 0);
+    showPicture(room, pic, room.flag(d_.used) ? "a2" : "a1", 0);
 }
 
-void TapUseSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void TapUseSwapSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   if (!close) return;
-  LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+  Room* c = &room;
+  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.opened)) {
       cu->gotoAndStop("a2");
       return;
@@ -103,10 +103,10 @@ void TapUseSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
       open->gotoAndStop("a2");
     });
   });
-  awaitItem(lc, close, "a2", d_.needs, d_.used, def_->setupLabel);
-  onUse(lc, close, "a3", d_.used);
+  awaitItem(room, close, "a2", d_.needs, d_.used, def_->setupLabel);
+  onUse(room, close, "a3", d_.used);
   // "a4" (set up the tiles, or on to "a6" once solved), "a5" and "a6" belong to the puzzle.
-  puzzle_.host(lc, close);
+  puzzle_.host(room, close);
 }
 
 }  // namespace kh::spots

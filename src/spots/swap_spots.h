@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/level_controller.h"
+#include "engine/room.h"
 #include "engine/spot.h"
 #include "puzzles/swap_puzzle.h"
 
@@ -37,8 +37,8 @@ class TapSwapSpot : public SwapHostingSpot {
  public:
   using SwapHostingSpot::SwapHostingSpot;
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 };
 
 // Close-up labels "a1" closed (clickmc), "a2" using (hitMc takes the needed item), "a3"
@@ -54,8 +54,8 @@ class ItemSwapSpot : public SwapHostingSpot {
  public:
   ItemSwapSpot(ItemSwapDef d, SwapDefPtr puzzle) : SwapHostingSpot(std::move(puzzle)), d_(d) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   ItemSwapDef d_;
@@ -74,8 +74,8 @@ class TapUseSwapSpot : public SwapHostingSpot {
  public:
   TapUseSwapSpot(TapUseSwapDef d, SwapDefPtr puzzle) : SwapHostingSpot(std::move(puzzle)), d_(d) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   TapUseSwapDef d_;

@@ -7,82 +7,82 @@ namespace kh::spots {
 
 // ---------------------------------------------------------------- clue spot
 
-void ClueSpot::sceneView(LevelController&, const ClipPtr& spot) {
+void ClueSpot::sceneView(Room&, const ClipPtr& spot) {
   if (ClipPtr pic = pictureOf(spot)) pic->gotoAndStop("a1");
 }
 
-void ClueSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void ClueSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  LevelController* c = &lc;
+  Room* c = &room;
   // A stage rests on its label with a tap waiting that plays the next stage.
   auto rest = [c](const std::string& label, const std::string& handler, const std::string& next) {
     return [c, label, handler, next](const ClipPtr& cu) {
       cu->gotoAndStop(label);
-      c->EnabledFunc();
+      c->inputOn();
       armClick(*c, cu, handler, [next](const ClipPtr& open) { open->gotoAndPlay(next); });
     };
   };
-  auto playing = [c](const ClipPtr&) { c->DisabledFunc(); };
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+  auto playing = [c](const ClipPtr&) { c->inputOff(); };
+  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a1");
     armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
   });
-  onLabel(lc, close, "a2", playing);
-  onLabel(lc, close, "a3", rest("a3", d_.name + "_CLICK1", "a4"));
-  onLabel(lc, close, "a4", playing);
-  onLabel(lc, close, "a5", rest("a5", d_.name + "_CLICK2", "a6"));
-  onLabel(lc, close, "a6", playing);
-  onLabel(lc, close, "a7", rest("a7", d_.name + "_CLICK3", "a8"));
-  onLabel(lc, close, "a8", playing);
-  onLabel(lc, close, "a9", [this, c](const ClipPtr& cu) {
+  onLabel(room, close, "a2", playing);
+  onLabel(room, close, "a3", rest("a3", d_.name + "_CLICK1", "a4"));
+  onLabel(room, close, "a4", playing);
+  onLabel(room, close, "a5", rest("a5", d_.name + "_CLICK2", "a6"));
+  onLabel(room, close, "a6", playing);
+  onLabel(room, close, "a7", rest("a7", d_.name + "_CLICK3", "a8"));
+  onLabel(room, close, "a8", playing);
+  onLabel(room, close, "a9", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a1");  // its script offers the first stage again
-    c->EnabledFunc();
+    c->inputOn();
     c->setFlag(d_.clueFlag);
   });
 }
 
 // ---------------------------------------------------------------- order-tap spots
 
-void OrderTapSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
-  if (lc.flag(d_.solvedFlag))
-    showPicture(lc, pictureOf(spot), "a2", d_.offers);
+void OrderTapSpot::sceneView(Room& room, const ClipPtr& spot) {
+  if (room.flag(d_.solvedFlag))
+    showPicture(room, pictureOf(spot), "a2", d_.offers);
   else
-    showPicture(lc, pictureOf(spot), "a1", 0);
+    showPicture(room, pictureOf(spot), "a1", 0);
 }
 
-void OrderTapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void OrderTapSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  lc_ = &lc;
-  LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+  room_ = &room;
+  Room* c = &room;
+  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.solvedFlag)) {
       cu->gotoAndStop("a4");
       return;
     }
     cu->gotoAndStop("a1");
     armClick(*c, cu, d_.name + "_CLICK", [this, c](const ClipPtr& open) {
-      if (d_.mode == OrderTapDef::Counting) c->DOWN_CLIP = open;
+      if (d_.mode == OrderTapDef::Counting) c->openDeeperView(open);
       open->gotoAndStop("a2");
     });
   });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
+  onLabel(room, close, "a2", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.solvedFlag)) {
       cu->gotoAndStop("a4");
       return;
     }
     cu->gotoAndStop("a2");
-    if (d_.mode == OrderTapDef::Counting) c->EnabledFunc();
+    if (d_.mode == OrderTapDef::Counting) c->inputOn();
     StartFun(cu);
   });
-  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
+  onLabel(room, close, "a3", [this, c](const ClipPtr&) {
+    c->inputOff();
     c->setFlag(d_.solvedFlag);
-    if (d_.mode == OrderTapDef::Counting) c->DOWN_CLIP = nullptr;
+    if (d_.mode == OrderTapDef::Counting) c->closeDeeperView();
   });
-  onLabel(lc, close, "a4", [this, c](const ClipPtr& cu) {
+  onLabel(room, close, "a4", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a4");
-    c->EnabledFunc();
-    if (d_.offers) c->SINGLE_OBJECT_PROC_FUN(cu, {d_.offers});
+    c->inputOn();
+    if (d_.offers) c->offerItems(cu, {d_.offers});
   });
 }
 
@@ -100,13 +100,13 @@ void OrderTapSpot::StartFun(const ClipPtr& closeUp) {
     b->clearGlows();
     b->setProp("num", k);
     b->setButtonMode(true);
-    b->onTap(d_.clickFun, [this](const PointerEvent& ev) { click(ev.currentTarget); }, lc_->own());
+    b->onTap(d_.clickFun, [this](const PointerEvent& ev) { click(ev.currentTarget); }, room_->own());
   }
 }
 
 bool OrderTapSpot::right(const ClipPtr& b) const {
   // Taps past the end of the order never count.
-  return CLICK_COUNT <= orderLength() && d_.order[static_cast<std::size_t>(CLICK_COUNT)] == b->prop("num") && lc_->flag(d_.precondition);
+  return CLICK_COUNT <= orderLength() && d_.order[static_cast<std::size_t>(CLICK_COUNT)] == b->prop("num") && room_->flag(d_.precondition);
 }
 
 void OrderTapSpot::click(const ClipPtr& b) {
@@ -114,23 +114,23 @@ void OrderTapSpot::click(const ClipPtr& b) {
   last_ = b;
   std::weak_ptr<Clip> weak = b;
   if (d_.mode == OrderTapDef::Strict) {
-    lc_->DisabledFunc();
+    room_->inputOff();
     puzzle::onlyGlow(b, d_.glow);
-    lc_->rt().after(d_.glowMs, [this, weak] {
-      lc_->EnabledFunc();
+    room_->after(d_.glowMs, [this, weak] {
+      room_->inputOn();
       ClipPtr tapped = weak.lock();
       if (tapped && puzzle::shows(close_.lock(), "a2")) judge(tapped);
-    }, lc_->own());
+    });
     return;
   }
   // Counting: the tap glows a moment and is judged at once.
   b->gotoAndStop(1);
   puzzle::onlyGlow(b, d_.glow);
-  lc_->DisabledFunc();
-  lc_->rt().after(d_.glowMs, [this, weak] {
-    lc_->EnabledFunc();
+  room_->inputOff();
+  room_->after(d_.glowMs, [this, weak] {
+    room_->inputOn();
     if (ClipPtr tapped = weak.lock()) tapped->clearGlows();
-  }, lc_->own());
+  });
   ++CLICK_COUNT;
   if (right(b)) ++ORDER_COUNT;
   if (ORDER_COUNT == orderLength() && CLICK_COUNT == orderLength()) solved();
@@ -143,18 +143,18 @@ void OrderTapSpot::judge(const ClipPtr& b) {
     ++ORDER_COUNT;
     b->gotoAndStop(2);
     b->setButtonMode(false);
-    b->offTap(d_.clickFun, lc_->own());
+    b->offTap(d_.clickFun, room_->own());
   } else {
     if (ClipPtr sign = below(close_.lock(), "trymc")) sign->gotoAndStop(2);
-    lc_->DisabledFunc();
-    lc_->rt().after(d_.restartMs, [this] { tryAgain(); }, lc_->own());
+    room_->inputOff();
+    room_->after(d_.restartMs, [this] { tryAgain(); });
     return;
   }
   if (ORDER_COUNT == orderLength() && CLICK_COUNT == orderLength()) solved();
 }
 
 void OrderTapSpot::tryAgain() {
-  lc_->EnabledFunc();
+  room_->inputOn();
   ClipPtr close = close_.lock();
   if (!puzzle::shows(close, "a2")) return;
   if (ClipPtr sign = below(close, "trymc")) sign->gotoAndStop(1);
@@ -165,14 +165,14 @@ void OrderTapSpot::solved() {
   for (int k = 1; k <= d_.buttons; ++k)
     if (ClipPtr b = button(k)) {
       b->setButtonMode(false);
-      b->offTap(d_.clickFun, lc_->own());
+      b->offTap(d_.clickFun, room_->own());
     }
-  lc_->DisabledFunc();
-  lc_->setFlag(d_.solvedFlag);
-  lc_->playSound1("Solved");
-  lc_->rt().after(d_.successMs, [weak = close_] {
+  room_->inputOff();
+  room_->setFlag(d_.solvedFlag);
+  room_->playEffect("Solved");
+  room_->after(d_.successMs, [weak = close_] {
     if (ClipPtr c = weak.lock()) c->gotoAndPlay("a3");
-  }, lc_->own());
+  });
 }
 
 // ---------------------------------------------------------------- ball-puzzle spot
@@ -191,19 +191,19 @@ std::vector<std::vector<std::vector<int>>> gridMoves(int cols, int rows) {
   return {{}, moves(-1, 0), moves(0, 1), moves(1, 0), moves(0, -1)};
 }
 
-void BallSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void BallSpot::sceneView(Room& room, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
-  if (lc.flag(d_.solvedFlag))
-    showPicture(lc, pic, "a3", d_.offers);
+  if (room.flag(d_.solvedFlag))
+    showPicture(room, pic, "a3", d_.offers);
   else
-    showPicture(lc, pic, lc.flag(d_.used) ? "a2" : "a1", 0);
+    showPicture(room, pic, room.flag(d_.used) ? "a2" : "a1", 0);
 }
 
-void BallSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void BallSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  lc_ = &lc;
-  LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+  room_ = &room;
+  Room* c = &room;
+  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.solvedFlag)) {
       cu->gotoAndStop("a6");
       return;
@@ -211,26 +211,26 @@ void BallSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a1");
     armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndStop("a2"); });
   });
-  awaitItem(lc, close, "a2", d_.needs, d_.used, "a4");
-  onUse(lc, close, "a3", d_.used);
-  onLabel(lc, close, "a4", [this, c](const ClipPtr& cu) {
+  awaitItem(room, close, "a2", d_.needs, d_.used, "a4");
+  onUse(room, close, "a3", d_.used);
+  onLabel(room, close, "a4", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.solvedFlag)) {
       cu->gotoAndStop("a6");
       return;
     }
     cu->gotoAndStop("a4");
-    c->EnabledFunc();
+    c->inputOn();
     setUp(cu);
   });
-  onLabel(lc, close, "a5", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
+  onLabel(room, close, "a5", [this, c](const ClipPtr&) {
+    c->inputOff();
     c->setFlag(d_.solvedFlag);
-    c->playSound1("Solved");
+    c->playEffect("Solved");
   });
-  onLabel(lc, close, "a6", [this, c](const ClipPtr& cu) {
+  onLabel(room, close, "a6", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a6");
-    c->EnabledFunc();
-    if (d_.offers) c->SINGLE_OBJECT_PROC_FUN(cu, {d_.offers});
+    c->inputOn();
+    if (d_.offers) c->offerItems(cu, {d_.offers});
   });
 }
 
@@ -244,7 +244,7 @@ void BallSpot::setUp(const ClipPtr& closeUp) {
   ATemp = nullptr;
   ATempArr.clear();
   hitted = false;
-  Owner o = lc_->own();
+  Owner o = room_->own();
   for (int j = 1; j <= 4; ++j)  // the four arrows
     if (ClipPtr a = piece("d" + num(j))) {
       a->setProp("num", j);
@@ -263,13 +263,13 @@ void BallSpot::setUp(const ClipPtr& closeUp) {
 void BallSpot::Ballbtn(const ClipPtr& b) {
   ball_ = b;
   puzzle::onlyGlow(b, d_.glow);
-  lc_->DisabledFunc();
+  room_->inputOff();
   std::weak_ptr<Clip> weak = b;
-  lc_->rt().after(d_.glowMs, [this, weak] { checkFun4(weak); }, lc_->own());
+  room_->after(d_.glowMs, [this, weak] { checkFun4(weak); });
 }
 
 void BallSpot::checkFun4(const std::weak_ptr<Clip>& ball) {
-  lc_->EnabledFunc();
+  room_->inputOn();
   if (ClipPtr b = ball.lock()) b->clearGlows();
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/level_controller.h"
+#include "engine/room.h"
 #include "engine/spot.h"
 #include "puzzles/puzzle_kit.h"
 
@@ -31,8 +31,8 @@ class ClueSpot : public Spot {
  public:
   explicit ClueSpot(ClueDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   ClueDef d_;
@@ -70,8 +70,8 @@ class OrderTapSpot : public Spot {
  public:
   explicit OrderTapSpot(OrderTapDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
   int orderLength() const { return static_cast<int>(d_.order.size()) - 1; }
   const OrderTapDef& def() const { return d_; }
 
@@ -90,7 +90,7 @@ class OrderTapSpot : public Spot {
   ClipPtr button(int k) const;
 
   OrderTapDef d_;
-  LevelController* lc_ = nullptr;
+  Room* room_ = nullptr;
   std::weak_ptr<Clip> close_;
   std::weak_ptr<Clip> last_;
 };
@@ -129,8 +129,8 @@ class BallSpot : public Spot {
  public:
   explicit BallSpot(BallDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
   // The run of the puzzle: the current ball, the last arrow, the direction table in use,
   // the moves found for the current cell and whether the last move was blocked.
@@ -153,7 +153,7 @@ class BallSpot : public Spot {
   ClipPtr piece(const std::string& name) const;
 
   BallDef d_;
-  LevelController* lc_ = nullptr;
+  Room* room_ = nullptr;
   std::weak_ptr<Clip> close_;
   std::weak_ptr<Clip> ball_;
   std::weak_ptr<Clip> arrow_;

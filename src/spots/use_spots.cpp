@@ -7,95 +7,95 @@ namespace kh::spots {
 
 // ---------------------------------------------------------------- use spot
 
-void UseSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void UseSpot::sceneView(Room& room, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
-  if (!lc.flag(d_.done)) {
-    showPicture(lc, pic, "a1", 0);
+  if (!room.flag(d_.done)) {
+    showPicture(room, pic, "a1", 0);
     return;
   }
-  showPicture(lc, pic, "a2", 0);
-  for (int k : d_.offers) showPicture(lc, pic, "a2", k);
+  showPicture(room, pic, "a2", 0);
+  for (int k : d_.offers) showPicture(room, pic, "a2", k);
 }
 
-void UseSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void UseSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  LevelController* c = &lc;
-  awaitItem(lc, close, "a1", d_.needs, d_.done, "a3");
-  onUse(lc, close, "a2", d_.done);
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
+  Room* c = &room;
+  awaitItem(room, close, "a1", d_.needs, d_.done, "a3");
+  onUse(room, close, "a2", d_.done);
+  onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a3");
-    c->EnabledFunc();
-    if (!d_.offers.empty()) c->SINGLE_OBJECT_PROC_FUN(cu, d_.offers);
+    c->inputOn();
+    if (!d_.offers.empty()) c->offerItems(cu, d_.offers);
   });
 }
 
 // ---------------------------------------------------------------- lid spot
 
-void LidSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void LidSpot::sceneView(Room& room, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
-  if (!lc.flag(d_.done)) {
-    showPicture(lc, pic, lc.flag(d_.opened) ? "a2" : "a1", 0);
+  if (!room.flag(d_.done)) {
+    showPicture(room, pic, room.flag(d_.opened) ? "a2" : "a1", 0);
     return;
   }
   if (!d_.shutWhenDone) {
-    showPicture(lc, pic, "a3", d_.offers);
+    showPicture(room, pic, "a3", d_.offers);
     return;
   }
-  showPicture(lc, pic, "a1", 0);
-  if (d_.shownDone && !lc.flag(d_.shownDone)) {
-    lc.setFlag(d_.shownDone);
-    if (d_.rebind) lc.bindSpot(d_.scene, d_.rebind);
+  showPicture(room, pic, "a1", 0);
+  if (d_.shownDone && !room.flag(d_.shownDone)) {
+    room.setFlag(d_.shownDone);
+    if (d_.rebind) room.bindSpot(d_.scene, d_.rebind);
   }
 }
 
-void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void LidSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+  Room* c = &room;
+  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.opened)) {
       cu->gotoAndStop("a3");
       return;
     }
     cu->gotoAndStop("a1");
     armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& open) {
-      c->ObjectClickInventry();
-      c->DisabledFunc();
+      c->closeItemPicture();
+      c->inputOff();
       open->gotoAndPlay("a2");
     });
   });
-  onUse(lc, close, "a2", d_.opened);
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
+  onUse(room, close, "a2", d_.opened);
+  onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.done)) {
       cu->gotoAndStop("a5");
       return;
     }
-    c->EnabledFunc();
+    c->inputOn();
     cu->gotoAndStop("a3");
     c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
   });
   // The done flag goes with the item: a record written while the lid's animation plays
   // holds the item's effect with it, never the item used up and nothing done. The
   // animation only shows it.
-  onUse(lc, close, "a4", d_.done);
-  onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
+  onUse(room, close, "a4", d_.done);
+  onLabel(room, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
     if (d_.offers) {
-      c->EnabledFunc();
-      c->SINGLE_OBJECT_PROC_FUN(cu, {d_.offers});
+      c->inputOn();
+      c->offerItems(cu, {d_.offers});
       return;
     }
-    c->DisabledFunc();
-    c->rt().after(kSelfCloseMs, [c] { c->DOWN_SET_FUN(); }, c->own());
+    c->inputOff();
+    c->after(kSelfCloseMs, [c] { c->stepDown(); });
   });
 }
 
 // ---------------------------------------------------------------- reveal spot
 
-void RevealSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void RevealSpot::sceneView(Room& room, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
   if (!pic) return;
-  LevelController* c = &lc;
-  onLabel(lc, pic, "a1", [this, c](const ClipPtr& p) {
+  Room* c = &room;
+  onLabel(room, pic, "a1", [this, c](const ClipPtr& p) {
     if (c->flag(d_.revealed)) {
       p->gotoAndStop("a3");
       return;
@@ -104,81 +104,81 @@ void RevealSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
       p->gotoAndStop("a1");
       return;
     }
-    c->DisabledFunc();
+    c->inputOff();
     c->setFlag(d_.revealed);
     p->gotoAndPlay("a2");
   });
-  onLabel(lc, pic, "a2", [c](const ClipPtr&) { c->DisabledFunc(); });
-  onLabel(lc, pic, "a3", [this, c](const ClipPtr& p) {
+  onLabel(room, pic, "a2", [c](const ClipPtr&) { c->inputOff(); });
+  onLabel(room, pic, "a3", [this, c](const ClipPtr& p) {
     p->gotoAndStop("a3");
-    c->EnabledFunc();
+    c->inputOn();
     if (c->taken(d_.offers))
       if (ClipPtr o = below(p, "obj" + num(d_.offers) + "_0")) o->setVisible(false);
   });
   // The script of the frame the picture shows runs next: a reveal under way plays on.
 }
 
-void RevealSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void RevealSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) { cu->gotoAndStop(c->flag(d_.revealed) ? "a2" : "a1"); });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
+  Room* c = &room;
+  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) { cu->gotoAndStop(c->flag(d_.revealed) ? "a2" : "a1"); });
+  onLabel(room, close, "a2", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a2");
-    c->SINGLE_OBJECT_PROC_FUN(cu, {d_.offers});
+    c->offerItems(cu, {d_.offers});
   });
 }
 
 // ---------------------------------------------------------------- switch spot
 
-void SwitchSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
-  showPicture(lc, pictureOf(spot), lc.flag(d_.switched) ? "a3" : lc.flag(d_.used) ? "a2" : "a1", 0);
+void SwitchSpot::sceneView(Room& room, const ClipPtr& spot) {
+  showPicture(room, pictureOf(spot), room.flag(d_.switched) ? "a3" : room.flag(d_.used) ? "a2" : "a1", 0);
 }
 
-void SwitchSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void SwitchSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  LevelController* c = &lc;
-  awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
-  onUse(lc, close, "a2", d_.used);
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
-    c->EnabledFunc();
+  Room* c = &room;
+  awaitItem(room, close, "a1", d_.needs, d_.used, "a3");
+  onUse(room, close, "a2", d_.used);
+  onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
+    c->inputOn();
     cu->gotoAndStop("a3");
     // The switch keeps the selected item: the player only throws it.
     armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& sw) {
-      c->DisabledFunc();
+      c->inputOff();
       sw->gotoAndPlay("a4");
     });
   });
-  onLabel(lc, close, "a4", [c](const ClipPtr&) { c->DisabledFunc(); });
-  onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
-    c->DisabledFunc();
+  onLabel(room, close, "a4", [c](const ClipPtr&) { c->inputOff(); });
+  onLabel(room, close, "a5", [this, c](const ClipPtr& cu) {
+    c->inputOff();
     cu->gotoAndStop("a5");
     closeItself(*c, d_.used, d_.switched, [this, c] {
-      if (c->def().sceneExtras) c->def().sceneExtras(*c, d_.scene);
+      c->runSceneScripts(d_.scene);
     });
   });
 }
 
 // ---------------------------------------------------------------- replay spot
 
-void ReplaySpot::sceneView(LevelController& lc, const ClipPtr& spot) {
-  showPicture(lc, pictureOf(spot), lc.flag(d_.solvedElsewhere) ? "a3" : lc.flag(d_.used) ? "a2" : "a1", 0);
+void ReplaySpot::sceneView(Room& room, const ClipPtr& spot) {
+  showPicture(room, pictureOf(spot), room.flag(d_.solvedElsewhere) ? "a3" : room.flag(d_.used) ? "a2" : "a1", 0);
 }
 
-void ReplaySpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void ReplaySpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  LevelController* c = &lc;
-  awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
-  onUse(lc, close, "a2", d_.used);
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
-    c->EnabledFunc();
+  Room* c = &room;
+  awaitItem(room, close, "a1", d_.needs, d_.used, "a3");
+  onUse(room, close, "a2", d_.used);
+  onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
+    c->inputOn();
     cu->gotoAndStop("a3");
     armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& view) {
-      c->DisabledFunc();
+      c->inputOff();
       view->gotoAndPlay("a4");
     });
   });
-  onUse(lc, close, "a4", d_.played);
-  onLabel(lc, close, "a5", [](const ClipPtr& cu) { cu->gotoAndStop("a3"); });
+  onUse(room, close, "a4", d_.played);
+  onLabel(room, close, "a5", [](const ClipPtr& cu) { cu->gotoAndStop("a3"); });
 }
 
 }  // namespace kh::spots

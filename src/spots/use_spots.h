@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/level_controller.h"
+#include "engine/room.h"
 #include "engine/spot.h"
 
 namespace kh::spots {
@@ -34,8 +34,8 @@ class UseSpot : public Spot {
  public:
   explicit UseSpot(UseDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
   const UseDef& def() const { return d_; }
 
  private:
@@ -64,8 +64,8 @@ class LidSpot : public Spot {
  public:
   explicit LidSpot(LidDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
   const LidDef& def() const { return d_; }
 
  private:
@@ -88,8 +88,8 @@ class RevealSpot : public Spot {
  public:
   explicit RevealSpot(RevealDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   RevealDef d_;
@@ -112,8 +112,8 @@ class SwitchSpot : public Spot {
  public:
   explicit SwitchSpot(SwitchDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   SwitchDef d_;
@@ -125,7 +125,7 @@ class SwitchSpot : public Spot {
 class LookSpot : public Spot {
  public:
   explicit LookSpot(int seen) : seen_(seen) {}
-  void closeUp(LevelController& lc, const ClipPtr& spot) override { lc.setFlag(seen_); }
+  void closeUp(Room& room, const ClipPtr& spot) override { room.setFlag(seen_); }
   void steps(const LevelDef&, solver::StepList& out) const override {
     out.add({.kind = solver::Step::Look, .what = "read it -> " + solver::flagText(seen_), .setFlags = {seen_}});
   }
@@ -152,8 +152,8 @@ class ReplaySpot : public Spot {
  public:
   explicit ReplaySpot(ReplayViewDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   ReplayViewDef d_;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/level_controller.h"
 #include "engine/shell_api.h"
 #include "levels/levels.h"
 #include "spots/lock_host.h"

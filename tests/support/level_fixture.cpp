@@ -167,28 +167,28 @@ namespace {
 class TestSpot : public Spot {
  public:
   explicit TestSpot(TestSpotRule r) : rule_(std::move(r)) {}
-  void closeUp(LevelController& lc, const ClipPtr& spot) override {
+  void closeUp(Room& room, const ClipPtr& spot) override {
     std::string n = spot->name().substr(1);
     ClipPtr close = spot->child("m" + n + "_1");
     if (!close) return;
     std::weak_ptr<Clip> weak = close;
-    close->addFrameScript("a1", [&lc, weak, this] {
+    close->addFrameScript("a1", [&room, weak, this] {
       ClipPtr c = weak.lock();
       if (!c) return;
       c->gotoAndStop("a1");
-      lc.SINGLE_OBJECT_PROC_FUN(c, rule_.offers);
-      if (rule_.accepts && !(rule_.flag && lc.flag(rule_.flag))) lc.armUseTarget(c->child("hitMc"), rule_.accepts, c);
-      if (rule_.flag && lc.flag(rule_.flag)) c->gotoAndStop("a3");
-    }, lc.own());
-    close->addFrameScript("a2", [&lc] { lc.DisabledFunc(); }, lc.own());
-    close->addFrameScript("a3", [&lc, weak, this] {
+      room.offerItems(c, rule_.offers);
+      if (rule_.accepts && !(rule_.flag && room.flag(rule_.flag))) room.armUseTarget(c->child("hitMc"), rule_.accepts, c);
+      if (rule_.flag && room.flag(rule_.flag)) c->gotoAndStop("a3");
+    }, room.own());
+    close->addFrameScript("a2", [&room] { room.inputOff(); }, room.own());
+    close->addFrameScript("a3", [&room, weak, this] {
       ClipPtr c = weak.lock();
       if (!c) return;
       c->gotoAndStop("a3");
-      if (rule_.flag) lc.setFlag(rule_.flag);
-      lc.EnabledFunc();
-      if (rule_.reward) lc.SINGLE_OBJECT_PROC_FUN(c, {rule_.reward});
-    }, lc.own());
+      if (rule_.flag) room.setFlag(rule_.flag);
+      room.inputOn();
+      if (rule_.reward) room.offerItems(c, {rule_.reward});
+    }, room.own());
   }
 
  private:

@@ -86,28 +86,28 @@ std::shared_ptr<SymbolLibrary> hostArt(int spot, json closeUp, json picture) {
 class SwapHostSpot : public Spot {
  public:
   explicit SwapHostSpot(const SwapDef& d) : d_(d), puzzle_(d) {}
-  void closeUp(LevelController& lc, const ClipPtr& spot) override {
+  void closeUp(Room& room, const ClipPtr& spot) override {
     ClipPtr close = spot->child("m" + std::to_string(d_.spot) + "_1");
     if (!close) return;
     std::weak_ptr<Clip> weak = close;
-    close->addFrameScript("a1", [this, &lc, weak] {
+    close->addFrameScript("a1", [this, &room, weak] {
       ClipPtr c = weak.lock();
       if (!c) return;
-      if (lc.flag(d_.solvedFlag)) {
+      if (room.flag(d_.solvedFlag)) {
         c->gotoAndStop(d_.endLabel);
         return;
       }
       c->gotoAndStop("a1");
       ClipPtr click = c->child("clickmc");
       click->setButtonMode(true);
-      click->onTap("HostClick", [this, &lc, weak](const PointerEvent& ev) {
+      click->onTap("HostClick", [this, &room, weak](const PointerEvent& ev) {
         ClipPtr c = weak.lock();
-        ev.currentTarget->offTap("HostClick", lc.own());
-        if (d_.endsDeeperView) lc.DOWN_CLIP = c;
+        ev.currentTarget->offTap("HostClick", room.own());
+        if (d_.endsDeeperView) room.openDeeperView(c);
         c->gotoAndStop(d_.setupLabel);
-      }, lc.own());
-    }, lc.own());
-    puzzle_.host(lc, close);
+      }, room.own());
+    }, room.own());
+    puzzle_.host(room, close);
   }
 
  private:
@@ -120,33 +120,33 @@ class SwapHostSpot : public Spot {
 class DoorHostSpot : public Spot {
  public:
   explicit DoorHostSpot(const DialDef& d) : d_(d), lock_(d) {}
-  void sceneView(LevelController& lc, const ClipPtr& spot) override { lock_.sceneView(lc, spot); }
-  void closeUp(LevelController& lc, const ClipPtr& spot) override {
+  void sceneView(Room& room, const ClipPtr& spot) override { lock_.sceneView(room, spot); }
+  void closeUp(Room& room, const ClipPtr& spot) override {
     ClipPtr close = spot->child("m" + std::to_string(d_.spot) + "_1");
     if (!close) return;
     std::weak_ptr<Clip> weak = close;
-    close->addFrameScript("a1", [this, &lc, weak] {
+    close->addFrameScript("a1", [this, &room, weak] {
       ClipPtr c = weak.lock();
       if (!c) return;
-      if (lc.flag(d_.solvedFlag)) {
+      if (room.flag(d_.solvedFlag)) {
         c->gotoAndStop(d_.openLabel);
         return;
       }
       c->gotoAndStop("a1");
       ClipPtr click = c->child("clickmc");
       click->setButtonMode(true);
-      click->onTap("HostClick", [&lc, weak, this](const PointerEvent& ev) {
+      click->onTap("HostClick", [&room, weak, this](const PointerEvent& ev) {
         ClipPtr c = weak.lock();
-        ev.currentTarget->offTap("HostClick", lc.own());
-        lc.DOWN_CLIP = c;
+        ev.currentTarget->offTap("HostClick", room.own());
+        room.openDeeperView(c);
         c->gotoAndStop(d_.faceLabel);
-      }, lc.own());
-    }, lc.own());
-    lock_.hostFace(lc, close);
-    close->addFrameScript(d_.openLabel, [&lc, weak, this] {
+      }, room.own());
+    }, room.own());
+    lock_.hostFace(room, close);
+    close->addFrameScript(d_.openLabel, [&room, weak, this] {
       if (ClipPtr c = weak.lock()) c->gotoAndStop(d_.openLabel);
-      lc.EnabledFunc();
-    }, lc.own());
+      room.inputOn();
+    }, room.own());
   }
 
  private:

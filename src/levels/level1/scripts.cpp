@@ -1,6 +1,6 @@
 // The old study's own behaviours: the marble bust whose ending replays on every visit,
 // and the way out behind a cover.
-#include "engine/level_controller.h"
+#include "engine/room.h"
 #include "levels/scripts.h"
 #include "spots/spot_kit.h"
 
@@ -24,23 +24,23 @@ class ReplayedEndingSpot : public Spot {
  public:
   explicit ReplayedEndingSpot(ReplayDef d) : d_(d) {}
   void steps(const LevelDef&, solver::StepList& out) const override { solver::useAndTake(out, d_.needs, d_.done, 0); }
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   ReplayDef d_;
 };
 
-void ReplayedEndingSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void ReplayedEndingSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  LevelController* c = &lc;
+  Room* c = &room;
   // Once used, "a3" plays the ending again.
-  awaitItem(lc, close, "a1", d_.needs, d_.done, "a3");
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) { c->setFlag(d_.done); });
-  onLabel(lc, close, "a3", [](const ClipPtr& cu) { cu->play(); });
-  onUse(lc, close, "a4", d_.done);
-  onLabel(lc, close, "a5", [c](const ClipPtr& cu) {
+  awaitItem(room, close, "a1", d_.needs, d_.done, "a3");
+  onLabel(room, close, "a2", [this, c](const ClipPtr&) { c->setFlag(d_.done); });
+  onLabel(room, close, "a3", [](const ClipPtr& cu) { cu->play(); });
+  onUse(room, close, "a4", d_.done);
+  onLabel(room, close, "a5", [c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
-    c->EnabledFunc();
+    c->inputOn();
   });
 }
 
@@ -62,29 +62,29 @@ class ExitDoorSpot : public Spot {
  public:
   explicit ExitDoorSpot(DoorDef d) : d_(std::move(d)) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
   DoorDef d_;
 };
 
-void ExitDoorSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void ExitDoorSpot::sceneView(Room& room, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
   if (!pic) return;
-  if (lc.flag(d_.used)) {
+  if (room.flag(d_.used)) {
     pic->gotoAndStop("a3");
     // The door stands on its "a1": its script runs next and opens it once it is ready.
-    lc.showDoor(pic->child("door"));
+    room.showDoor(pic->child("door"));
     return;
   }
-  pic->gotoAndStop(lc.flag(d_.opened) ? "a2" : "a1");
+  pic->gotoAndStop(room.flag(d_.opened) ? "a2" : "a1");
 }
 
-void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void ExitDoorSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
-  LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+  Room* c = &room;
+  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.opened)) {
       cu->gotoAndStop("a3");
       return;
@@ -92,26 +92,26 @@ void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a1");
     armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
   });
-  onUse(lc, close, "a2", d_.opened);
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
+  onUse(room, close, "a2", d_.opened);
+  onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.used)) {
       cu->gotoAndStop("a5");
       return;
     }
     cu->gotoAndStop("a3");
-    c->EnabledFunc();
+    c->inputOn();
     c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
   });
-  onUse(lc, close, "a4", d_.used);
-  onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
+  onUse(room, close, "a4", d_.used);
+  onLabel(room, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
     int ready = c->doorReadyFlag();
     if (c->flag(ready)) return;
-    c->rt().after(d_.closeMs, [c, ready] {
+    c->after(d_.closeMs, [c, ready] {
       c->setFlag(ready);
-      c->EnabledFunc();
-      c->DOWN_SET_FUN();
-    }, c->own());
+      c->inputOn();
+      c->stepDown();
+    });
   });
 }
 

@@ -1,6 +1,6 @@
 // The cellar's own behaviours: the iron door with its lock of four dials, and the lights
 // of the storeroom.
-#include "engine/level_controller.h"
+#include "engine/room.h"
 #include "levels/scripts.h"
 #include "puzzles/dial_lock.h"
 #include "spots/lock_host.h"
@@ -29,8 +29,8 @@ class IronDoorSpot : public Spot, public LockHost {
  public:
   IronDoorSpot(IronDoorDef d, std::shared_ptr<const DialDef> lock) : d_(std::move(d)), def_(std::move(lock)), lock_(*def_) {}
   void steps(const LevelDef& level, solver::StepList& out) const override;
-  void sceneView(LevelController& lc, const ClipPtr& spot) override;
-  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  void sceneView(Room& room, const ClipPtr& spot) override;
+  void closeUp(Room& room, const ClipPtr& spot) override;
   DialLock& lock() override { return lock_; }
 
  private:
@@ -39,25 +39,25 @@ class IronDoorSpot : public Spot, public LockHost {
   DialLock lock_;
 };
 
-void IronDoorSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void IronDoorSpot::sceneView(Room& room, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
   if (!pic) return;
-  if (lc.flag(lock_.def().solvedFlag)) {
+  if (room.flag(lock_.def().solvedFlag)) {
     pic->gotoAndStop("a2");
     // The door stands on its "a1": its script runs next and opens it.
-    lc.showDoor(pic->child("door"));
+    room.showDoor(pic->child("door"));
     return;
   }
   pic->gotoAndStop("a1");
-  showHit1(pic, lc.flag(d_.used));
+  showHit1(pic, room.flag(d_.used));
 }
 
-void IronDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void IronDoorSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   if (!close) return;
-  LevelController* c = &lc;
+  Room* c = &room;
   const int solved = lock_.def().solvedFlag;
-  onLabel(lc, close, "a1", [this, c, solved](const ClipPtr& cu) {
+  onLabel(room, close, "a1", [this, c, solved](const ClipPtr& cu) {
     if (c->flag(solved)) {
       cu->gotoAndStop("a6");
       return;
@@ -65,16 +65,16 @@ void IronDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a1");
     showHit1(cu, c->flag(d_.used));
     armClick(*c, cu, d_.name + "_CLICK", [this, c, solved](const ClipPtr& open) {
-      c->ObjectClickInventry();
-      c->DOWN_CLIP = open;
+      c->closeItemPicture();
+      c->openDeeperView(open);
       open->gotoAndStop(c->flag(solved) ? "a6" : c->flag(d_.used) ? "a4" : "a2");
     });
   });
-  awaitItem(lc, close, "a2", d_.needs, d_.used, "a4");
-  onUse(lc, close, "a3", d_.used);
+  awaitItem(room, close, "a2", d_.needs, d_.used, "a4");
+  onUse(room, close, "a3", d_.used);
   // "a4" the dials (on to "a6" once solved) and "a5" the opening belong to the lock.
-  lock_.hostFace(lc, close);
-  onLabel(lc, close, "a6", [this, c, solved](const ClipPtr& cu) {
+  lock_.hostFace(room, close);
+  onLabel(room, close, "a6", [this, c, solved](const ClipPtr& cu) {
     cu->gotoAndStop("a6");
     closeItself(*c, solved, d_.closed);
   });
@@ -94,13 +94,13 @@ struct Lights {
   int scene = 0, switchSpot = 0, switched = 0, lit = 0;
 };
 
-void LightFun(LevelController& lc, const Lights& d) {
-  ClipPtr scene = lc.sceneClip();
+void LightFun(Room& room, const Lights& d) {
+  ClipPtr scene = room.sceneClip();
   ClipPtr light = scene ? scene->child("LightMc") : nullptr;
   if (!light) return;
-  LevelController* c = &lc;
+  Room* c = &room;
   std::weak_ptr<Clip> weakScene = scene;
-  onLabel(lc, light, "a1", [c, d](const ClipPtr& l) {  // Light_Mc_FUN_1
+  onLabel(room, light, "a1", [c, d](const ClipPtr& l) {  // Light_Mc_FUN_1
     if (c->flag(d.lit)) {
       l->gotoAndStop("a3");
       return;
@@ -109,23 +109,23 @@ void LightFun(LevelController& lc, const Lights& d) {
       l->gotoAndStop("a1");
       return;
     }
-    c->DisabledFunc();
+    c->inputOff();
     l->gotoAndPlay("a2");
   });
-  onLabel(lc, light, "a2", [c](const ClipPtr&) { c->DisabledFunc(); });  // Light_Mc_FUN_2
-  onLabel(lc, light, "a3", [c, d, weakScene](const ClipPtr& l) {            // Light_Mc_FUN_3
+  onLabel(room, light, "a2", [c](const ClipPtr&) { c->inputOff(); });  // Light_Mc_FUN_2
+  onLabel(room, light, "a3", [c, d, weakScene](const ClipPtr& l) {            // Light_Mc_FUN_3
     l->gotoAndStop("a3");
     // Input comes back when the lights have just come on; a later visit to the lit room
     // leaves input to whatever else is playing there (a reveal keeps it off).
     if (!c->flag(d.switched) || c->flag(d.lit)) return;
-    c->EnabledFunc();
+    c->inputOn();
     c->setFlag(d.lit);
     if (ClipPtr s = weakScene.lock()) {
       // Every spot of the room but the switch, whose close-up is still closing, is bound
       // again: what the light shows can now be opened.
-      int count = c->def().spots[static_cast<std::size_t>(d.scene - 1)];
-      c->ZOOM_CALL_FUN(s, d.scene, 1, d.switchSpot - 1);
-      c->ZOOM_CALL_FUN(s, d.scene, d.switchSpot + 1, count);
+      int count = c->spotsIn(d.scene);
+      c->armSpots(s, d.scene, 1, d.switchSpot - 1);
+      c->armSpots(s, d.scene, d.switchSpot + 1, count);
     }
   });
   // The script of the frame the lights show runs next.
@@ -155,8 +155,8 @@ void addRoomScripts(RoomScripts& r) {
       p.fail("scene", "the level has no scene " + std::to_string(d.scene));
     if (d.switchSpot < 1 || d.switchSpot > level.spots[static_cast<std::size_t>(d.scene - 1)])
       p.fail("switchSpot", "scene " + std::to_string(d.scene) + " has no spot " + std::to_string(d.switchSpot));
-    addSceneExtras(level, [d](LevelController& lc, int scene) {
-      if (scene == d.scene) LightFun(lc, d);
+    addSceneExtras(level, [d](Room& room, int scene) {
+      if (scene == d.scene) LightFun(room, d);
     });
     addExtraSteps(level, [d](solver::StepList& out) {
       // The lights as a step of the level model: they come on as the room is entered.

@@ -1,6 +1,6 @@
 // The glasshouse's own behaviour: the trowel taken in the planter's close-up moves that
 // close-up on.
-#include "engine/level_controller.h"
+#include "engine/room.h"
 #include "levels/scripts.h"
 
 namespace kh::level3 {
@@ -15,12 +15,12 @@ void addRoomScripts(RoomScripts& r) {
       p.fail("scene", "the level has no scene " + std::to_string(scene));
     if (spot < 1 || spot > level.spots[static_cast<std::size_t>(scene - 1)])
       p.fail("spot", "scene " + std::to_string(scene) + " has no spot " + std::to_string(spot));
-    addPickupHook(level, [=](LevelController& lc, int k) {
-      if (k != item || !lc.taken(item) || lc.flag(flag)) return;
-      lc.setFlag(flag);
-      ClipPtr room = lc.child("Clip" + std::to_string(scene));
+    addPickupHook(level, [=](Room& room, int k) {
+      if (k != item || !room.taken(item) || room.flag(flag)) return;
+      room.setFlag(flag);
+      ClipPtr sceneClip = room.child("Clip" + std::to_string(scene));
       std::string m = "m" + std::to_string(spot);
-      ClipPtr clip = room ? room->child(m) : nullptr;
+      ClipPtr clip = sceneClip ? sceneClip->child(m) : nullptr;
       if (!clip) return;
       clip->gotoAndStop("a2");
       if (ClipPtr close = clip->child(m + "_1")) {
