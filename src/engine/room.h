@@ -1,10 +1,13 @@
 // Room: what a spot kind or a puzzle may do to the level it stands in, and all it sees of
 // the engine. The level controller implements it. A kind reads the level's state, sets
 // flags, offers and uses up items, arms use targets, opens and closes the deeper view,
-// turns input off and on, plays effect sounds and registers timers, tweens, frame scripts
-// and taps that end with the level run.
+// turns input off and on, plays effect sounds and registers timers and tweens; the frame
+// scripts and taps it puts on clips carry the room's owner, so all of it ends with the
+// level run.
 //
-// Sections: state; items; views and scenes; input and sound; timers, scripts and glows.
+// A glow is put on a clip directly (puzzle::onlyGlow); its values come from the level file.
+//
+// Sections: state; items; views and scenes; input and sound; timers and scripts.
 #pragma once
 
 #include <functional>
@@ -81,7 +84,7 @@ class Room {
   // Plays an effect sound, unless effect sounds are switched off.
   virtual void playEffect(const std::string& name) = 0;
 
-  // ---- timers, scripts and glows
+  // ---- timers and scripts
 
   // The owner of everything a kind registers: it ends with the level run, and nothing
   // registered under it runs afterwards.
@@ -91,26 +94,6 @@ class Room {
   // Moves a clip to (x, y) over seconds; `done` runs when it arrives.
   TweenHandle tween(const ClipPtr& clip, double x, double y, double seconds, Ease ease, std::function<void()> done) {
     return runtime().tween(clip, x, y, seconds, ease, std::move(done), own());
-  }
-  // Registers a frame script on a label of a clip.
-  void onLabel(const ClipPtr& clip, const std::string& label, std::function<void()> script) {
-    if (clip) clip->addFrameScript(label, std::move(script), own());
-  }
-  // Subscribes / unsubscribes a tap handler on a clip under a name.
-  void onTap(const ClipPtr& clip, const std::string& name, PointerHandler fn) {
-    if (clip) clip->onTap(name, std::move(fn), own());
-  }
-  void offTap(const ClipPtr& clip, const std::string& name) {
-    if (clip) clip->offTap(name, own());
-  }
-  // Gives a clip exactly this glow / takes its glows away.
-  static void glow(const ClipPtr& clip, const Glow& g) {
-    if (!clip) return;
-    clip->clearGlows();
-    clip->addGlow(g);
-  }
-  static void unglow(const ClipPtr& clip) {
-    if (clip) clip->clearGlows();
   }
 
  protected:
