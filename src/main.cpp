@@ -11,6 +11,7 @@
 #include "frontends/headless/monkey.h"
 #include "platform/input_files.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 #include "shell/game_host.h"
 #include "solver/check_levels.h"
 #ifdef KH_HAVE_DESKTOP

@@ -9,6 +9,7 @@
 
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 #include "platform/sim_ads.h"
 
 namespace kh {
