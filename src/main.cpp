@@ -15,7 +15,7 @@
 #include "shell/game_host.h"
 #include "solver/check_levels.h"
 #ifdef KH_HAVE_DESKTOP
-#include "frontends/desktop/desktop.h"
+#include "frontends/window/window_module.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     desk.fullscreen = fullscreen;
     desk.width = windowW;
     desk.height = windowH;
-    return kh::runDesktop(options, desk);
+    return kh::runWindow(options, desk);
 #else
     std::cerr << "kelmoor: built without the desktop window; use --headless\n";
     return 1;
