@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   bool fullscreen = false;
   std::string window;
   cli.add_flag("--headless", headless, "Run without a window, from a script");
+  bool demo = false;
+  cli.add_flag("--demo", demo, "Show the small demo stage (its art: --art-dir) instead of the game");
   // A directory where a file is meant, or a file where a directory is meant, is an option error.
   auto file = [](const std::string& s) { return kh::checkRegularFile(s); };
   auto dir = [](const std::string& s) { return kh::checkDirectoryOrAbsent(s); };
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir.empty() ? kh::defaultDataDir() : std::filesystem::path(dataDir);
   options.ads = ads;
   options.networkUp = network == "up";
+  options.demo = demo;
   if (kh::checkRegularFileOrAbsent(configFile).empty() && std::filesystem::exists(configFile)) {
     std::string why;
     if (!kh::readSettingsFile(configFile, options.config, why))

@@ -40,10 +40,12 @@ class ShellGame : public HostedGame {
 }  // namespace
 
 void GameHost::start() {
-  if (runtime_->art().find("Main"))
+  if (options_.demo)
+    game_ = makeDemo(*runtime_);
+  else if (runtime_->art().find("Main"))
     game_ = std::make_unique<ShellGame>(*runtime_, options_.config);
   else
-    game_ = makeDemo(*runtime_);
+    throw ArtError(options_.artDir.string() + ": no root symbol \"Main\" (the demo stage runs only with --demo)");
   runtime_->dispatch([&] { game_->start(); });
   // The app was invoked (started) by the player.
   runtime_->invoke();

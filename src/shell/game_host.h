@@ -23,9 +23,10 @@ struct HostOptions {
   bool networkUp = true;
   Json config = Json::object();  // ad unit identifiers, privacy and walkthrough links
   std::shared_ptr<const SymbolLibrary> art;  // art already loaded (random play restarts often); null: load artDir
+  bool demo = false;  // the small demo stage instead of the game (--demo); else art without "Main" is an error
 };
 
-// The game that runs on a host. Until the shell exists, the host runs a small demo.
+// The game that runs on a host: the shell, or the small demo stage when asked for.
 class HostedGame {
  public:
   virtual ~HostedGame() = default;
@@ -44,7 +45,8 @@ class GameHost {
   // The same on art already loaded (and finished) by the front end.
   GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art);
   ~GameHost();
-  // Puts the root on stage and starts the game.
+  // Puts the root on stage and starts the game. Throws ArtError when the art has no root
+  // symbol "Main" (unless the demo stage was asked for).
   void start();
   Runtime& runtime() { return *runtime_; }
   const Runtime& runtime() const { return *runtime_; }
