@@ -36,6 +36,16 @@ refused("--sound-dir naming a file" "is a file, not a directory" ${H} --script -
 file(WRITE "${WORK}/rootless/lamp.json" "{\"symbols\":{\"lamp\":{\"shapes\":[{\"rect\":[0,0,10,10],\"fill\":\"#fff\"}]}}}")
 refused("art without \"Main\"" "no root symbol \"Main\"" ${H} --script - --art-dir "${WORK}/rootless")
 
+# Without a display the game says so and suggests --headless: the window module was found
+# and opened (every symbol it takes from the game resolved), only the display is missing.
+if(DESKTOP)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY "${KELMOOR}" --data-dir "${WORK}/data"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+  if(status EQUAL 0 OR NOT err MATCHES "no display to open a window on")
+    list(APPEND problems "no display: exit status '${status}', stderr: ${err}")
+  endif()
+endif()
+
 # The driver's numbers: finite and within range, else an error line and exit status 2.
 file(WRITE "${WORK}/waits.txt" "wait 1e18\nwait 1e19\nwait inf\nwait nan\nwait -1\nwait 86400001\ntapxy nan 3\ntapxy 1e300 3\nwait 10\ndump\n")
 execute_process(COMMAND "${KELMOOR}" ${H} --script - INPUT_FILE "${WORK}/waits.txt"
