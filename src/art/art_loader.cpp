@@ -87,15 +87,17 @@ class ArtDoc {
     std::uint32_t i_ = 0;
   };
 
-  // Parses a document; throws ArtError naming `source` when the text is not JSON.
-  ArtDoc(std::string_view text, const std::string& source) {
+  // Parses a document, JSON text or its CBOR encoding; throws ArtError naming `source`
+  // when the bytes are neither.
+  ArtDoc(std::string_view bytes, const std::string& source, bool cbor = false) {
     // About one value per eight characters of the generated art: reserved, not regrown.
-    nodes_.reserve(text.size() / 8 + 16);
-    kids_.reserve(text.size() / 8 + 16);
-    pool_.reserve(text.size() / 4 + 16);
+    nodes_.reserve(bytes.size() / (cbor ? 5 : 8) + 16);
+    kids_.reserve(bytes.size() / (cbor ? 5 : 8) + 16);
+    pool_.reserve(bytes.size() / 4 + 16);
     Reader r{*this};
-    bool ok = nlohmann::json::sax_parse(text, &r);
-    if (!ok) throw ArtError(source + ": not valid JSON: " + r.error);
+    bool ok = cbor ? nlohmann::json::sax_parse(bytes, &r, nlohmann::json::input_format_t::cbor)
+                   : nlohmann::json::sax_parse(bytes, &r);
+    if (!ok) throw ArtError(source + (cbor ? ": not valid CBOR: " : ": not valid JSON: ") + r.error);
   }
   Value root() const { return nodes_.empty() ? Value() : Value(this, 0); }
 
@@ -509,14 +511,28 @@ std::string readArtFile(const std::filesystem::path& file) {
   return text;
 }
 
+// One art file: its CBOR copy when the build wrote one beside it (the same document in
+// binary, read about four times faster), else the JSON text.
+void addOneArtFile(SymbolLibrary& lib, const std::filesystem::path& file) {
+  std::filesystem::path binary = file;
+  binary.replace_extension(".cbor");
+  std::error_code ec;
+  if (file.extension() == ".json" && std::filesystem::is_regular_file(binary, ec)) {
+    ArtDoc doc(readArtFile(binary), binary.string(), true);
+    addDoc(lib, doc.root(), file.string());
+  } else {
+    addArtText(lib, readArtFile(file), file.string());
+  }
+}
+
 // Several files, added in the order given. (Parsing them on threads side by side gained
 // nothing measurable, and the browser build has no threads.)
 void addArtFiles(SymbolLibrary& lib, const std::vector<std::filesystem::path>& files) {
-  for (auto& f : files) addArtText(lib, readArtFile(f), f.string());
+  for (auto& f : files) addOneArtFile(lib, f);
 }
 }  // namespace
 
-void addArtFile(SymbolLibrary& lib, const std::string& file) { addArtText(lib, readArtFile(file), file); }
+void addArtFile(SymbolLibrary& lib, const std::string& file) { addOneArtFile(lib, file); }
 
 void finishArt(SymbolLibrary& lib) {
   auto& sources = lib.sources;
@@ -611,6 +627,41 @@ std::shared_ptr<SymbolLibrary> loadArtDir(const std::string& dirName, bool onDem
   addArtFiles(*lib, files);
   finishArt(*lib);
   return lib;
+}
+
+bool writeBinaryArt(const std::string& dirName, std::string& why) {
+  const std::filesystem::path dir(dirName);
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    if (e.path().extension() != ".json") continue;
+    std::filesystem::path out = e.path(), part = e.path();
+    out.replace_extension(".cbor");
+    part.replace_extension(".cbor.part");
+    nlohmann::json doc = nlohmann::json::parse(readArtFile(e.path()), nullptr, false);
+    if (doc.is_discarded()) {
+      why = e.path().string() + ": not valid JSON";
+      return false;
+    }
+    std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(doc);
+    {
+      std::ofstream o(part, std::ios::binary | std::ios::trunc);
+      o.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+      if (!o) {
+        why = part.string() + ": cannot be written";
+        return false;
+      }
+    }
+    std::filesystem::rename(part, out, ec);
+    if (ec) {
+      why = out.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  if (ec) {
+    why = dir.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 const ChildDef* childOnFrame(const Symbol& s, int frame, const std::string& name) {

@@ -25,8 +25,11 @@ class ArtError : public std::runtime_error {
 void addArtText(SymbolLibrary& lib, std::string_view text, const std::string& source);
 // The same for a document already parsed (art built in memory by tests).
 void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& source);
-// Reads and adds one art file.
+// Reads and adds one art file (name.json); a name.cbor beside it, the same document in
+// CBOR that the build writes for speed, is read in its place.
 void addArtFile(SymbolLibrary& lib, const std::string& file);
+// Writes name.cbor beside every name.json of a directory; false (and why) when one fails.
+bool writeBinaryArt(const std::string& dir, std::string& why);
 // Resolves child symbols and checks the whole library (unknown symbols, cycles); a child
 // of a symbol still deferred is resolved once its group has been read.
 void finishArt(SymbolLibrary& lib);
