@@ -46,6 +46,32 @@ void awaitItem(Room& room, const ClipPtr& closeUp, const std::string& label, int
   });
 }
 
+void awaitTap(Room& room, const ClipPtr& closeUp, const std::string& label, int done,
+              const std::string& doneLabel, const std::string& handler, std::function<void(const ClipPtr&)> then) {
+  Room* c = &room;
+  onLabel(room, closeUp, label, [c, label, done, doneLabel, handler, then = std::move(then)](const ClipPtr& cu) {
+    if (done && c->flag(done)) {
+      cu->gotoAndStop(doneLabel);
+      return;
+    }
+    cu->gotoAndStop(label);
+    armClick(*c, cu, handler, then);
+  });
+}
+
+void playOnTap(Room& room, const ClipPtr& closeUp, const std::string& label, const std::string& handler,
+               const std::string& next) {
+  Room* c = &room;
+  onLabel(room, closeUp, label, [c, label, handler, next](const ClipPtr& cu) {
+    c->inputOn();
+    cu->gotoAndStop(label);
+    armClick(*c, cu, handler, [c, next](const ClipPtr& view) {
+      c->inputOff();
+      view->gotoAndPlay(next);
+    });
+  });
+}
+
 void onUse(Room& room, const ClipPtr& closeUp, const std::string& label, int flag) {
   Room* c = &room;
   onLabel(room, closeUp, label, [c, flag](const ClipPtr&) {

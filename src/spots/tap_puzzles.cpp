@@ -54,16 +54,9 @@ void OrderTapSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   room_ = &room;
   Room* c = &room;
-  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.solvedFlag)) {
-      cu->gotoAndStop("a4");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [this, c](const ClipPtr& open) {
-      if (d_.mode == OrderTapDef::Counting) c->openDeeperView(open);
-      open->gotoAndStop("a2");
-    });
+  awaitTap(room, close, "a1", d_.solvedFlag, "a4", d_.name + "_CLICK", [this, c](const ClipPtr& open) {
+    if (d_.mode == OrderTapDef::Counting) c->openDeeperView(open);
+    open->gotoAndStop("a2");
   });
   onLabel(room, close, "a2", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.solvedFlag)) {
@@ -203,14 +196,7 @@ void BallSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   room_ = &room;
   Room* c = &room;
-  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.solvedFlag)) {
-      cu->gotoAndStop("a6");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndStop("a2"); });
-  });
+  awaitTap(room, close, "a1", d_.solvedFlag, "a6", d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndStop("a2"); });
   awaitItem(room, close, "a2", d_.needs, d_.used, "a4");
   onUse(room, close, "a3", d_.used);
   onLabel(room, close, "a4", [this, c](const ClipPtr& cu) {

@@ -51,17 +51,10 @@ void LidSpot::sceneView(Room& room, const ClipPtr& spot) {
 void LidSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   Room* c = &room;
-  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.opened)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& open) {
-      c->closeItemPicture();
-      c->inputOff();
-      open->gotoAndPlay("a2");
-    });
+  awaitTap(room, close, "a1", d_.opened, "a3", d_.name + "_CLICK", [c](const ClipPtr& open) {
+    c->closeItemPicture();
+    c->inputOff();
+    open->gotoAndPlay("a2");
   });
   onUse(room, close, "a2", d_.opened);
   onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
@@ -139,15 +132,8 @@ void SwitchSpot::closeUp(Room& room, const ClipPtr& spot) {
   Room* c = &room;
   awaitItem(room, close, "a1", d_.needs, d_.used, "a3");
   onUse(room, close, "a2", d_.used);
-  onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
-    c->inputOn();
-    cu->gotoAndStop("a3");
-    // The switch keeps the selected item: the player only throws it.
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& sw) {
-      c->inputOff();
-      sw->gotoAndPlay("a4");
-    });
-  });
+  // The switch keeps the selected item: the player only throws it.
+  playOnTap(room, close, "a3", d_.name + "_CLICK", "a4");
   onLabel(room, close, "a4", [c](const ClipPtr&) { c->inputOff(); });
   onLabel(room, close, "a5", [this, c](const ClipPtr& cu) {
     c->inputOff();
@@ -169,14 +155,7 @@ void ReplaySpot::closeUp(Room& room, const ClipPtr& spot) {
   Room* c = &room;
   awaitItem(room, close, "a1", d_.needs, d_.used, "a3");
   onUse(room, close, "a2", d_.used);
-  onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
-    c->inputOn();
-    cu->gotoAndStop("a3");
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& view) {
-      c->inputOff();
-      view->gotoAndPlay("a4");
-    });
-  });
+  playOnTap(room, close, "a3", d_.name + "_CLICK", "a4");
   onUse(room, close, "a4", d_.played);
   onLabel(room, close, "a5", [](const ClipPtr& cu) { cu->gotoAndStop("a3"); });
 }

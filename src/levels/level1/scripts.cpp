@@ -84,14 +84,7 @@ void ExitDoorSpot::sceneView(Room& room, const ClipPtr& spot) {
 void ExitDoorSpot::closeUp(Room& room, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   Room* c = &room;
-  onLabel(room, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.opened)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
-  });
+  awaitTap(room, close, "a1", d_.opened, "a3", d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
   onUse(room, close, "a2", d_.opened);
   onLabel(room, close, "a3", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.used)) {
