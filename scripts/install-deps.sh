@@ -5,7 +5,7 @@ set -euo pipefail
 
 need_build=(cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
             libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
-need_test=(libgtest-dev libgmock-dev libbenchmark-dev python3)
+need_test=(libgtest-dev libgmock-dev libbenchmark-dev python3 python3-jsonschema)
 need_shots=(xvfb xauth xdotool imagemagick)
 # The browser build: the WebAssembly compiler, Node for its tools and the page's tests,
 # the browser the tests drive, and the encoders that shrink the site's sounds and fonts.
