@@ -13,6 +13,11 @@ namespace kh {
 
 class LevelController;
 
+// Where the shell parks a dialog that is not shown: above the stage (which is 480 high),
+// wholly out of sight and out of reach of taps. Code parks it there, so the screen's key
+// frames no longer move it.
+inline constexpr double kDialogParkedY = -800;
+
 // The shell's flags and fields shared with the controllers, under their own names.
 struct ShellFields {
   int LEVEL_NUM = 0;

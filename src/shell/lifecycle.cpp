@@ -144,7 +144,7 @@ void MainClass::ETween2(const PointerEvent& ev) {
   onLoaderStart = false;
   BackPressed = false;
   offTap(ev.currentTarget, "ETween2");
-  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kOffStageY);
+  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kDialogParkedY);
   exitDialogOpen_ = false;
   if (screen() == kGameScreen)
     for (LevelController* o : controllers()) o->SAVE_FUN();
@@ -174,7 +174,7 @@ void MainClass::ETween3(const PointerEvent& ev) {
   if (screen() == kGameScreen && GAME_STARTED)
     if (LevelController* c = firstController()) c->soundFun();
   offTap(ev.currentTarget, "ETween3");
-  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kOffStageY);
+  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kDialogParkedY);
   exitDialogOpen_ = false;
 }
 

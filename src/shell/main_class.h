@@ -30,8 +30,6 @@ inline constexpr const char* kLevelSelectScreen = "a4";
 inline constexpr const char* kGameScreen = "a5";
 // The frame of the game screen's level holder that hosts a level run from its own file.
 inline constexpr const char* kOwnLevelFrame = "own";
-// A dialog put away sits at this y, above the stage, until it is shown again at 0.
-inline constexpr double kOffStageY = -800;
 
 struct ShellConfig {
   std::string adUnitBanner = "house-banner-0001";

@@ -286,12 +286,12 @@ void MainClass::Yes_Tween(const PointerEvent& ev) {
       Main_EnabledFunc();
     }, own());
   }
-  if (ClipPtr dialog = child("level_ad")) dialog->setPosition(0, kOffStageY);
+  if (ClipPtr dialog = child("level_ad")) dialog->setPosition(0, kDialogParkedY);
   offTap(ev.currentTarget, "Yes_Tween");
 }
 
 void MainClass::No_Tween(const PointerEvent& ev) {
-  if (ClipPtr dialog = child("level_ad")) dialog->setPosition(0, kOffStageY);
+  if (ClipPtr dialog = child("level_ad")) dialog->setPosition(0, kDialogParkedY);
   offTap(ev.currentTarget, "No_Tween");
 }
 

@@ -20,18 +20,8 @@ void UseSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void UseSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.done)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.done);
-  });
+  awaitItem(lc, close, "a1", d_.needs, d_.done, "a3");
+  onUse(lc, close, "a2", d_.done);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a3");
     c->EnabledFunc();
@@ -61,22 +51,12 @@ void LidSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.opened)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& open) {
-      c->ObjectClickInventry();
-      c->DisabledFunc();
-      open->gotoAndPlay("a2");
-    });
-  });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
+  awaitTap(lc, close, "a1", d_.opened, "a3", d_.name + "_CLICK", [c](const ClipPtr& open) {
+    c->ObjectClickInventry();
     c->DisabledFunc();
-    c->setFlag(d_.opened);
+    open->gotoAndPlay("a2");
   });
+  onUse(lc, close, "a2", d_.opened);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.done)) {
       cu->gotoAndStop("a5");
@@ -89,10 +69,7 @@ void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   // The done flag goes with the item: a record written while the lid's animation plays
   // holds the item's effect with it, never the item used up and nothing done. The
   // animation only shows it.
-  onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.done);
-  });
+  onUse(lc, close, "a4", d_.done);
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
     if (d_.offers) {
@@ -153,27 +130,10 @@ void SwitchSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void SwitchSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.used);
-  });
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
-    c->EnabledFunc();
-    cu->gotoAndStop("a3");
-    // The switch keeps the selected item: the player only throws it.
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& sw) {
-      c->DisabledFunc();
-      sw->gotoAndPlay("a4");
-    });
-  });
+  awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
+  onUse(lc, close, "a2", d_.used);
+  // The switch keeps the selected item: the player only throws it.
+  playOnTap(lc, close, "a3", d_.name + "_CLICK", "a4");
   onLabel(lc, close, "a4", [c](const ClipPtr&) { c->DisabledFunc(); });
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     c->DisabledFunc();
@@ -193,30 +153,10 @@ void ReplaySpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void ReplaySpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.used);
-  });
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
-    c->EnabledFunc();
-    cu->gotoAndStop("a3");
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& view) {
-      c->DisabledFunc();
-      view->gotoAndPlay("a4");
-    });
-  });
-  onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.played);
-  });
+  awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
+  onUse(lc, close, "a2", d_.used);
+  playOnTap(lc, close, "a3", d_.name + "_CLICK", "a4");
+  onUse(lc, close, "a4", d_.played);
   onLabel(lc, close, "a5", [](const ClipPtr& cu) { cu->gotoAndStop("a3"); });
 }
 
