@@ -1,4 +1,4 @@
-// The level clip every level shares: start page, four scenes with their arrows,
+// The level clip every level shares: start page, its scenes with their arrows,
 // inventory column, top bar and windows, and the final page. Each level hands in what
 // differs: its number, its colours, its items and its inspect windows.
 //
@@ -49,6 +49,7 @@ struct TopBarExtra {
 
 struct LevelArt {
   int n = 1;
+  int scenes = 4;                  // scene s is frame s + 1 of the level clip
   Theme theme;
   std::vector<ItemArt> items;      // item k is items[k - 1]
   std::vector<WindowArt> windows;  // window N is windows[N - 1]
@@ -77,5 +78,15 @@ struct OpeningArt {
   double clickX = 300, clickY = 150, clickW = 300, clickH = 200;  // the tap area over the closed thing
 };
 Symbol& openingWindow(Doc& d, const std::string& name, int level, const OpeningArt& a);
+
+class Entry;
+// What a kit's drawing of an inspect window gets: the symbol to draw, the level, the
+// window's "art" object and the item its game keys put inside (0 for none).
+struct WindowData {
+  std::string symbol;
+  int level;
+  const Entry& art;
+  int offers;
+};
 
 }  // namespace art::levels

@@ -199,7 +199,7 @@ TEST(Level1Steps, LockboxDialsSetBeforeThePuzzleBoxIsOpenedWaitForALaterTurn) {
   h.tapIn(2, "clickmc");
   const int turns[] = {2, 1, 1, 3};  // 3, 2, 2, 4 from face 1
   for (int d = 1; d <= 4; ++d)
-    for (int t = 0; t < turns[d - 1]; ++t) h.tapIn(2, "puz." + c(d));
+    for (int t = 0; t < turns[d - 1]; ++t) h.tapIn(2, c(d));
   h.wait(1000);
   EXPECT_FALSE(h.lc().flag(17));
   EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{8});
@@ -211,9 +211,9 @@ TEST(Level1Steps, LockboxDialsSetBeforeThePuzzleBoxIsOpenedWaitForALaterTurn) {
   h.wait(500);
   ASSERT_TRUE(h.lc().flag(16));
   h.tap("CloseBtn");
-  for (int t = 0; t < 3; ++t) h.tapIn(2, "puz." + c(4));
+  for (int t = 0; t < 3; ++t) h.tapIn(2, c(4));
   EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{8});
-  h.tapIn(2, "puz." + c(4));
+  h.tapIn(2, c(4));
   EXPECT_TRUE(h.lc().GAME_Arr.empty()) << "the puzzle box goes as the lock gives";
   h.wait(1000);
   EXPECT_TRUE(h.lc().flag(17));

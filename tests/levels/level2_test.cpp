@@ -209,8 +209,8 @@ TEST(Level2FuseBox, WithTheTorchOnItsHookTheTapGoesStraightToTheTilesWhichWaitFo
   // Six tiles 6 4 5 2 3 1: three trades put them in order, but not before the card is read.
   const int trades[][2] = {{1, 6}, {2, 4}, {3, 5}};
   for (auto [a, b] : trades) {
-    h.tapIn(4, "puz.m" + std::to_string(a));
-    h.tapIn(4, "puz.m" + std::to_string(b));
+    h.tapIn(4, "m" + std::to_string(a));
+    h.tapIn(4, "m" + std::to_string(b));
     h.wait(500);
   }
   h.wait(1000);
@@ -233,11 +233,11 @@ TEST(Level2Door, TheHandleInNoCombinationOpensUntilTheNoteIsReadThenTheDoorOpens
   h.open(7);
   h.tapIn(7, "clickmc");
   EXPECT_EQ(h.closeUp(7)->currentLabel(), "a4") << "straight to the dials";
-  for (int d = 1; d <= 4; ++d) EXPECT_EQ(h.closeUp(7)->child("puz")->child(c(d))->currentFrame(), 1);
+  for (int d = 1; d <= 4; ++d) EXPECT_EQ(h.closeUp(7)->child(c(d))->currentFrame(), 1);
   const int turns[] = {3, 4, 2, 1};  // 4 5 3 2 from face 1
   auto dial = [&] {
     for (int d = 1; d <= 4; ++d)
-      for (int t = 0; t < turns[d - 1]; ++t) h.tapIn(7, "puz." + c(d));
+      for (int t = 0; t < turns[d - 1]; ++t) h.tapIn(7, c(d));
   };
   dial();
   h.wait(1500);

@@ -18,8 +18,8 @@ std::string num(int n) { return std::to_string(n); }
 
 // Trades two tiles of the open puzzle of spot n and lets them slide home.
 void trade(Level3Host& h, int spot, int a, int b, int ms = 500) {
-  h.tapIn(spot, "puz.m" + num(a));
-  h.tapIn(spot, "puz.m" + num(b));
+  h.tapIn(spot, "m" + num(a));
+  h.tapIn(spot, "m" + num(b));
   h.wait(ms);
 }
 
@@ -115,14 +115,14 @@ TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThe
   h.goTo(4);
   h.open(1);
   h.tapIn(1, "clickmc");
-  h.tapIn(1, "puz.c1");
-  EXPECT_EQ(h.closeUp(1)->find("puz.c1")->glows().at(0).color, (Color{255, 0, 0, 255})) << "red before the bath";
+  h.tapIn(1, "c1");
+  EXPECT_EQ(h.closeUp(1)->find("c1")->glows().at(0).color, (Color{255, 0, 0, 255})) << "red before the bath";
   EXPECT_FALSE(h.input());
   h.wait(250);
   EXPECT_TRUE(h.input());
-  h.tapIn(1, "puz.c2");
+  h.tapIn(1, "c2");
   h.wait(250);
-  h.tapIn(1, "puz.c3");
+  h.tapIn(1, "c3");
   h.wait(1500);
   EXPECT_FALSE(h.lc().flag(12));
   h.down();
@@ -147,7 +147,7 @@ TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThe
   h.open(1);
   h.tapIn(1, "clickmc");
   for (int k = 1; k <= 3; ++k) {
-    h.tapIn(1, "puz.c" + num(k));
+    h.tapIn(1, "c" + num(k));
     h.wait(250);
   }
   EXPECT_TRUE(h.lc().flag(12));
@@ -177,8 +177,8 @@ TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
   EXPECT_TRUE(h.lc().flag(28));
   ASSERT_EQ(h.closeUp(3)->currentLabel(), "a4");
   trade(h, 3, 1, 4, 900);  // tile 1 comes right and locks
-  ASSERT_TRUE(h.closeUp(3)->find("puz.m1"));
-  EXPECT_EQ(h.closeUp(3)->find("puz.m1")->currentFrame(), 5);
+  ASSERT_TRUE(h.closeUp(3)->find("m1"));
+  EXPECT_EQ(h.closeUp(3)->find("m1")->currentFrame(), 5);
 
   // Down leaves the tiles; the panes show the lantern in; clickmc leads straight back to
   // the tiles, set up afresh.
@@ -189,7 +189,7 @@ TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
   h.tapIn(3, "clickmc");
   EXPECT_EQ(close->currentLabel(), "a4");
   const int initial[] = {3, 4, 2, 1};
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(close->find("puz.m" + num(i))->currentFrame(), initial[i - 1]);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(close->find("m" + num(i))->currentFrame(), initial[i - 1]);
 
   trade(h, 3, 1, 4, 900);
   trade(h, 3, 2, 3, 900);
@@ -235,7 +235,7 @@ TEST(Level3Painting, CountsOnlyOnceTheButterflyIsHomeAndThenStartsAfresh) {
   h.open(6);
   h.tapIn(6, "clickmc");
   const int initial[] = {3, 4, 1, 2};
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.closeUp(6)->find("puz.m" + num(i))->currentFrame(), initial[i - 1]);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.closeUp(6)->find("m" + num(i))->currentFrame(), initial[i - 1]);
   trade(h, 6, 1, 3);
   trade(h, 6, 2, 4);
   EXPECT_TRUE(h.lc().flag(15));
@@ -257,7 +257,7 @@ TEST(Level3PottingBox, NeedsTheLocketOpenedAndUsesItUp) {
     h.open(2);
     h.tapIn(2, "clickmc");
     for (int i = 1; i <= 6; ++i)
-      for (int t = 0; t < taps[i - 1]; ++t) h.tapIn(2, "puz.c" + num(i));
+      for (int t = 0; t < taps[i - 1]; ++t) h.tapIn(2, "c" + num(i));
     h.wait(1000);
   };
   dial();

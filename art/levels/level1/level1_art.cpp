@@ -11,15 +11,6 @@
 namespace art::levels::level1 {
 namespace {
 
-// What a window's drawing gets: its symbol, its level, its "art" object and the item its
-// game keys offer inside (0 for none).
-struct WindowData {
-  std::string symbol;
-  int level;
-  const Entry& art;
-  int offers;
-};
-
 // The puzzle box. Its lid lifts away and a card rises with the digits of the lock its
 // "clueOf" names.
 void puzzleBoxWindow(Doc& d, const WindowData& w) {
@@ -116,6 +107,7 @@ const Catalogue<WindowDrawing>& windowDrawings() {
 void buildStudyLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
   a.n = f.number();
+  a.scenes = f.sceneCount();
   a.theme = kTheme;
   a.items = itemArts(f);
   // window i: the item that opens it and the item inside from the game keys, its look from "art"

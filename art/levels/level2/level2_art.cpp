@@ -12,15 +12,6 @@ namespace art::levels::level2 {
 namespace {
 
 
-// What a window's drawing gets: its symbol, its level, its "art" object and the item its
-// game keys put inside (0 for none).
-struct WindowData {
-  std::string symbol;
-  int level;
-  const Entry& art;
-  int offers;
-};
-
 // The blue tin. The lid twists off and the item it holds lies inside.
 void tinWindow(Doc& d, const WindowData& w) {
   OpeningArt a;
@@ -84,6 +75,7 @@ const Catalogue<WindowDrawing>& windowDrawings() {
 void buildCellarLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
   a.n = f.number();
+  a.scenes = f.sceneCount();
   a.theme = kTheme;
   a.items = itemArts(f);
   // window i: the item that opens it and what lies inside from the game keys, its look

@@ -10,15 +10,6 @@
 namespace art::levels::level3 {
 namespace {
 
-// What a window's drawing gets: its symbol, its level, its "art" object and the item its
-// game keys put inside (0 for none).
-struct WindowData {
-  std::string symbol;
-  int level;
-  const Entry& art;
-  int offers;
-};
-
 // The locket. Its cover swings up and a slip lies inside with the numbers of the lock its
 // "clueOf" names.
 void locketWindow(Doc& d, const WindowData& w) {
@@ -90,6 +81,7 @@ const Catalogue<std::string (*)(Doc&)>& topBarDrawings() {
 void buildGlassLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
   a.n = f.number();
+  a.scenes = f.sceneCount();
   a.theme = kTheme;
   a.items = itemArts(f);
   std::vector<Entry> windows = f.top().list("windows");
