@@ -1,6 +1,7 @@
 #include "levels/data/level_file.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <stdexcept>
 
@@ -155,17 +156,20 @@ LevelFile LevelFile::load(const std::filesystem::path& path) {
   return LevelFile(path, std::move(j));
 }
 
-LevelFile::LevelFile(std::filesystem::path path, Json j) : path_(std::move(path)), j_(std::move(j)) {
+LevelFile::LevelFile(std::filesystem::path path, Json j)
+    : path_(std::move(path)), j_(std::make_shared<const Json>(std::move(j))) {
   number_ = top().integer("level");
   if (number_ < 1) top().fail("level", "wants a level number from 1");
-  if (!j_.contains("scenes") || !j_["scenes"].is_array()) top().fail("scenes", "wants a list of scenes");
+  if (!j_->contains("scenes") || !(*j_)["scenes"].is_array()) top().fail("scenes", "wants a list of scenes");
 }
 
-int LevelFile::sceneCount() const { return static_cast<int>(j_["scenes"].size()); }
+Entry LevelFile::top() const { return Entry(*this, "", *j_); }
+
+int LevelFile::sceneCount() const { return static_cast<int>((*j_)["scenes"].size()); }
 
 Entry LevelFile::scene(int s) const {
   if (s < 1 || s > sceneCount()) top().fail("scenes", "has no scene " + std::to_string(s));
-  return Entry(*this, "scene " + std::to_string(s), j_["scenes"][static_cast<std::size_t>(s - 1)]);
+  return Entry(*this, "scene " + std::to_string(s), (*j_)["scenes"][static_cast<std::size_t>(s - 1)]);
 }
 
 int LevelFile::spotCount(int s) const {
@@ -182,11 +186,11 @@ Entry LevelFile::spot(int s, int n) const {
   return e;
 }
 
-int LevelFile::itemCount() const { return j_.contains("items") ? static_cast<int>(j_["items"].size()) : 0; }
+int LevelFile::itemCount() const { return j_->contains("items") ? static_cast<int>((*j_)["items"].size()) : 0; }
 
 Entry LevelFile::item(int k) const {
   if (k < 1 || k > itemCount()) top().fail("items", "has no item " + std::to_string(k));
-  return Entry(*this, "item " + std::to_string(k), j_["items"][static_cast<std::size_t>(k - 1)]);
+  return Entry(*this, "item " + std::to_string(k), (*j_)["items"][static_cast<std::size_t>(k - 1)]);
 }
 
 Entry LevelFile::lock(const std::string& instance) const {

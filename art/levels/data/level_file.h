@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "levels/close_up.h"
 
@@ -71,7 +73,7 @@ class LevelFile {
 
   const std::filesystem::path& path() const { return path_; }
   int number() const { return number_; }
-  Entry top() const { return Entry(*this, "", j_); }
+  Entry top() const;
   int sceneCount() const;
   int spotCount(int scene) const;
   int itemCount() const;
@@ -85,7 +87,9 @@ class LevelFile {
 
  private:
   std::filesystem::path path_;
-  nlohmann::json j_;
+  // Held apart so that the props' sources that read a level file do not compile the
+  // whole JSON library.
+  std::shared_ptr<const nlohmann::json> j_;
   int number_ = 0;
 };
 
