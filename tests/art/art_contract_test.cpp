@@ -18,6 +18,7 @@
 
 #include "art/art_loader.h"
 #include "platform/sim_ads.h"
+#include "support/level_files.h"
 #include "support/test_stage.h"
 
 namespace kh {
@@ -152,11 +153,29 @@ struct LevelCase {
   std::vector<std::string> doorLabels;        // labels of the door's scene picture; the last holds `door`
 };
 
-const LevelCase kLevels[] = {
-    {1, 17, {5, 6, 5, 6}, 2, {{1, 0}, {2, 12}}, 0, 2, 1, {"a1", "a2", "a3"}},
-    {2, 18, {5, 6, 4, 8}, 2, {{1, 7}}, 6, 4, 7, {"a1", "a2"}},
-    {3, 17, {9, 5, 6, 6}, 1, {{1, 0}}, 14, 1, 7, {"a1", "a2"}},
-};
+// Each of the player's levels as its file gives it.
+std::vector<LevelCase> levelCases() {
+  std::vector<LevelCase> v;
+  for (const test::LevelFile& f : test::levelFiles()) {
+    if (!f.player) continue;
+    LevelCase c;
+    c.n = f.n;
+    c.items = f.items();
+    for (int s = 1; s <= 4; ++s) c.spots[static_cast<std::size_t>(s - 1)] = f.spots(s);
+    const Json& windows = f.json.at("windows");
+    c.windows = static_cast<int>(windows.size());
+    for (std::size_t w = 0; w < windows.size(); ++w)
+      if (windows[w].at("kind") == "openable") c.openable.push_back({int(w) + 1, windows[w].value("contains", 0)});
+    c.changedItem = f.json.contains("changedLook") ? f.json.at("changedLook").at("item").get<int>() : 0;
+    c.doorScene = f.json.at("door").at("scene").get<int>();
+    c.doorSpot = f.doorSpot();
+    // A door behind a cover shows the cover open before the door itself.
+    c.doorLabels = {"a1", "a2"};
+    if (c.doorSpot && f.spot(c.doorScene, c.doorSpot).contains("opened")) c.doorLabels.push_back("a3");
+    v.push_back(c);
+  }
+  return v;
+}
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.n; }
 
@@ -165,7 +184,7 @@ class LevelArt : public ::testing::TestWithParam<LevelCase> {
   std::string level() const { return "Level" + num(GetParam().n); }
 };
 
-INSTANTIATE_TEST_SUITE_P(All, LevelArt, ::testing::ValuesIn(kLevels),
+INSTANTIATE_TEST_SUITE_P(All, LevelArt, ::testing::ValuesIn(levelCases()),
                          [](const auto& info) { return "Level" + num(info.param.n); });
 
 TEST_P(LevelArt, PagesScenesAndSharedChildren) {

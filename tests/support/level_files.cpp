@@ -78,3 +78,22 @@ std::vector<int> intsOf(const Json& spot, const std::string& key) {
 }
 
 }  // namespace kh::test
+
+namespace kh::test {
+
+std::vector<std::pair<int, int>> tradesToSolve(std::vector<int> faces, const std::vector<int>& solution) {
+  std::vector<std::pair<int, int>> trades;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    if (faces[i] == solution[i]) continue;
+    // A tile with the face wanted here, one not yet right itself when there is one.
+    std::size_t from = 0;
+    for (std::size_t j = faces.size(); j-- > i + 1;)
+      if (faces[j] == solution[i] && (from == 0 || faces[j] != solution[j])) from = j;
+    if (from == 0) break;  // no such face: the solution is not a rearrangement
+    std::swap(faces[i], faces[from]);
+    trades.push_back({static_cast<int>(i) + 1, static_cast<int>(from) + 1});
+  }
+  return trades;
+}
+
+}  // namespace kh::test

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services.h"
@@ -39,5 +40,13 @@ std::string kindOf(const Json& spot);
 std::vector<int> offersOf(const Json& spot);
 // A list of numbers as a vector; empty when the key is missing.
 std::vector<int> intsOf(const Json& spot, const std::string& key);
+
+}  // namespace kh::test
+
+namespace kh::test {
+
+// The trades that bring swap tiles from their faces to the solution, first to last tile,
+// each fetching the face the next tile needs (a pair of tile numbers from 1).
+std::vector<std::pair<int, int>> tradesToSolve(std::vector<int> faces, const std::vector<int>& solution);
 
 }  // namespace kh::test
