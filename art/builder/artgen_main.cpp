@@ -1,14 +1,27 @@
-// The art generator: writes every registered art file into the given directory, and
-// beside them the index of the art the game reads only when it needs it ("groups.index",
-// JSON): each level's files (level<N>*.json) and the puzzles' file, with their symbols.
+// The art generator: writes every registered art file into the given directory, each
+// level's files from its level file, and beside them the index of the art the game reads
+// only when it needs it ("groups.index", JSON): each level's files (level<N>*.json) and
+// the puzzles' file, with their symbols.
+//
+//   kelmoor_artgen OUTPUT_DIR [LEVEL_FILE ...]
+//
+// The levels are the level<N>.json files of the game's levels folder; a level file given
+// on the command line is read too, in place of the folder's level of the same number.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <regex>
 
 #include <nlohmann/json.hpp>
 
+#include "levels/data/level_kits.h"
 #include "registry.h"
+
+#ifndef KH_LEVELS_DIR
+#define KH_LEVELS_DIR "levels"
+#endif
 
 namespace art {
 std::vector<FileBuilder>& registry() {
@@ -17,14 +30,46 @@ std::vector<FileBuilder>& registry() {
 }
 }  // namespace art
 
+namespace {
+
+// The level files to read: the levels folder's, then those named, by level number.
+std::map<int, std::unique_ptr<art::levels::LevelFile>> readLevels(const std::vector<std::filesystem::path>& named) {
+  namespace fs = std::filesystem;
+  std::map<int, std::unique_ptr<art::levels::LevelFile>> levels;
+  std::vector<fs::path> paths;
+  static const std::regex levelFile(R"(^level[0-9]+\.json$)");
+  for (const auto& e : fs::directory_iterator(KH_LEVELS_DIR))
+    if (std::regex_match(e.path().filename().string(), levelFile)) paths.push_back(e.path());
+  std::sort(paths.begin(), paths.end());
+  paths.insert(paths.end(), named.begin(), named.end());
+  for (const fs::path& p : paths) {
+    auto f = std::make_unique<art::levels::LevelFile>(art::levels::LevelFile::load(p));
+    levels[f->number()] = std::move(f);
+  }
+  return levels;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: kelmoor_artgen OUTPUT_DIR\n";
+  if (argc < 2) {
+    std::cerr << "usage: kelmoor_artgen OUTPUT_DIR [LEVEL_FILE ...]\n";
     return 64;
   }
-  auto files = art::registry();
-  std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.file < b.file; });
   try {
+    auto levels = readLevels(std::vector<std::filesystem::path>(argv + 2, argv + argc));
+    std::vector<const art::levels::LevelFile*> order;
+    for (auto& [n, f] : levels) order.push_back(f.get());
+    art::levels::setLevelFiles(order);
+    auto files = art::registry();
+    for (const art::levels::LevelFile* f : order) {
+      const art::levels::LevelKit& kit = art::levels::kitOf(*f);
+      std::string level = "level" + std::to_string(f->number());
+      files.push_back({level + ".json", [f, &kit](art::Doc& d) { kit.level(d, *f); }});
+      for (int s = 1; s <= f->sceneCount(); ++s)
+        files.push_back({level + "_scene" + std::to_string(s) + ".json", [f, &kit, s](art::Doc& d) { kit.scene(d, *f, s); }});
+    }
+    std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.file < b.file; });
     nlohmann::json groups = nlohmann::json::object();
     static const std::regex level(R"(^(level[0-9]+)[_.].*)");
     for (auto& f : files) {

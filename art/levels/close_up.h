@@ -33,6 +33,7 @@ class CloseUp {
   Doc& doc() { return d_; }
   Symbol& symbol() { return s_; }
   const std::string& name() const { return s_.name(); }
+  int level() const { return style_.level; }
   CloseUp& frames(int n);
   CloseUp& label(const std::string& l, int frame);
   Pt at(double tx, double ty) const { return {thing_.x(tx), thing_.y(ty)}; }

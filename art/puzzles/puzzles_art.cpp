@@ -1,6 +1,9 @@
-// One picture per puzzle instance of the three levels, placed by a level's close-up as
-// its child `puz`: the swap puzzles with their tiles laid out the way they trade, the
-// dial locks with their dials, switches or buttons, the cover and its opening.
+// One picture per puzzle instance of the levels, placed by a level's close-up as its child
+// `puz`: the swap puzzles with their tiles laid out the way they trade, the dial locks with
+// their dials, switches or buttons, the cover and its opening. Which spots have one comes
+// from the level files: a spot's "art" object carries "puzzle": {"picture": ...}, either
+// "dials" (a lock of the spot's "count" dials of "faces" faces, "step" apart; no faces
+// are the ordered lock's buttons) or the name of one of the tile layouts below.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -9,6 +12,7 @@
 
 #include "common/palette.h"
 #include "puzzles/puzzle_art.h"
+#include "levels/data/level_kits.h"
 #include "registry.h"
 
 namespace art::puzzles {
@@ -83,68 +87,75 @@ Symbol& swapPicture(Doc& d, const SwapArt& a, const std::function<void(const Pen
   return s;
 }
 
-void swapPictures(Doc& d) {
-  // Level 1, scene 1 spot 4: six shapes in two rows of three; any two trade.
-  swapPicture(d, {1, "Z_4_CLIP1", TileSet::Shapes, grid(3, 2, 112)});
+using SwapDrawing = std::function<void(Doc&, int level, const std::string& instance)>;
 
-  // Level 1, scene 3 spot 2: tile 4 in the middle trades with each of the six around it,
-  // and they only with it; the spokes show the way.
-  {
-    Spots homes(7);
-    homes[3] = {0, 0};
-    int ring[] = {0, 1, 2, 4, 5, 6};
-    for (int k = 0; k < 6; ++k) {
-      double a = -kPi / 2 + k * kPi / 3;
-      homes[ring[k]] = {std::cos(a) * 150, std::sin(a) * 130};
-    }
-    swapPicture(d, {1, "Z_2_CLIP3", TileSet::Shapes, homes, 0.9}, [&](const Pen& p) {
-      for (auto [x, y] : homes) p.add(line(0, 0, x, y, pal::goldDeep, 8));
-      for (auto [x, y] : homes) p.add(line(0, 0, x, y, pal::gold, 3));
+const levels::Catalogue<SwapDrawing>& swapDrawings() {
+  static const levels::Catalogue<SwapDrawing> c = [] {
+    levels::Catalogue<SwapDrawing> c("tile layout");
+    // six shapes in two rows of three; any two trade
+    c.add("shapes3x2", [](Doc& d, int level, const std::string& name) {
+      swapPicture(d, {level, name, TileSet::Shapes, grid(3, 2, 112)});
     });
-  }
-
-  // Level 1, scene 3 spot 5: five shapes in a row.
-  swapPicture(d, {1, "Z_5_CLIP3", TileSet::Shapes, row(5, 108)});
-
-  // Level 2, scene 1 spot 2: twelve tiles in two rows; the top row is laid in green, the
-  // bottom row in pink, where the leaves and the blossoms belong.
-  {
-    Spots homes = row(6, 90, -52);
-    for (auto h : row(6, 90, 52)) homes.push_back(h);
-    swapPicture(d, {2, "Z_2_CLIP1", TileSet::Bloom, homes, 0.86, true}, [](const Pen& p) {
-      p.add({rrect(-275, -100, 550, 96, 16, "#2fae6a55"), rrect(-275, 4, 550, 96, 16, "#f07aa855")});
-    });
-  }
-
-  // Level 2, scene 1 spot 4: the numerals 1 to 6 in two rows of three.
-  swapPicture(d, {2, "Z_4_CLIP1", TileSet::Numerals, grid(3, 2, 112)});
-
-  // Level 3, scene 1 spot 3: four tiles that lock as they come right; each sends its gem
-  // to its seat in the crown above.
-  {
-    Spots homes = row(4, 116, 62);
-    Spots seats = row(4, 96, -118);
-    Symbol& s = swapPicture(d, {3, "Z_3_CLIP1", TileSet::Locking, homes}, [&](const Pen& p) {
-      p.add({rrect(-230, -150, 460, 64, 30, pal::goldDeep), rrect(-224, -145, 448, 54, 26, "#5a3719")});
-      for (auto [x, y] : seats) p.add({circle(x, y, 24, pal::goldDeep), circle(x, y, 19, "#1a120c")});
-    });
-    for (int i = 0; i < 4; ++i) s.child("s" + std::to_string(i + 1), seatSymbol(i + 1), seats[i].first, seats[i].second).hidden();
-    for (int i = 0; i < 4; ++i) s.child("c" + std::to_string(i + 1), gemSymbol(i + 1), homes[i].first, homes[i].second).hidden();
-  }
-
-  // Level 3, scene 3 spot 6: six tiles on a chain; each trades with the links beside it.
-  {
-    Spots homes = row(6, 100);
-    swapPicture(d, {3, "Z_6_CLIP3", TileSet::SunMoon, homes, 0.9}, [&](const Pen& p) {
-      for (std::size_t i = 0; i + 1 < homes.size(); ++i) {
-        double x = (homes[i].first + homes[i + 1].first) / 2;
-        p.add({ellipse(x - 16, -9, 32, 18).stroke(pal::goldDeep, 6), ellipse(x - 16, -9, 32, 18).stroke(pal::gold, 2.5)});
+    // tile 4 in the middle trades with each of the six around it, and they only with it;
+    // the spokes show the way
+    c.add("shapesWheel", [](Doc& d, int level, const std::string& name) {
+      Spots homes(7);
+      homes[3] = {0, 0};
+      int ring[] = {0, 1, 2, 4, 5, 6};
+      for (int k = 0; k < 6; ++k) {
+        double a = -kPi / 2 + k * kPi / 3;
+        homes[ring[k]] = {std::cos(a) * 150, std::sin(a) * 130};
       }
+      swapPicture(d, {level, name, TileSet::Shapes, homes, 0.9}, [&](const Pen& p) {
+        for (auto [x, y] : homes) p.add(line(0, 0, x, y, pal::goldDeep, 8));
+        for (auto [x, y] : homes) p.add(line(0, 0, x, y, pal::gold, 3));
+      });
     });
-  }
-
-  // Level 3, scene 4 spot 6: the numerals 1 to 4 in a square.
-  swapPicture(d, {3, "Z_6_CLIP4", TileSet::Numerals, grid(2, 2, 112)});
+    // five shapes in a row
+    c.add("shapesRow5", [](Doc& d, int level, const std::string& name) {
+      swapPicture(d, {level, name, TileSet::Shapes, row(5, 108)});
+    });
+    // twelve tiles in two rows; the top row is laid in green, the bottom row in pink,
+    // where the leaves and the blossoms belong
+    c.add("bloomRows", [](Doc& d, int level, const std::string& name) {
+      Spots homes = row(6, 90, -52);
+      for (auto h : row(6, 90, 52)) homes.push_back(h);
+      swapPicture(d, {level, name, TileSet::Bloom, homes, 0.86, true}, [](const Pen& p) {
+        p.add({rrect(-275, -100, 550, 96, 16, "#2fae6a55"), rrect(-275, 4, 550, 96, 16, "#f07aa855")});
+      });
+    });
+    // the numerals 1 to 6 in two rows of three
+    c.add("numerals3x2", [](Doc& d, int level, const std::string& name) {
+      swapPicture(d, {level, name, TileSet::Numerals, grid(3, 2, 112)});
+    });
+    // four tiles that lock as they come right; each sends its gem to its seat in the crown above
+    c.add("crown", [](Doc& d, int level, const std::string& name) {
+      Spots homes = row(4, 116, 62);
+      Spots seats = row(4, 96, -118);
+      Symbol& s = swapPicture(d, {level, name, TileSet::Locking, homes}, [&](const Pen& p) {
+        p.add({rrect(-230, -150, 460, 64, 30, pal::goldDeep), rrect(-224, -145, 448, 54, 26, "#5a3719")});
+        for (auto [x, y] : seats) p.add({circle(x, y, 24, pal::goldDeep), circle(x, y, 19, "#1a120c")});
+      });
+      for (int i = 0; i < 4; ++i) s.child("s" + std::to_string(i + 1), seatSymbol(i + 1), seats[i].first, seats[i].second).hidden();
+      for (int i = 0; i < 4; ++i) s.child("c" + std::to_string(i + 1), gemSymbol(i + 1), homes[i].first, homes[i].second).hidden();
+    });
+    // six tiles on a chain; each trades with the links beside it
+    c.add("sunMoonChain", [](Doc& d, int level, const std::string& name) {
+      Spots homes = row(6, 100);
+      swapPicture(d, {level, name, TileSet::SunMoon, homes, 0.9}, [&](const Pen& p) {
+        for (std::size_t i = 0; i + 1 < homes.size(); ++i) {
+          double x = (homes[i].first + homes[i + 1].first) / 2;
+          p.add({ellipse(x - 16, -9, 32, 18).stroke(pal::goldDeep, 6), ellipse(x - 16, -9, 32, 18).stroke(pal::gold, 2.5)});
+        }
+      });
+    });
+    // the numerals 1 to 4 in a square
+    c.add("numerals2x2", [](Doc& d, int level, const std::string& name) {
+      swapPicture(d, {level, name, TileSet::Numerals, grid(2, 2, 112)});
+    });
+    return c;
+  }();
+  return c;
 }
 
 // ---- locks ----
@@ -228,23 +239,27 @@ void lockPicture(Doc& d, const LockArt& a) {
   keyScaled(lid, kOpen - 1, 0, -h * 0.62, 1.04, 0.08, 0);
 }
 
-void lockPictures(Doc& d) {
-  for (const LockArt& a : {
-           LockArt{1, "Z_2_CLIP2", 4, 4, 76}, {1, "Z_3_CLIP2", 3, 4, 76}, {1, "Z_4_CLIP2", 4, 7, 76},
-           {1, "Z_1_CLIP3", 2, 4, 76},
-           {2, "Z_3_CLIP1", 3, 4, 76}, {2, "Z_5_CLIP4", 2, 10, 80}, {2, "Z_7_CLIP4", 4, 6, 76},
-           {2, "Z_8_CLIP4", 4, 6, 76},
-           {3, "Z_1_CLIP1", 4, 8, 76}, {3, "Z_2_CLIP1", 6, 4, 74}, {3, "Z_9_CLIP1", 12, 2, 50},
-           {3, "Z_1_CLIP2", 5, 2, 60}, {3, "Z_2_CLIP3", 3, 6, 76}, {3, "Z_5_CLIP3", 4, 5, 76},
-           {3, "Z_2_CLIP4", 8, 2, 58}, {3, "Z_1_CLIP4", 3, 0, 120},
-       })
-    lockPicture(d, a);
+// Every level's puzzle pictures, the swaps first, as their spots' "art" asks.
+void levelPictures(Doc& d) {
+  for (bool swaps : {true, false})
+    for (const levels::LevelFile* f : levels::levelFiles())
+      for (int sc = 1; sc <= f->sceneCount(); ++sc)
+        for (int n = 1; n <= f->spotCount(sc); ++n) {
+          levels::Entry spot = f->spot(sc, n);
+          if (!spot.has("art") || !spot.at("art").has("puzzle")) continue;
+          levels::Entry pic = spot.at("art").at("puzzle");
+          bool dials = pic.text("picture") == "dials";
+          if (dials == swaps) continue;
+          if (swaps)
+            swapDrawings().find(pic, "picture")(d, f->number(), spot.instance());
+          else
+            lockPicture(d, {f->number(), spot.instance(), spot.integer("count"), spot.integer("faces", 0), pic.number("step", 76)});
+        }
 }
 
 void build(Doc& d) {
   buildPieces(d);
-  swapPictures(d);
-  lockPictures(d);
+  levelPictures(d);
 }
 
 Register reg("puzzles.json", build);

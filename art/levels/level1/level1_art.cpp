@@ -1,40 +1,28 @@
-// Level 1, the old study: its seventeen items and its two inspect windows (a carved
-// puzzle box with a code card inside, and a leather pouch holding a ring).
+// The level clip in the study's look: the items as the level file draws them, and the
+// inspect windows its "art" names (level 1: a carved puzzle box with a code card inside,
+// and a leather pouch holding a ring).
 #include "common/icons.h"
 #include "common/palette.h"
+#include "levels/data/item_art.h"
 #include "levels/level1/level1_theme.h"
+#include "levels/level1/study_spots.h"
 #include "levels/level_frame.h"
-#include "registry.h"
 
 namespace art::levels::level1 {
 namespace {
 
-using namespace art::icons;
+// What a window's drawing gets: its symbol, its level, its "art" object and the item its
+// game keys offer inside (0 for none).
+struct WindowData {
+  std::string symbol;
+  int level;
+  const Entry& art;
+  int offers;
+};
 
-std::vector<ItemArt> items() {
-  return {
-      {[](const Pen& p) { key(p, brass); }},                      // 1 small brass key
-      {[](const Pen& p) { coin(p, gold); }},                      // 2 old gold coin
-      {[](const Pen& p) { screwdriver(p, crimson); }},            // 3 screwdriver
-      {[](const Pen& p) { gear(p, brass); }},                     // 4 brass gear
-      {[](const Pen& p) { candle(p, wax); }},                     // 5 candle
-      {[](const Pen& p) { lens(p, brass); }},                     // 6 magnifying glass
-      {[](const Pen& p) { quill(p, parchment); }},                // 7 quill
-      {[](const Pen& p) { puzzleBox(p, oak, false); }},           // 8 carved puzzle box
-      {[](const Pen& p) { gem(p, ruby); }},                       // 9 ruby
-      {[](const Pen& p) { book(p, forest); }},                    // 10 small green book
-      {[](const Pen& p) { pouch(p, leather, false); }},           // 11 leather pouch
-      {[](const Pen& p) { ring(p, silver, sapphire); }},          // 12 silver ring
-      {[](const Pen& p) { scroll(p, parchment); }},               // 13 scroll
-      {[](const Pen& p) { matchbox(p, crimson); }},               // 14 matchbox
-      {[](const Pen& p) { oilCan(p, forest); }},                  // 15 oil can
-      {[](const Pen& p) { knight(p, ebony); }},                   // 16 chess knight
-      {[](const Pen& p) { bigKey(p, iron); }},                    // 17 the door key
-  };
-}
-
-// Window 1: the puzzle box. Its lid lifts away and a card with four digits rises.
-void puzzleBoxWindow(Doc& d) {
+// The puzzle box. Its lid lifts away and a card rises with the digits of the lock its
+// "clueOf" names.
+void puzzleBoxWindow(Doc& d, const WindowData& w) {
   OpeningArt a;
   a.body = [](const Pen& p) {
     p.add({ellipse(270, 380, 360, 40, "#00000050"), rect(290, 250, 280, 146, "#a8743f"),
@@ -60,13 +48,13 @@ void puzzleBoxWindow(Doc& d) {
   a.toX = 640;
   a.toY = 110;
   a.toScale = 0.8;
-  a.inside = [](const Pen& p) {
+  a.inside = [digits = clueValues(w.art)](const Pen& p) {
     p.add({rrect(334, 92, 232, 130, 10, "#00000040"), rrect(330, 86, 232, 130, 10, "#f6ecd2"),
            rrect(330, 86, 232, 130, 10).stroke("#9c7a45", 2)});
-    const char* digits[] = {"3", "2", "2", "4"};
-    for (int i = 0; i < 4; ++i) {
-      p.add({rrect(346 + i * 52, 112, 44, 60, 8, "#fff8e6"), rrect(346 + i * 52, 112, 44, 60, 8).stroke("#9c7a45", 1.5),
-             text(346 + i * 52, 112, 44, 60, digits[i], 40, "#3b2414").bold()});
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      double x = 346 + static_cast<double>(i) * 52;
+      p.add({rrect(x, 112, 44, 60, 8, "#fff8e6"), rrect(x, 112, 44, 60, 8).stroke("#9c7a45", 1.5),
+             text(x, 112, 44, 60, std::to_string(digits[i]), 40, "#3b2414").bold()});
     }
     p.add(line(350, 192, 540, 192, "#9c7a4588", 2));
   };
@@ -74,11 +62,11 @@ void puzzleBoxWindow(Doc& d) {
   a.clickY = 190;
   a.clickW = 350;
   a.clickH = 215;
-  openingWindow(d, "L1_in_1", 1, a);
+  openingWindow(d, w.symbol, w.level, a);
 }
 
-// Window 2: the leather pouch. Its tie comes loose, it opens and a ring lies in it.
-void pouchWindow(Doc& d) {
+// The leather pouch. Its tie comes loose, it opens and the item it holds lies in it.
+void pouchWindow(Doc& d, const WindowData& w) {
   OpeningArt a;
   auto sack = [](const Pen& p) {
     p.add({ellipse(280, 394, 340, 40, "#00000050"),
@@ -105,28 +93,41 @@ void pouchWindow(Doc& d) {
   a.toX = 650;
   a.toY = 120;
   a.toScale = 0.7;
-  a.pickItem = 12;
+  a.pickItem = w.offers;
   a.pickX = 450;
   a.pickY = 192;
   a.clickX = 280;
   a.clickY = 110;
   a.clickW = 340;
   a.clickH = 295;
-  openingWindow(d, "L1_in_2", 1, a);
+  openingWindow(d, w.symbol, w.level, a);
 }
 
-void build(Doc& d) {
-  puzzleBoxWindow(d);
-  pouchWindow(d);
+using WindowDrawing = void (*)(Doc&, const WindowData&);
+
+const Catalogue<WindowDrawing>& windowDrawings() {
+  static const Catalogue<WindowDrawing> c =
+      std::move(Catalogue<WindowDrawing>("inspect window of the study").add("puzzleBox", puzzleBoxWindow).add("pouch", pouchWindow));
+  return c;
+}
+
+}  // namespace
+
+void buildStudyLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
-  a.n = 1;
+  a.n = f.number();
   a.theme = kTheme;
-  a.items = items();
-  a.windows = {{8, "L1_in_1", true}, {11, "L1_in_2", true}};
+  a.items = itemArts(f);
+  // window i: the item that opens it and the item inside from the game keys, its look from "art"
+  std::vector<Entry> windows = f.top().list("windows");
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const Entry& win = windows[i];
+    Entry art = win.at("art");
+    std::string symbol = "L" + std::to_string(a.n) + "_in_" + std::to_string(i + 1);
+    windowDrawings().find(art, "draw")(d, {symbol, a.n, art, win.integer("contains", 0)});
+    a.windows.push_back({win.integer("item"), symbol, win.text("kind") == "openable"});
+  }
   buildLevelFrame(d, a);
 }
 
-Register reg("level1.json", build);
-
-}  // namespace
 }  // namespace art::levels::level1

@@ -1,12 +1,15 @@
-// Study, scene 1: the desk wall under the window.
+// Study, scene 1: the desk wall under the window (its room extras, the painting's target
+// and the lamp, by the names the level file gives them).
+#include <array>
 #include <string>
+#include <vector>
 
 #include "art_builder.h"
 #include "common/palette.h"
 #include "levels/level1/study_props.h"
+#include "levels/data/item_art.h"
 #include "levels/level1/study_spots.h"
 #include "puzzles/puzzle_art.h"
-#include "registry.h"
 
 namespace art::levels::level1 {
 namespace {
@@ -24,32 +27,46 @@ void extras(const Pen& p) {
 
 // The painting's six tiles as they must lie: two rows of three, on a brass plate beside
 // the tray.
-void paintingTarget(const Pen& p) {
-  const int target[] = {6, 4, 3, 5, 2, 1};
+void paintingTarget(const Pen& p, const std::vector<int>& target) {
   p.add({rrect(652, 150, 136, 118, 12, pal::goldDeep), rrect(657, 155, 126, 108, 10, "#4a2f1c"),
          text(652, 160, 136, 20, "as it was", 15, pal::parchment)});
-  for (int i = 0; i < 6; ++i)
-    puzzles::tileFace(p.at(680 + (i % 3) * 40, 206 + (i / 3) * 40), puzzles::TileSet::Shapes, target[i], 36);
+  for (std::size_t i = 0; i < target.size(); ++i)
+    puzzles::tileFace(p.at(680 + static_cast<double>(i % 3) * 40, 206 + static_cast<double>(i / 3) * 40),
+                      puzzles::TileSet::Shapes, target[i], 36);
 }
 
+// The lamp's close-up runs this many frames, its last stage resting to the end.
+constexpr int kLampFrames = 195;
+
 // The coloured lamp: four stages, each lit by a pull on its cord. Each stage lights the
-// pane of one chime's colour and blinks it as many times as that chime must ring; then
-// the pane stays lit and its count shows as spots of light on the wall.
-StudySpot lamp() {
-  StudySpot s;
-  s.thing = stainedLamp();
-  s.place = {660, 216, 70, 180};
-  s.backing = Backing::Floor;
-  s.closeLooks = {{1, 195, 0}};
-  s.dress = [](CloseUp& c) {
+// pane of one chime's colour and blinks it as many times as that chime must ring (counted
+// in the order of the chimes its "clueOf" names); then the pane stays lit and its count
+// shows as spots of light on the wall.
+StudySpot lamp(const Entry& spot) {
+  StudySpot s = placedSpot(spot);
+  s.closeLooks = {{1, kLampFrames, 0}};
+  std::vector<int> order = clueValues(spot.at("art"));
+  std::array<int, 4> rings{};
+  for (int chime : order) {
+    if (chime < 1 || chime > 4) spot.at("art").fail("clueOf", "the lamp shows four chimes, not chime " + std::to_string(chime));
+    ++rings[static_cast<std::size_t>(chime - 1)];
+  }
+  s.dress = [rings](CloseUp& c) {
     struct Stage {
       int start, rest, count, pane;
       const char* colour;
     };
-    // a2 ... a3, a4 ... a5, a6 ... a7, a8 ... a9: the chimes red, green, blue and gold
-    const Stage stages[] = {{2, 32, 3, 1, "#ff4a60"}, {33, 87, 6, 0, "#35d07c"}, {88, 102, 1, 2, "#4a86ff"},
-                            {103, 195, 4, 3, "#ffd24a"}};
-    c.frames(195).label("a1", 1);
+    // a2 ... a3, a4 ... a5, a6 ... a7, a8 ... a9: the chimes red, green, blue and gold; a
+    // stage blinks every 8 frames and rests 5 frames lit, the last rests to the end
+    const int panes[] = {1, 0, 2, 3};
+    const char* colours[] = {"#ff4a60", "#35d07c", "#4a86ff", "#ffd24a"};
+    Stage stages[4];
+    for (int i = 0, start = 2; i < 4; ++i) {
+      int rest = i == 3 ? kLampFrames : start + 1 + 8 * rings[static_cast<std::size_t>(i)] + 5;
+      stages[i] = {start, rest, rings[static_cast<std::size_t>(i)], panes[i], colours[i]};
+      start = rest + 1;
+    }
+    c.frames(kLampFrames).label("a1", 1);
     const char* labels[] = {"a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"};
     for (int i = 0; i < 4; ++i) {
       c.label(labels[2 * i], stages[i].start).label(labels[2 * i + 1], stages[i].rest);
@@ -68,7 +85,7 @@ StudySpot lamp() {
     }
     // the cord answers a pull whenever the lamp rests
     Pt cord = c.at(60, 82);
-    for (int f : {1, 32, 87, 102}) {
+    for (int f : {1, stages[0].rest, stages[1].rest, stages[2].rest}) {
       c.tap("clickmc", Box{cord.x - 40, cord.y - 40, 80, 80}, f, f);
       c.stage(f, f).add(text(cord.x + 14, cord.y - 12, 60, 24, "pull", 17, pal::parchment).left());
     }
@@ -76,29 +93,12 @@ StudySpot lamp() {
   return s;
 }
 
-void build(Doc& d) {
-  buildStudyScene(
-      d, 1, extras,
-      {
-          // m1 the writing desk: the scroll fits the hollow on its drawer, the matchbox lies inside
-          useSpot(writingDesk(), {420, 244, 226, 156}, Backing::Floor,
-                  UseArt(13, {84, 70, 52, 20}).offering(14, {110, 92}, {110, 95})),
-          // m2 the wall cupboard: the green book fills the gap between its doors, the pouch is inside
-          useSpot(wallCupboard(), {572, 80, 130, 130}, Backing::Wall,
-                  UseArt(10, {53, 40, 24, 48}).offering(11, {65, 90}, {65, 92})),
-          // m3 the music box: a coin in its slot lifts the lid, a screwdriver inside
-          useSpot(musicBoxTable(), {192, 292, 122, 112}, Backing::Floor,
-                  UseArt(2, {48, 22, 24, 7}).offering(3, {60, 22}, {60, 30})),
-          // m4 the painting: a door on two rusted hinges; oil frees them, six tiles lie behind
-          swapSpot(landscapePainting(), {224, 92, 150, 120}, Backing::Wall,
-                   {.needs = 15, .hit = {0, 14, 16, 92}, .puzzle = "Z_4_CLIP1", .puzAt = {440, 250}, .reward = 16,
-                    .inPicture = {84, 62}, .target = paintingTarget}),
-          // m5 the lamp of coloured glass
-          lamp(),
-      });
-}
-
-Register reg("level1_scene1.json", build);
+const bool kRegistered = [] {
+  studyExtras().add("deskWall", extras);
+  studyTargets().add("painting", paintingTarget);
+  studySpots().add("lamp", lamp);
+  return true;
+}();
 
 }  // namespace
 }  // namespace art::levels::level1

@@ -1,11 +1,12 @@
-// Study, scene 2: the wall of the door, with its locks.
+// Study, scene 2: the wall of the door, with its locks (its room extras and the way out,
+// by the names the level file gives them).
 #include <array>
 #include <string>
 
 #include "art_builder.h"
 #include "levels/level1/study_props.h"
+#include "levels/data/item_art.h"
 #include "levels/level1/study_spots.h"
-#include "registry.h"
 
 namespace art::levels::level1 {
 namespace {
@@ -45,48 +46,32 @@ void extras(const Pen& p) {
 // The way out. In the scene: the door with its lamp (dark, lit once its lock is bared)
 // and, once the key is in, the door clip that swings open. Close: the lock plate, whose
 // round cover swings aside to bare the keyhole; the key goes in and turns.
-StudySpot wayOut() {
+// Its "art" gives the close-up's prop (the lock) and the place of the door in the scene,
+// clear of the (never shown) Up arrow above it; the key it takes is its "needs".
+StudySpot wayOut(const Entry& spot) {
   DoorArt a = door();
-  StudySpot s;
+  StudySpot s = placedSpot(spot);
+  s.closeThing = s.thing;
   s.thing = Thing{a.w, a.h, [](const Pen&, int) {}};
-  s.place = {380, 110, 140, 250};  // clear of the (never shown) Up arrow above it
-  s.backing = Backing::Wall;
-  s.picture = doorPicture("L1_door", a);
-  s.closeThing = doorLock();
+  s.picture = doorPicture("L" + std::to_string(levelOf(spot)) + "_door", a);
   s.closeLooks = {{1, 5, 0}, {6, 19, 1}, {20, 25, 2}};
-  s.dress = [](CloseUp& c) {
+  s.dress = [key = spot.integer("needs")](CloseUp& c) {
     c.frames(25).label("a1", 1).label("a2", 2).label("a3", 12).label("a4", 13).label("a5", 25);
     Pt keyhole = c.at(110, 100);
     c.tap("clickmc", Box{keyhole.x - 50, keyhole.y - 50, 100, 100}, 1, 1);
     c.flash(keyhole, 70, 3, 9);
     c.tap("hitMc", Box{keyhole.x - 45, keyhole.y - 50, 90, 100}, 12, 12);
-    c.flyIn(17, keyhole, 13, 19, 2.2);
+    c.flyIn(key, keyhole, 13, 19, 2.2);
     c.flash(keyhole, 110, 18, 25);
   };
   return s;
 }
 
-void build(Doc& d) {
-  buildStudyScene(
-      d, 2, extras,
-      {
-          wayOut(),  // m1
-          // m2 the lockbox of four dials: the ruby inside
-          lockSpot(shelfLockbox(), {190, 150, 110, 80}, Backing::Wall, {.puzzle = "Z_2_CLIP2", .reward = 9, .inPicture = {55, 11}}),
-          // m3 the floor safe of three dials: the gold coin inside
-          lockSpot(floorSafe(), {188, 290, 124, 114}, Backing::Floor, {.puzzle = "Z_3_CLIP2", .reward = 2, .inPicture = {60, 48}}),
-          // m4 the longcase clock, four dials of seven faces: the green book inside its case
-          lockSpot(longcaseClock(), {560, 84, 82, 296}, Backing::Floor, {.puzzle = "Z_4_CLIP2", .reward = 10, .inPicture = {40, 176}}),
-          // m5 the glass dome: the lens fits its brass ring, the dome tips back off a quill
-          useSpot(glassDome(), {660, 268, 70, 120}, Backing::Table,
-                  UseArt(6, {23, 0, 24, 18}).offering(7, {35, 46}, {35, 50})),
-          // m6 the candle sconce: a match lights it and the niche under it opens, the oil can inside
-          useSpot(candleSconce(), {662, 104, 70, 100}, Backing::Wall,
-                  UseArt(14, {25, 0, 20, 40}).offering(15, {35, 84}, {35, 93})),
-      });
-}
-
-Register reg("level1_scene2.json", build);
+const bool kRegistered = [] {
+  studyExtras().add("doorWall", extras);
+  studySpots().add("wayOut", wayOut);
+  return true;
+}();
 
 }  // namespace
 }  // namespace art::levels::level1

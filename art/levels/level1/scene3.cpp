@@ -1,13 +1,15 @@
-// Study, scene 3: the library wall of bookshelves.
+// Study, scene 3: the library wall of bookshelves (its shelves, the swap targets and the
+// typewriter, by the names the level file gives them).
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art_builder.h"
 #include "common/palette.h"
 #include "levels/level1/study_props.h"
+#include "levels/data/item_art.h"
 #include "levels/level1/study_spots.h"
 #include "puzzles/puzzle_art.h"
-#include "registry.h"
 
 namespace art::levels::level1 {
 namespace {
@@ -38,8 +40,7 @@ void targetPlate(const Pen& p, double x, double y, double w, double h) {
 }
 
 // The mosaic's seven tiles as they must lie: the middle one and six round it.
-void mosaicTarget(const Pen& p) {
-  const int target[] = {3, 1, 3, 2, 1, 3, 1};
+void mosaicTarget(const Pen& p, const std::vector<int>& target) {
   const int ring[] = {0, 1, 2, 4, 5, 6};
   targetPlate(p, 640, 128, 152, 176);
   double cx = 716, cy = 222;
@@ -54,22 +55,20 @@ void mosaicTarget(const Pen& p) {
 }
 
 // The chess table's five tiles as they must lie, in a row over the tray.
-void chessTarget(const Pen& p) {
+void chessTarget(const Pen& p, const std::vector<int>& target) {
   targetPlate(p, 290, 96, 320, 96);
-  puzzles::tileClue(p.at(450, 152), puzzles::TileSet::Shapes, {4, 3, 2, 5, 1}, 56, 44);
+  puzzles::tileClue(p.at(450, 152), puzzles::TileSet::Shapes, target, 56, 44);
 }
 
 // The typewriter: sixteen round keys in four rows. Keys light as the right ones are
 // struck; a wrong key shows the try-again sign and all keys go dark again.
-StudySpot typewriter() {
-  StudySpot s;
-  s.thing = typewriterTable();
-  s.place = {566, 250, 152, 132};
-  s.backing = Backing::Floor;
+StudySpot typewriter(const Entry& spot) {
+  StudySpot s = placedSpot(spot);
+  const int reward = spot.integer("offers");
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, 8, {75, 99}}};
+  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 15, 0}};
-  s.dress = [](CloseUp& c) {
+  s.dress = [reward](CloseUp& c) {
     constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
     c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
     c.tap("clickmc", c.at(Box{14, 0, 122, 90}), 1, 1);
@@ -106,35 +105,17 @@ StudySpot typewriter() {
     }
     c.symbol().child("trymc", "L1_S3_trymc", 450, 78).on(kPuzzle);
     c.flash({450, 262}, 150, kSuccess, kSuccess + 8);
-    openCompartment(c, {450, 262}, kSuccess + 3, kDone, 8);
+    openCompartment(c, {450, 262}, kSuccess + 3, kDone, reward);
   };
   return s;
 }
 
-void build(Doc& d) {
-  static const Thing safe = floorSafe();
-  buildStudyScene(
-      d, 3, shelves,
-      {
-          // m1 the book box of two dials: the scroll inside
-          lockSpot(bookBox(), {214, 104, 110, 80}, Backing::Table, {.puzzle = "Z_1_CLIP3", .reward = 13, .inPicture = {61, 40}}),
-          // m2 the mosaic: a candle in its bracket lights it, seven tiles round the middle one
-          swapSpot(mosaicPicture(), {386, 118, 140, 110}, Backing::Wall,
-                   {.needs = 5, .hit = {50, 88, 40, 22}, .puzzle = "Z_2_CLIP3", .puzAt = {440, 246}, .puzScale = 0.85,
-                    .reward = 6, .inPicture = {70, 64}, .target = mosaicTarget}),
-          // m3 the typewriter of sixteen keys
-          typewriter(),
-          // m4 the low cupboard: the small key opens it, a card of three numbers inside
-          useSpot(lowCupboard(), {196, 296, 152, 100}, Backing::Floor,
-                  UseArt(1, {64, 36, 22, 30}).showing(dialCard({450, 118}, 4, {4, 3, 2}, &safe))),
-          // m5 the chess table: the screwdriver frees its board, five tiles beneath
-          swapSpot(chessTable(), {384, 272, 142, 122}, Backing::Floor,
-                   {.needs = 3, .hit = {10, 28, 120, 34}, .puzzle = "Z_5_CLIP3", .puzAt = {450, 300}, .reward = 4,
-                    .inPicture = {70, 46}, .target = chessTarget}),
-      });
-}
-
-Register reg("level1_scene3.json", build);
+const bool kRegistered = [] {
+  studyExtras().add("shelves", shelves);
+  studyTargets().add("mosaic", mosaicTarget).add("chess", chessTarget);
+  studySpots().add("typewriter", typewriter);
+  return true;
+}();
 
 }  // namespace
 }  // namespace art::levels::level1

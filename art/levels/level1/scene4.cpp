@@ -1,4 +1,5 @@
-// Study, scene 4: the fireplace wall.
+// Study, scene 4: the fireplace wall (its fireplace, the marble table, the bust, the
+// chimes and the inkstand's path, by the names the level file gives them).
 #include <string>
 #include <vector>
 
@@ -6,8 +7,8 @@
 #include "common/palette.h"
 #include "common/ui.h"
 #include "levels/level1/study_props.h"
+#include "levels/data/item_art.h"
 #include "levels/level1/study_spots.h"
-#include "registry.h"
 
 namespace art::levels::level1 {
 namespace {
@@ -32,7 +33,6 @@ void fireplace(const Pen& p) {
 const char* kBallColour[] = {"", "#d2334a", "#3c6fd6", "#2fae6a", "#f0c040"};
 const char* kBallEdge[] = {"", "#6e1020", "#17306b", "#0f5230", "#8a6210"};
 constexpr int kStart[] = {0, 24, 19, 6, 1};   // where the balls lie when the lid comes off
-constexpr int kGoal[] = {0, 16, 15, 10, 9};   // where each must go
 
 Pt cellAt(int k) { return {390 + ((k - 1) % 6 - 2.5) * 64, 250 + ((k - 1) / 6 - 1.5) * 64}; }
 
@@ -41,7 +41,8 @@ void ball(const Pen& p, int i) {
          ellipse(-13, -15, 14, 9, "#ffffff80"), text(-22, -20, 44, 40, num(i), 22, pal::cream).bold()});
 }
 
-void board(const Pen& p, bool solved) {
+// The board; solved, every ball in its goal cell (goal[i - 1] for ball i).
+void board(const Pen& p, bool solved, const std::vector<int>& goal = {}) {
   p.add({rrect(206, 122, 368, 256, 20, "#3a0f12"), rrect(212, 128, 356, 244, 16, "#6e1f24").stroke("#b9822a", 3)});
   if (!solved) return;
   for (int k = 1; k <= 24; ++k) {
@@ -49,26 +50,29 @@ void board(const Pen& p, bool solved) {
     p.add(rrect(c.x - 28, c.y - 28, 56, 56, 10, "#4a1418"));
   }
   for (int i = 1; i <= 4; ++i) {
-    Pt c = cellAt(kGoal[i]);
+    Pt c = cellAt(goal[static_cast<std::size_t>(i - 1)]);
     ball(p.at(c.x, c.y), i);
   }
 }
 
-StudySpot marbleTable() {
-  StudySpot s;
-  s.thing = marbleGameTable();
-  s.place = {188, 296, 142, 102};
-  s.backing = Backing::Floor;
+StudySpot marbleTable(const Entry& spot) {
+  StudySpot s = placedSpot(spot);
+  const int needs = spot.integer("needs"), reward = spot.integer("offers");
+  // the board is drawn for four balls on six by four cells, each ball's goal marked
+  Entry grid = spot.at("grid");
+  if (grid.integer("cols") != 6 || grid.integer("rows") != 4) spot.fail("grid", "the marble table is six cells by four");
+  const std::vector<int> goal = spot.integers("goal");
+  if (goal.size() != 4) spot.fail("goal", "the marble table has four balls");
   s.pictureLooks = {0, 2, 3};
-  s.pictureItems = {{3, 17, {70, 72}}};
+  s.pictureItems = {{3, reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 1, 0}, {2, 7, 1}, {8, 25, 2}};
-  s.dress = [](CloseUp& c) {
+  s.dress = [needs, reward, goal](CloseUp& c) {
     constexpr int kUsing = 2, kUsed = 3, kPuzzle = 11, kSuccess = 12, kDone = 25;
     c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
     c.tap("clickmc", c.at(Box{6, 14, 128, 70}), 1, 1);
     Box slot = c.at(Box{58, 24, 24, 28});
     c.tap("hitMc", slot, kUsing, kUsing);
-    c.flyIn(16, slot.centre(), kUsed, 7);
+    c.flyIn(needs, slot.centre(), kUsed, 7);
     c.flash(slot.centre(), 100, 6, 10);
     c.veil(kPuzzle, kDone);
     Doc& d = c.doc();
@@ -95,7 +99,7 @@ StudySpot marbleTable() {
       Pt at = cellAt(k);
       int goalOf = 0;
       for (int i = 1; i <= 4; ++i)
-        if (kGoal[i] == k) goalOf = i;
+        if (goal[static_cast<std::size_t>(i - 1)] == k) goalOf = i;
       c.symbol().child("c" + num(k), goalOf ? "L1_S4_cell_goal" + num(goalOf) : "L1_S4_cell", at.x, at.y).on(kPuzzle);
     }
     for (int i = 1; i <= 4; ++i) {
@@ -105,8 +109,8 @@ StudySpot marbleTable() {
     const Pt arrows[] = {{}, {700, 190}, {762, 250}, {700, 310}, {638, 250}};
     for (int j = 1; j <= 4; ++j) c.symbol().child("d" + num(j), "L1_S4_arrow" + num(j), arrows[j].x, arrows[j].y).on(kPuzzle);
     // success: the balls settle in the middle and the board gives way to a drawer
-    c.fadeIn("solved", [](const Pen& p) { board(p, true); }, kSuccess, kSuccess, kDone - 6).key(kSuccess, 0, 0, 1).key(kDone - 7, 0, 0, 0);
-    openCompartment(c, {390, 250}, kSuccess + 4, kDone, 17);
+    c.fadeIn("solved", [goal](const Pen& p) { board(p, true, goal); }, kSuccess, kSuccess, kDone - 6).key(kSuccess, 0, 0, 1).key(kDone - 7, 0, 0, 0);
+    openCompartment(c, {390, 250}, kSuccess + 4, kDone, reward);
   };
   return s;
 }
@@ -114,21 +118,17 @@ StudySpot marbleTable() {
 // ---------------------------------------------------------------- the bust
 
 // The ring goes in its slot; every visit after, the bust's eyes light and its plinth
-// opens on a card with two numbers.
-StudySpot bust() {
-  static const Thing box = bookBox();
-  StudySpot s;
-  s.thing = marbleBust();
-  s.place = {640, 196, 92, 194};
-  s.backing = Backing::Floor;
+// opens on a card with the numbers of the lock its clue names.
+StudySpot bust(const Entry& spot) {
+  StudySpot s = placedSpot(spot);
   s.closeLooks = {{1, 7, 0}, {8, 13, 1}, {14, 32, 2}};
-  s.dress = [](CloseUp& c) {
+  s.dress = [needs = spot.integer("needs"), clue = clueOf(spot.at("art"))](CloseUp& c) {
     c.frames(32).label("a1", 1).label("a2", 2).label("a3", 8).label("a4", 20).label("a5", 32);
     Box slot = c.at(Box{35, 94, 20, 20});
     c.tap("hitMc", slot, 1, 1);
-    c.flyIn(12, slot.centre(), 2, 7);
+    c.flyIn(needs, slot.centre(), 2, 7);
     c.flash(c.at(45, 28), 90, 8, 16);
-    c.fadeIn("clue", dialCard({655, 260}, 4, {4, 2}, &box), 14, 20, 32);
+    c.fadeIn("clue", clue, 14, 20, 32);
   };
   return s;
 }
@@ -137,15 +137,13 @@ StudySpot bust() {
 
 // Four chimes in the colours of the lamp's panes; they ring when struck, and the panel
 // opens when they have rung as the lamp told.
-StudySpot chimes() {
-  StudySpot s;
-  s.thing = chimePanel();
-  s.place = {196, 108, 100, 110};
-  s.backing = Backing::Wall;
+StudySpot chimes(const Entry& spot) {
+  StudySpot s = placedSpot(spot);
+  const int reward = spot.integer("offers");
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, 1, {50, 97}}};
+  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 15, 0}};
-  s.dress = [](CloseUp& c) {
+  s.dress = [reward](CloseUp& c) {
     constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
     c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
     c.tap("clickmc", c.at(Box{4, 8, 92, 100}), 1, 1);
@@ -168,7 +166,7 @@ StudySpot chimes() {
     }
     c.fadeIn("rung", plate, kSuccess, kSuccess, kDone - 4).key(kSuccess, 0, 0, 1).key(kDone - 5, 0, 0, 0);
     c.flash({450, 270}, 160, kSuccess, kSuccess + 8);
-    openCompartment(c, {450, 270}, kSuccess + 3, kDone, 1);
+    openCompartment(c, {450, 270}, kSuccess + 3, kDone, reward);
   };
   return s;
 }
@@ -177,9 +175,9 @@ StudySpot chimes() {
 
 // The path the quill writes: 4 x 4 dots like the typewriter's keys, the keys to strike
 // joined in order and numbered, the first one ringed.
-void pathCard(const Pen& p) {
+void pathCardOf(const Pen& p, const std::vector<int>& path) {
   static const Thing machine = typewriterTable();
-  const int path[] = {9, 6, 2, 3, 4, 7, 12, 16, 15, 14, 13};
+  const int n = static_cast<int>(path.size());
   Pt c{450, 236};
   clueCard(p, c, 356, 330, &machine);
   auto dot = [](int k) { return Pt{384.0 + ((k - 1) % 4) * 62, 120.0 + ((k - 1) / 4) * 62}; };
@@ -187,38 +185,30 @@ void pathCard(const Pen& p) {
     Pt d = dot(k);
     p.add(circle(d.x, d.y, 7, "#9c7a45"));
   }
-  for (int i = 0; i + 1 < 11; ++i) {
+  for (int i = 0; i + 1 < n; ++i) {
     Pt a = dot(path[i]), b = dot(path[i + 1]);
     p.add(line(a.x, a.y, b.x, b.y, "#1d3b66", 5));
   }
+  if (n == 0) return;
   Pt first = dot(path[0]);
   p.add(circle(first.x, first.y, 22).stroke("#b6432f", 3));
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < n; ++i) {
     Pt d = dot(path[i]);
     p.add({circle(d.x, d.y, 14, "#1d3b66"), text(d.x - 14, d.y - 12, 28, 24, num(i + 1), 15, pal::cream).bold()});
   }
 }
 
-void build(Doc& d) {
-  static const Thing clock = longcaseClock();
-  buildStudyScene(
-      d, 4, fireplace,
-      {
-          marbleTable(),  // m1
-          bust(),         // m2
-          // m3 the owl with one eye: the ruby gives it back, its breast opens on four numbers
-          useSpot(owlIdol(), {326, 142, 70, 80}, Backing::Table,
-                  UseArt(9, {36, 28, 16, 16}).showing(dialCard({450, 118}, 7, {7, 6, 4, 2}, &clock))),
-          // m4 the inkstand: the quill dipped in it writes a path
-          useSpot(inkstand(), {506, 152, 80, 70}, Backing::Table, UseArt(7, {48, 22, 22, 32}).showing(pathCard)),
-          // m5 the mantel clock: the gear sets it going and its foot opens, a candle inside
-          useSpot(mantelClock(), {412, 132, 80, 90}, Backing::Table,
-                  UseArt(4, {31, 57, 18, 18}).offering(5, {40, 82}, {40, 84})),
-          chimes(),  // m6
-      });
+// The inkstand's sheet draws the typewriter's solution: {"card": "path", "clueOf": ...}.
+Draw pathCard(const Entry& clue) {
+  return [path = clueValues(clue)](const Pen& p) { pathCardOf(p, path); };
 }
 
-Register reg("level1_scene4.json", build);
+const bool kRegistered = [] {
+  studyExtras().add("fireplace", fireplace);
+  studyClues().add("path", pathCard);
+  studySpots().add("marbleTable", marbleTable).add("bust", bust).add("chimes", chimes);
+  return true;
+}();
 
 }  // namespace
 }  // namespace art::levels::level1

@@ -21,9 +21,9 @@ void studyCloseWall(const Pen& p) {
   p.add(rect(100, 40, 700, 440, "#00000028"));
 }
 
-Scene studyScene(int scene, Draw extras, std::vector<Spot> spots) {
+Scene studyScene(int level, int scene, Draw extras, std::vector<Spot> spots) {
   Scene s;
-  s.level = 1;
+  s.level = level;
   s.scene = scene;
   s.theme = kTheme;
   s.background = [extras](const Pen& p) {

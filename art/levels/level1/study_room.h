@@ -10,6 +10,6 @@ void studyWall(const Pen& p);
 // The wall seen close, behind a close-up.
 void studyCloseWall(const Pen& p);
 // A scene of the study with its wall, its close-up backing and the given extras and spots.
-Scene studyScene(int scene, Draw extras, std::vector<Spot> spots);
+Scene studyScene(int level, int scene, Draw extras, std::vector<Spot> spots);
 
 }  // namespace art::levels::level1

@@ -33,7 +33,7 @@ void compartment(const Pen& p, Pt c) {
 
 // ---------------------------------------------------------------- the room
 
-void buildStudyScene(Doc& d, int scene, Draw extras, const std::vector<StudySpot>& spots) {
+void buildStudyScene(Doc& d, int level, int scene, Draw extras, const std::vector<StudySpot>& spots) {
   auto pens = std::make_shared<std::vector<std::optional<Pen>>>(spots.size());
   std::vector<Spot> kit;
   for (std::size_t i = 0; i < spots.size(); ++i) {
@@ -45,7 +45,7 @@ void buildStudyScene(Doc& d, int scene, Draw extras, const std::vector<StudySpot
               }};
     Spot k{prop, s.place.x, s.place.y, s.place.w, s.place.h, s.backing, {}};
     // The scene picture is drawn in the scene thing's own units, whatever the close-up shows.
-    k.picture = [s](Doc& d, Symbol& pic, const Pen&) {
+    k.picture = [s, level](Doc& d, Symbol& pic, const Pen&) {
       Pen placed = fitted(Pen(pic), s.thing.w, s.thing.h, s.place.x, s.place.y, s.place.w, s.place.h);
       if (s.picture) {
         s.picture(d, pic, placed);
@@ -58,17 +58,17 @@ void buildStudyScene(Doc& d, int scene, Draw extras, const std::vector<StudySpot
         s.thing.draw(placed.during(f), s.pictureLooks[static_cast<std::size_t>(f - 1)]);
       }
       for (const StudySpot::Item& it : s.pictureItems)
-        pic.child("obj" + num(it.item) + "_0", iconName(1, it.item), placed.x(it.at.x), placed.y(it.at.y))
+        pic.child("obj" + num(it.item) + "_0", iconName(level, it.item), placed.x(it.at.x), placed.y(it.at.y))
             .on(it.frame)
             .scale(kPictureItem / 56);
     };
     kit.push_back(std::move(k));
   }
-  buildScene(d, studyScene(scene, std::move(extras), std::move(kit)));
+  buildScene(d, studyScene(level, scene, std::move(extras), std::move(kit)));
   for (std::size_t i = 0; i < spots.size(); ++i) {
     if (!spots[i].dress || !(*pens)[i]) continue;
-    Symbol& close = d.symbol("L1_S" + num(scene) + "_m" + num(static_cast<int>(i) + 1) + "_1");
-    CloseUp c(d, close, *(*pens)[i], CloseUpStyle{1, "#120a05c8", {"#ffd36a30", "#ffe9a040", "#fff6d060"}});
+    Symbol& close = d.symbol("L" + num(level) + "_S" + num(scene) + "_m" + num(static_cast<int>(i) + 1) + "_1");
+    CloseUp c(d, close, *(*pens)[i], CloseUpStyle{level, "#120a05c8", {"#ffd36a30", "#ffe9a040", "#fff6d060"}});
     spots[i].dress(c);
   }
 }
@@ -117,7 +117,7 @@ StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a) {
     c.flash(hit.centre(), 90, 7, 13);
     c.veil(kPuzzle, kDone);
     if (a.target) a.target(c.stage(kPuzzle, kPuzzle));
-    c.puzzle(puzzles::pictureName(1, a.puzzle), a.puzAt, kPuzzle, kDone - 1, a.puzScale)
+    c.puzzle(puzzles::pictureName(c.level(), a.puzzle), a.puzAt, kPuzzle, kDone - 1, a.puzScale)
         .key(kSuccess, a.puzAt.x, a.puzAt.y, 1, a.puzScale)
         .key(kDone - 3, a.puzAt.x, a.puzAt.y + 40, 0, a.puzScale * 0.9);
     openCompartment(c, a.puzAt, kSuccess + 2, kDone, a.reward);
@@ -139,7 +139,7 @@ StudySpot lockSpot(Thing t, Box place, Backing b, LockArt a) {
     c.frames(kOpen).label("a1", 1).label("a2", kFace).label("a3", kOpening).label("a4", kOpen);
     c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
     c.veil(kFace, kOpen);
-    c.puzzle(puzzles::pictureName(1, a.puzzle), {450, 250}, kFace, kOpen);
+    c.puzzle(puzzles::pictureName(c.level(), a.puzzle), {450, 250}, kFace, kOpen);
     c.pick(a.reward, {450, 250}, kOpen);
   };
   return s;

@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "levels/level1/study_props.h"
 #include "levels/close_up.h"
+#include "levels/data/catalogue.h"
+#include "levels/data/level_file.h"
+#include "levels/data/placing.h"
+#include "levels/level1/study_props.h"
 #include "levels/room_kit.h"
 
 namespace art::levels::level1 {
@@ -50,7 +53,7 @@ struct StudySpot {
 };
 
 // Builds the room: the kit's scene clip with these spots, then dresses every close-up.
-void buildStudyScene(Doc& d, int scene, Draw extras, const std::vector<StudySpot>& spots);
+void buildStudyScene(Doc& d, int level, int scene, Draw extras, const std::vector<StudySpot>& spots);
 
 // A close-up being dressed: its symbol, where the kit drew the thing in it, and pieces.
 using art::levels::CloseUp;
@@ -111,6 +114,29 @@ StudySpot lockSpot(Thing t, Box place, Backing b, LockArt a);
 // After a puzzle: an opened compartment fades in about a stage point over first ... done - 1
 // with a burst of light, and the reward lies in it on the done frame.
 void openCompartment(CloseUp& c, Pt at, int first, int done, int reward);
+
+// ---------------------------------------------------------------- by name, for the level file
+
+// The study's things as its level file names them. A spot's "art" object names how it is
+// built ("build": "use", "swap", "lock" or a spot of its own such as "lamp") and its prop
+// ("prop": "writingDesk"); a scene's names the extras of its room ("extras").
+using SpotBuilder = std::function<StudySpot(const Entry& spot)>;
+using ClueDrawing = std::function<Draw(const Entry& clue)>;
+using TargetDrawing = std::function<void(const Pen&, const std::vector<int>& solution)>;
+Catalogue<std::function<Thing()>>& studyProps();
+Catalogue<Draw>& studyExtras();
+Catalogue<SpotBuilder>& studySpots();
+Catalogue<ClueDrawing>& studyClues();           // "clue": {"card": "dials", "clueOf": "Z_3_CLIP2", ...}
+Catalogue<TargetDrawing>& studyTargets();       // a swap's "target": drawn from its own solution
+
+// A spot with the prop, place and backing its "art" object gives.
+StudySpot placedSpot(const Entry& spot);
+// The clue an "art" object's field `key` describes, or none.
+Draw clueOf(const Entry& art, const std::string& key = "clue");
+// The level clip of a level in the study's look: its items and inspect windows.
+void buildStudyLevel(Doc& d, const LevelFile& f);
+// The level's number, for the names of its symbols.
+inline int levelOf(const Entry& e) { return e.file().number(); }
 
 // ---------------------------------------------------------------- clue cards
 

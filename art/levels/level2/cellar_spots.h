@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "levels/data/catalogue.h"
+#include "levels/data/level_file.h"
+#include "levels/data/placing.h"
 #include "levels/level2/cellar_props.h"
 #include "levels/close_up.h"
 #include "levels/room_kit.h"
@@ -119,5 +122,26 @@ void openCompartment(CloseUp& c, Pt at, int first, int done, int reward);
 
 // A card of dial faces, values left to right, centred on a stage point.
 Draw dialCard(Pt centre, int faces, std::vector<int> values, const std::string& title);
+
+// ---------------------------------------------------------------- by name, for the level file
+
+// The cellar's things as its level file names them: a spot's "art" names how it is built
+// ("build": "use", "lid", "reveal", "lock" or a spot of its own such as "radio") and its
+// thing with its looks ("prop": "workbench"); a scene's names the extras of its room
+// ("extras") and what is laid over the room once its spots stand ("over", e.g. lights).
+using SpotBuilder = std::function<CellarSpot(const Entry& spot)>;
+using ClueDrawing = std::function<Draw(const Entry& clue)>;
+Catalogue<std::function<Thing()>>& cellarProps();
+Catalogue<Draw>& cellarExtras();
+Catalogue<std::function<void(Doc&)>>& cellarOvers();
+Catalogue<SpotBuilder>& cellarSpots();
+Catalogue<ClueDrawing>& cellarClues();
+
+// A spot with the thing, place and backing its "art" object gives.
+CellarSpot placedSpot(const Entry& spot);
+// The clue an "art" object's field `key` describes, or none.
+Draw clueOf(const Entry& art, const std::string& key = "clue");
+// The level clip of a level in the cellar's look.
+void buildCellarLevel(Doc& d, const LevelFile& f);
 
 }  // namespace art::levels::level2

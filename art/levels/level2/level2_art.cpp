@@ -1,42 +1,28 @@
-// Level 2, the cellar: its eighteen items and its two inspect windows (a tin whose lid
-// comes off to show a copper key, and a note with four numbers on it).
-#include "common/icons.h"
+// The level clip in the cellar's look: the items as the level file draws them, and the
+// inspect windows its "art" names (level 2: a tin whose lid comes off to show what it
+// holds, and a note bearing the numbers of the way out's dials).
 #include "common/palette.h"
 #include "common/ui.h"
 #include "levels/level2/level2_theme.h"
 #include "levels/level_frame.h"
-#include "registry.h"
+#include "levels/data/item_art.h"
+#include "levels/level2/cellar_spots.h"
 
 namespace art::levels::level2 {
 namespace {
 
-using namespace art::icons;
 
-std::vector<ItemArt> items() {
-  return {
-      {[](const Pen& p) { wrench(p, silver); }},                                  // 1 wrench
-      {[](const Pen& p) { nut(p, brass); }},                                      // 2 brass nut
-      {[](const Pen& p) { battery(p, amber); }},                                  // 3 battery
-      {[](const Pen& p) { fuse(p, copper); }},                                    // 4 fuse
-      {[](const Pen& p) { filamentBulb(p, gold); }},                              // 5 light bulb
-      {[](const Pen& p) { tin(p, steelBlue, false); }, [](const Pen& p) { tin(p, steelBlue, true); }},  // 6 tin
-      {[](const Pen& p) { key(p, copper); }},                                     // 7 copper key
-      {[](const Pen& p) { hammer(p, oak); }},                                     // 8 hammer
-      {[](const Pen& p) { pliers(p, crimson); }},                                 // 9 pliers
-      {[](const Pen& p) { gear(p, steelBlue); }},                                 // 10 steel cog
-      {[](const Pen& p) { spring(p, silver); }},                                  // 11 spring
-      {[](const Pen& p) { valveWheel(p, crimson); }},                             // 12 valve wheel
-      {[](const Pen& p) { rope(p, parchment); }},                                 // 13 rope
-      {[](const Pen& p) { magnet(p, crimson); }},                                 // 14 magnet
-      {[](const Pen& p) { crank(p, iron); }},                                     // 15 crank handle
-      {[](const Pen& p) { leverHandle(p, brass); }},                              // 16 door handle
-      {[](const Pen& p) { note(p, "4532"); }},                                    // 17 note
-      {[](const Pen& p) { torch(p, emerald); }},                                  // 18 torch
-  };
-}
+// What a window's drawing gets: its symbol, its level, its "art" object and the item its
+// game keys put inside (0 for none).
+struct WindowData {
+  std::string symbol;
+  int level;
+  const Entry& art;
+  int offers;
+};
 
-// Window 1: the blue tin. The lid twists off and a copper key lies inside.
-void tinWindow(Doc& d) {
+// The blue tin. The lid twists off and the item it holds lies inside.
+void tinWindow(Doc& d, const WindowData& w) {
   OpeningArt a;
   auto can = [](const Pen& p) {
     p.add({ellipse(280, 380, 340, 40, "#00000050"), rect(310, 220, 280, 160, "#5b86b0"), ellipse(310, 346, 280, 70, "#5b86b0"),
@@ -57,26 +43,27 @@ void tinWindow(Doc& d) {
   a.toX = 660;
   a.toY = 110;
   a.toScale = 0.7;
-  a.pickItem = 7;
+  a.pickItem = w.offers;
   a.pickX = 450;
   a.pickY = 206;
   a.clickX = 290;
   a.clickY = 170;
   a.clickW = 320;
   a.clickH = 235;
-  openingWindow(d, "L2_in_1", 2, a);
+  openingWindow(d, w.symbol, w.level, a);
 }
 
-// Window 2: the note, read as it is. The numbers are the clue.
-void noteWindow(Doc& d) {
-  Symbol& s = d.symbol("L2_win_note");
+// The note, read as it is. Its numbers are the solution of the lock its "clueOf" names.
+void noteWindow(Doc& d, const WindowData& w) {
+  Symbol& s = d.symbol(w.symbol);
   Pen p(s);
   p.add({poly({{268, 84}, {630, 72}, {642, 420}, {280, 430}}, "#00000040"),
          poly({{262, 78}, {624, 66}, {636, 414}, {274, 424}}, "#f6ecd2"),
          poly({{262, 78}, {624, 66}, {636, 414}, {274, 424}}).stroke("#9c7a45", 2),
          poly({{580, 67}, {624, 66}, {625, 110}}, "#d9c08e"), circle(300, 104, 8, "#b8312f")});
-  const char* digits[] = {"4", "5", "3", "2"};
-  for (int i = 0; i < 4; ++i) p.add(text(300 + i * 80, 150, 70, 110, digits[i], 88, "#2a3f66").bold());
+  const std::vector<int> digits = clueValues(w.art);
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    p.add(text(300 + static_cast<double>(i) * 80, 150, 70, 110, std::to_string(digits[i]), 88, "#2a3f66").bold());
   p.add({line(306, 272, 600, 266, "#2a3f6688", 3)});
   // a small sketch of a door with four dials beside the writing
   p.add({rect(330, 300, 70, 100, "#00000000").stroke("#2a3f66", 3), circle(388, 352, 4, "#2a3f66")});
@@ -84,18 +71,33 @@ void noteWindow(Doc& d) {
   p.add(line(420, 390, 590, 388, "#2a3f6666", 2));
 }
 
-void build(Doc& d) {
-  tinWindow(d);
-  noteWindow(d);
+using WindowDrawing = void (*)(Doc&, const WindowData&);
+
+const Catalogue<WindowDrawing>& windowDrawings() {
+  static const Catalogue<WindowDrawing> c =
+      std::move(Catalogue<WindowDrawing>("inspect window of the cellar").add("tin", tinWindow).add("note", noteWindow));
+  return c;
+}
+
+}  // namespace
+
+void buildCellarLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
-  a.n = 2;
+  a.n = f.number();
   a.theme = kTheme;
-  a.items = items();
-  a.windows = {{6, "L2_in_1", true}, {17, "L2_win_note", false}};
+  a.items = itemArts(f);
+  // window i: the item that opens it and what lies inside from the game keys, its look
+  // from "art"; an openable window is the clip in_<i>, a still one a picture of its own
+  std::vector<Entry> windows = f.top().list("windows");
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const Entry& win = windows[i];
+    Entry art = win.at("art");
+    bool openable = win.text("kind") == "openable";
+    std::string symbol = "L" + std::to_string(a.n) + (openable ? "_in_" + std::to_string(i + 1) : "_win_" + art.text("draw"));
+    windowDrawings().find(art, "draw")(d, {symbol, a.n, art, win.integer("contains", 0)});
+    a.windows.push_back({win.integer("item"), symbol, openable});
+  }
   buildLevelFrame(d, a);
 }
 
-Register reg("level2.json", build);
-
-}  // namespace
 }  // namespace art::levels::level2

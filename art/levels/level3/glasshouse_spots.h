@@ -15,17 +15,15 @@
 #include <vector>
 
 #include "levels/room_kit.h"
+#include "levels/data/catalogue.h"
+#include "levels/data/level_file.h"
+#include "levels/data/placing.h"
 #include "puzzles/puzzle_art.h"
 
 namespace art::levels::level3 {
 
-struct Pt {
-  double x = 0, y = 0;
-};
-struct Box {
-  double x = 0, y = 0, w = 0, h = 0;
-  Pt centre() const { return {x + w / 2, y + h / 2}; }
-};
+using art::levels::Box;
+using art::levels::Pt;
 
 // A part of a prop about a point given in fractions of its size (prop units).
 inline Box part(const Prop& p, double fx, double fy, double fw = 0.3, double fh = 0.3) {
@@ -145,5 +143,28 @@ GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole);
 Draw comboCard(Pt centre, int faces, std::vector<int> values, const std::string& words);
 // A parchment card with a row of swap tile faces.
 Draw tileCard(Pt centre, puzzles::TileSet set, std::vector<int> faces, const std::string& words);
+
+// ---------------------------------------------------------------- by name, for the level file
+
+// The glasshouse's things as its level file names them: a spot's "art" names how it is
+// built ("build": "use", "lock", "swap", "itemSwap", "door" or a spot of its own) and its
+// prop ("prop": "seedCabinet"); places on a prop are fractions of its size ("hit": [fx, fy]
+// or [fx, fy, fw, fh], "pick" and "inPicture": [fx, fy]). A scene's "art" names its walls
+// ("wall", "closeWall") and extras.
+using SpotBuilder = std::function<GlassSpot(const Entry& spot)>;
+using ClueDrawing = std::function<Draw(const Entry& clue)>;
+Catalogue<std::function<Prop()>>& glassProps();
+Catalogue<Draw>& glassDrawings();     // walls and room extras
+Catalogue<SpotBuilder>& glassSpots();
+
+// A spot's prop from its "art".
+Prop propOf(const Entry& spot);
+// A part of the prop from fractions: [fx, fy] (0.3 x 0.3 of it) or [fx, fy, fw, fh].
+Box partOf(const Prop& p, const Entry& art, const std::string& key);
+Pt pointOf(const Prop& p, const Entry& art, const std::string& key);
+// The clue an "art" object's field `key` describes, or none.
+Draw clueOf(const Entry& art, const std::string& key = "clue");
+// The level clip of a level in the glasshouse's look.
+void buildGlassLevel(Doc& d, const LevelFile& f);
 
 }  // namespace art::levels::level3

@@ -1,40 +1,27 @@
-// Level 3, the glasshouse: its seventeen items and its inspect window (a gold locket
-// that opens on a slip of paper with six numbers).
-#include "common/icons.h"
+// The level clip in the glasshouse's look: the items as the level file draws them, the
+// inspect windows and top bar extras its "art" names (level 3: a gold locket that opens on
+// a slip of paper with the potting box's numbers, and the lamp of the twelve switches).
 #include "common/palette.h"
 #include "levels/level3/level3_theme.h"
 #include "levels/level_frame.h"
-#include "registry.h"
+#include "levels/data/item_art.h"
+#include "levels/level3/glasshouse_spots.h"
 
 namespace art::levels::level3 {
 namespace {
 
-using namespace art::icons;
+// What a window's drawing gets: its symbol, its level, its "art" object and the item its
+// game keys put inside (0 for none).
+struct WindowData {
+  std::string symbol;
+  int level;
+  const Entry& art;
+  int offers;
+};
 
-std::vector<ItemArt> items() {
-  return {
-      {[](const Pen& p) { wateringCan(p, forest); }},                          // 1 watering can
-      {[](const Pen& p) { seedPacket(p, rose); }},                             // 2 seed packet
-      {[](const Pen& p) { trowel(p, steelBlue); }},                            // 3 trowel
-      {[](const Pen& p) { flower(p, rose); }},                                 // 4 flower
-      {[](const Pen& p) { mushroom(p, crimson); }},                            // 5 mushroom
-      {[](const Pen& p) { acorn(p, oak); }},                                   // 6 acorn
-      {[](const Pen& p) { snailShell(p, amber); }},                            // 7 snail shell
-      {[](const Pen& p) { quill(p, sapphire); }},                              // 8 blue feather
-      {[](const Pen& p) { butterfly(p, amber); }},                             // 9 butterfly
-      {[](const Pen& p) { pinecone(p, leather); }},                            // 10 pine cone
-      {[](const Pen& p) { leaf(p, moss); }},                                   // 11 leaf
-      {[](const Pen& p) { jar(p, emerald); }},                                 // 12 firefly jar
-      {[](const Pen& p) { shears(p, silver); }},                               // 13 shears
-      {[](const Pen& p) { locket(p, gold, false); }, [](const Pen& p) { locket(p, gold, true); }},  // 14 locket
-      {[](const Pen& p) { egg(p, sapphire); }},                                // 15 speckled egg
-      {[](const Pen& p) { lantern(p, brass); }},                               // 16 lantern
-      {[](const Pen& p) { bigKey(p, gold); }},                                 // 17 the door key
-  };
-}
-
-// Window 1: the locket. Its cover swings up and a slip with six numbers lies inside.
-void locketWindow(Doc& d) {
+// The locket. Its cover swings up and a slip lies inside with the numbers of the lock its
+// "clueOf" names.
+void locketWindow(Doc& d, const WindowData& w) {
   OpeningArt a;
   a.body = [](const Pen& p) {
     p.add({line(450, 60, 390, 150, "#8a6210", 4), line(450, 60, 510, 150, "#8a6210", 4), circle(450, 60, 10, "#f0c040"),
@@ -55,17 +42,17 @@ void locketWindow(Doc& d) {
   a.toX = 660;
   a.toY = 150;
   a.toScale = 0.55;
-  a.inside = [](const Pen& p) {
+  a.inside = [digits = clueValues(w.art)](const Pen& p) {
     p.add({rrect(294, 238, 312, 84, 8, "#00000040"), rrect(290, 232, 312, 84, 8, "#f6ecd2"),
            rrect(290, 232, 312, 84, 8).stroke("#9c7a45", 2)});
-    const char* digits[] = {"4", "2", "3", "2", "3", "2"};
-    for (int i = 0; i < 6; ++i) p.add(text(300 + i * 49, 240, 44, 68, digits[i], 44, "#23461a").bold());
+    for (std::size_t i = 0; i < digits.size(); ++i)
+      p.add(text(300 + static_cast<double>(i) * 49, 240, 44, 68, std::to_string(digits[i]), 44, "#23461a").bold());
   };
   a.clickX = 320;
   a.clickY = 130;
   a.clickW = 260;
   a.clickH = 300;
-  openingWindow(d, "L3_in_1", 3, a);
+  openingWindow(d, w.symbol, w.level, a);
 }
 
 // The glasshouse lamp in the top bar of the door wall: dark until the twelve switches
@@ -79,19 +66,50 @@ void glasshouseLamp(Doc& d) {
          circle(0, 4, 8, "#ffe27a").stroke("#c9a23a", 1.5).on(2).hit(false)});
 }
 
-void build(Doc& d) {
-  locketWindow(d);
-  glasshouseLamp(d);
+using WindowDrawing = void (*)(Doc&, const WindowData&);
+
+const Catalogue<WindowDrawing>& windowDrawings() {
+  static const Catalogue<WindowDrawing> c =
+      std::move(Catalogue<WindowDrawing>("inspect window of the glasshouse").add("locket", locketWindow));
+  return c;
+}
+
+// Top bar extras the level's "art" may name: {"name": "m9_Mc", "draw": "glasshouseLamp",
+// "at": [x, y], "frames": [first, last]}.
+const Catalogue<std::string (*)(Doc&)>& topBarDrawings() {
+  static const Catalogue<std::string (*)(Doc&)> c =
+      std::move(Catalogue<std::string (*)(Doc&)>("top bar extra of the glasshouse").add("glasshouseLamp", [](Doc& d) {
+        glasshouseLamp(d);
+        return std::string("L3_m9_Mc");
+      }));
+  return c;
+}
+
+}  // namespace
+
+void buildGlassLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
-  a.n = 3;
+  a.n = f.number();
   a.theme = kTheme;
-  a.items = items();
-  a.windows = {{14, "L3_in_1", true}};
-  a.topBar = {{"m9_Mc", "L3_m9_Mc", 568, 20, 2, 2}};
+  a.items = itemArts(f);
+  std::vector<Entry> windows = f.top().list("windows");
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const Entry& win = windows[i];
+    Entry art = win.at("art");
+    std::string symbol = "L" + std::to_string(a.n) + "_in_" + std::to_string(i + 1);
+    windowDrawings().find(art, "draw")(d, {symbol, a.n, art, win.integer("contains", 0)});
+    a.windows.push_back({win.integer("item"), symbol, win.text("kind") == "openable"});
+  }
+  Entry top = f.top().at("art");
+  if (top.has("topBar"))
+    for (const Entry& extra : top.list("topBar")) {
+      std::string symbol = topBarDrawings().find(extra, "draw")(d);
+      Pt at = extra.point("at");
+      std::vector<int> frames = extra.integers("frames");
+      if (frames.size() != 2) extra.fail("frames", "wants [first, last]");
+      a.topBar.push_back({extra.text("name"), symbol, at.x, at.y, frames[0], frames[1]});
+    }
   buildLevelFrame(d, a);
 }
 
-Register reg("level3.json", build);
-
-}  // namespace
 }  // namespace art::levels::level3

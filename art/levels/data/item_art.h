@@ -1,0 +1,24 @@
+// An item's pictures from its "art" object in the level file:
+//   {"icon": "ring", "tint": "silver", "stone": "sapphire"}   the icon drawn in its tints
+//   {"icon": "tin", "tint": "steelBlue", "opens": true}       also drawn opened (when looked inside)
+//   {"icon": "note", "clueOf": "Z_8_CLIP4"}                   a note bearing a lock's solution
+#pragma once
+
+#include <vector>
+
+#include "levels/data/level_file.h"
+#include "levels/level_frame.h"
+
+namespace art::levels {
+
+// Item k's pictures.
+ItemArt itemArt(const LevelFile& f, int k);
+// Every item's, item k at k - 1.
+std::vector<ItemArt> itemArts(const LevelFile& f);
+
+// The solution of the puzzle a clue names by the entry's field `key` (a lock's dials,
+// a swap's arrangement: "solution"; buttons pressed in order: "order"), read from that
+// puzzle's own spot, so a clue always tells what its lock wants.
+std::vector<int> clueValues(const Entry& clue, const std::string& key = "clueOf");
+
+}  // namespace art::levels

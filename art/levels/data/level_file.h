@@ -1,0 +1,95 @@
+// A level file as the art builder reads it: the level's game keys (items needed and
+// offered, puzzle solutions, dial counts) and, under each "art" object, where its props
+// stand and how they look. The art never repeats a game key: a clue names its lock and
+// draws the lock's own solution.
+//
+// Every reader names what it wanted when the file does not have it: the file, the scene,
+// the spot and the field ("levels/level1.json: scene 2 spot 5: art.hit: wants [x, y, w, h]").
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "levels/close_up.h"
+
+namespace art::levels {
+
+class LevelFile;
+
+// One object of a level file (a scene, a spot, an item, or an "art" object in one), with
+// where it sits, for reading fields with errors that say where they went wrong.
+class Entry {
+ public:
+  Entry(const LevelFile& file, std::string where, const nlohmann::json& j) : file_(&file), where_(std::move(where)), j_(&j) {}
+  const LevelFile& file() const { return *file_; }
+  const nlohmann::json& value() const { return *j_; }
+  // For a spot and what lies in it: its scene and number, and the name of its puzzle
+  // instance (Z_<n>_CLIP<s>); 0 and "" elsewhere.
+  int sceneNumber() const { return scene_; }
+  int spotNumber() const { return spot_; }
+  std::string instance() const;
+  const std::string& where() const { return where_; }
+
+  bool has(const std::string& key) const;
+  Entry at(const std::string& key) const;             // an object field, which must be there
+  int integer(const std::string& key) const;
+  int integer(const std::string& key, int otherwise) const;
+  double number(const std::string& key, double otherwise) const;
+  double number(const std::string& key) const;
+  std::string text(const std::string& key) const;
+  std::string text(const std::string& key, const std::string& otherwise) const;
+  bool flag(const std::string& key, bool otherwise) const;
+  std::vector<int> integers(const std::string& key) const;
+  std::vector<double> numbers(const std::string& key) const;
+  Pt point(const std::string& key) const;             // [x, y]
+  Pt point(const std::string& key, Pt otherwise) const;
+  Box box(const std::string& key) const;              // [x, y, w, h]
+  std::vector<Pt> points(const std::string& key) const;  // [[x, y], ...]
+  std::vector<Entry> list(const std::string& key) const;  // an array of objects
+  // The spot of the puzzle the field names, "Z_<n>_CLIP<s>" (a clue's lock).
+  Entry spotNamed(const std::string& key) const;
+
+  // Throws the error of this entry's field `key`.
+  [[noreturn]] void fail(const std::string& key, const std::string& what) const;
+
+ private:
+  const nlohmann::json& field(const std::string& key) const;
+  friend class LevelFile;
+  const LevelFile* file_;
+  std::string where_;
+  const nlohmann::json* j_;
+  int scene_ = 0, spot_ = 0;
+};
+
+class LevelFile {
+ public:
+  static LevelFile load(const std::filesystem::path& path);
+  LevelFile(std::filesystem::path path, nlohmann::json j);
+
+  const std::filesystem::path& path() const { return path_; }
+  int number() const { return number_; }
+  Entry top() const { return Entry(*this, "", j_); }
+  int sceneCount() const;
+  int spotCount(int scene) const;
+  int itemCount() const;
+  Entry scene(int s) const;            // scene s is entry s - 1
+  Entry spot(int s, int n) const;      // spot n of scene s
+  Entry item(int k) const;             // item k is entry k - 1
+
+  // The spot of a puzzle instance named the way its clip is, Z_<n>_CLIP<s> (throws
+  // std::invalid_argument for a name that is not one, or names no spot).
+  Entry lock(const std::string& instance) const;
+
+ private:
+  std::filesystem::path path_;
+  nlohmann::json j_;
+  int number_ = 0;
+};
+
+// The instance name of spot n of scene s, Z_<n>_CLIP<s>.
+std::string instanceName(int scene, int spot);
+
+}  // namespace art::levels
