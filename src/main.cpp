@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "shell/game_host.h"
 #include "solver/check_levels.h"
+#include "spots/params.h"
 #ifdef KH_HAVE_DESKTOP
 #include "frontends/desktop/desktop.h"
 #endif
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
       });
   bool checkLevels = false;
   int graphLevel = 0;
+  std::string levelFile;
+  cli.add_option("--level-file", levelFile,
+                 "Run this level file instead of the level select (a test level; with --check-levels: check it)")
+      ->check(file);
   cli.add_flag("--check-levels", checkLevels, "Prove every level finishable from every state a player can reach");
   cli.add_option("--graph", graphLevel, "Write level N's step dependency graph (Graphviz dot) to standard output");
   // Random play (see docs/saves.md): `--monkey SEED --events N`.
@@ -62,12 +67,14 @@ int main(int argc, char** argv) {
   auto* monkey = cli.add_option("--monkey", monkeySeed, "Random play from this seed, checking the game after every event");
   cli.add_option("--events", monkeyEvents, "Events of random play (default 10000)")->check(CLI::Range(1L, 1000000000L));
   CLI11_PARSE(cli, argc, argv);
-  if (checkLevels) return kh::solver::checkLevels(std::cout);
+  if (checkLevels) return levelFile.empty() ? kh::solver::checkLevels(std::cout)
+                                            : kh::solver::checkLevelFile(levelFile, std::cout);
   if (graphLevel) return kh::solver::writeGraph(graphLevel, std::cout, std::cerr);
 
   kh::HostOptions options;
   options.artDir = artDir;
   options.soundDir = soundDir;
+  options.levelFile = levelFile;
   options.dataDir = dataDir.empty() ? kh::defaultDataDir() : std::filesystem::path(dataDir);
   options.ads = ads;
   options.networkUp = network == "up";
@@ -107,6 +114,9 @@ int main(int argc, char** argv) {
 #endif
   } catch (const kh::ArtError& e) {
     std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
+    return 1;
+  } catch (const kh::LevelFileError& e) {
+    std::cerr << "kelmoor: the level cannot be played: " << e.what() << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "kelmoor: " << e.what() << "\n";

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Puts the browser build's site together.
 
-    tools/package_web.py --wasm DIR --assets DIR --page DIR --config FILE --out DIR
+    tools/package_web.py --wasm DIR --assets DIR --page DIR --config FILE --levels DIR --out DIR
 
 DIR of --wasm holds kelmoor.js and kelmoor.wasm (the emscripten link); --assets is a
 native build's assets directory (what the art generator and the sound tool wrote: every
 file of its art/ and sounds/ folders is taken, whatever its name); --page holds the
-page's own files (index.html, kelmoor-page.js, sw.js, manifest.webmanifest).
+page's own files (index.html, kelmoor-page.js, sw.js, manifest.webmanifest); --levels the
+level files (level1.json ...), which go into the same pack for the game's levels folder.
 
 The site gets: the art, JSON files minified, with groups.index (which level's art the game
 reads only when the level first opens), all in one pack; the sounds, WAV files encoded as Ogg Vorbis
@@ -43,6 +44,7 @@ def main():
     ap.add_argument("--assets", required=True, type=Path)
     ap.add_argument("--page", required=True, type=Path)
     ap.add_argument("--config", required=True, type=Path)
+    ap.add_argument("--levels", type=Path, default=Path(__file__).resolve().parent.parent / "levels")
     ap.add_argument("--out", required=True, type=Path)
     a = ap.parse_args()
     out = a.out
@@ -75,6 +77,14 @@ def main():
         with f.open() as src:
             doc = json.load(src)
         add(f.name, json.dumps(doc, separators=(",", ":"), ensure_ascii=False).encode())
+    # The level files, for the game's levels folder ("dir" says where they go).
+    for f in sorted(a.levels.glob("level*.json")):
+        if f.name == "level.schema.json":
+            continue
+        with f.open() as src:
+            doc = json.load(src)
+        add(f.name, json.dumps(doc, separators=(",", ":"), ensure_ascii=False).encode())
+        parts[-1]["dir"] = "levels"
     (out / "art.pack").write_bytes(bytes(pack))
     art = {"file": "art.pack", "size": len(pack), "parts": parts}
 

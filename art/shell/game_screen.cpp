@@ -76,7 +76,8 @@ void build(Doc& d) {
     p.add({rect(0, 0, 800, 480, pal::woodDeep), rect(0, 0, 800, 480, "#00000040")});
   }
   {
-    Symbol& s = d.symbol("Sh_LevelHolder").frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
+    // Frame "own" is empty: the shell hosts a level run from its own file there.
+    Symbol& s = d.symbol("Sh_LevelHolder").frames(4).label("a1", 1).label("a2", 2).label("a3", 3).label("own", 4);
     for (int n = 1; n <= 3; ++n) s.child("MainGameMc" + std::to_string(n), "Level" + std::to_string(n)).on(n);
   }
   celebration(d);

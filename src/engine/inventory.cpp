@@ -5,9 +5,19 @@
 namespace kh {
 
 namespace {
-constexpr double kScrollStep = 340;
+// The panel shows four slots at a time, its markers nn<i> 85 apart: one page is 340.
+constexpr int kSlotsPerPage = 4;
+constexpr double kSlotSpacing = 85;
+constexpr double kScrollStep = kSlotsPerPage * kSlotSpacing;
+// The content scrolls up while its offset is above -2690, which lies between the seventh
+// page (-2380) and the eighth (-2720): the lowest offset reached is eight pages below the
+// top. Nine pages hold 36 slots, more than the panel ever fills (a level has at most 18
+// items and the art places 20 markers), so every held item can be scrolled into view.
+constexpr int kScrollPages = 8;
 constexpr double kScrollLowest = -2690;
+static_assert(kScrollLowest > -kScrollPages * kScrollStep && kScrollLowest <= -(kScrollPages - 1) * kScrollStep);
 constexpr double kScrollSeconds = 0.3;
+// A used-up slot is parked off the stage (800 x 480), right of and below it.
 constexpr double kParkX = 1500, kParkY = 1000;
 }  // namespace
 

@@ -6,9 +6,11 @@
 namespace kh {
 
 namespace {
+// A picked-up item flies to the panel's first slot (marker nn0) ...
 constexpr double kFlyX = 45, kFlyY = 95;
 constexpr double kFlySeconds = 0.5;
 constexpr double kPanelBackSeconds = 0.2;
+// ... and the flying picture then waits off the stage (800 x 480), below and right of it.
 constexpr double kParkX = 1000, kParkY = 800;
 
 // A pick-up picture is normally a direct child of the view; look deeper if it is not.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/level_def.h"
+#include "engine/room.h"
 #include "engine/shell_api.h"
 #include "engine/tables.h"
 #include "platform/runtime.h"
@@ -33,7 +34,9 @@ namespace solver {
 struct LevelModel;
 }
 
-class LevelController {
+// The controller is the room its spots and puzzles see (Room) and holds the level's state
+// (RoomState: HIT_ARR, OBJECTTAKE_ARR, GAME_Arr, COMPLETE_ARR1 ... 4, CFRAME, ...).
+class LevelController : public Room, public RoomState {
  public:
   // Builds the controller on its level clip (whose grandparent is the shell's root) and
   // registers the level clip's frame scripts; the start page's script runs next.
@@ -47,23 +50,20 @@ class LevelController {
   Runtime& rt() const { return rt_; }
   ShellApi& shell() const;
   // Registrations made by the controller carry this owner; they end with the controller.
-  Owner own() const { return life_.owner(); }
+  Owner own() const override { return life_.owner(); }
   // Ends the controller's work at once (its timers, scripts and listeners stop).
   void retire() { life_.end(); }
   // The state for the driver's dump.
   Json dumpState() const;
 
   // ---- state tables and completion (state.cpp) ----
-  FlagTable HIT_ARR;
-  TakenTable OBJECTTAKE_ARR;
-  std::vector<int> GAME_Arr;  // the inventory, newest first
-  FlagTable COMPLETE_ARR1, COMPLETE_ARR2, COMPLETE_ARR3, COMPLETE_ARR4;
+  // The level's state (flags, taken marks, inventory, completion, scene, view, score and
+  // countdown) is the RoomState this controller is; the fields below are the rest.
+  const RoomState& state() const override { return *this; }
+  RoomState& state() { return *this; }
+  // The sizes of this level's state.
+  RoomShape shape() const;
   Json ZOOM_COMPLETE_ARR1, ZOOM_COMPLETE_ARR2, ZOOM_COMPLETE_ARR3, ZOOM_COMPLETE_ARR4;
-  int CFRAME = 0;
-  int GME_TOPCOUNT = 0;
-  int GME_ID = 0;
-  std::int32_t Score = 0;
-  std::int32_t TIMECNT = 480;
   int GAME_Total = 0;
   Json BTN_Array, Btn_Nav_Array;
   Json GME_IN_WIN_ARR, GME_IN_WIN_OBJ_ARR;
@@ -85,19 +85,12 @@ class LevelController {
   bool bg_mut = false;
   bool ef_mut = false;
   bool hasWifi = false;
-  bool hasMobile = false;
 
-  // The completion table of a scene (1..4).
-  FlagTable& completeArr(int scene);
-  const FlagTable& completeArr(int scene) const;
   // Marks spot n of a scene complete when all its conditions hold.
   void ZOOM_CHECK_FUN(int scene, int spot);
   // The conditions of a spot with their current values (1 or 0).
   std::vector<int> conditionValues(int scene, int spot) const;
-  // Flag and taken-mark shortcuts for level scripts.
-  bool flag(int f) const { return HIT_ARR.on(f); }
-  void setFlag(int f) { HIT_ARR.set(f, 1); }
-  bool taken(int k) const { return OBJECTTAKE_ARR.taken(k); }
+  void setFlag(int f) override { HIT_ARR.set(f, 1); }
 
   // ---- level run, timers, final page (run.cpp) ----
   ClipPtr GAME_LEVEL;  // the level clip
@@ -121,7 +114,7 @@ class LevelController {
   void EnabledFunc();
   void playSound1(const std::string& name);
   // A named child of the level clip (null when the current frame has none).
-  ClipPtr child(const std::string& name) const;
+  ClipPtr child(const std::string& name) const override;
 
   // ---- scenes, arrows, zoom views (scenes.cpp) ----
   void FRAME_FUN(int scene);  // FRAME_1_FUN ... FRAME_4_FUN
@@ -133,6 +126,7 @@ class LevelController {
   void NAVIGATION_FUN();
   void BTN_NAVIGATE_FUN(const PointerEvent& ev);
   void ZOOM_CALL_FUN(const ClipPtr& sceneClip, int scene, int first, int last);
+  void armSpots(const ClipPtr& clip, int scene, int first, int last) override { ZOOM_CALL_FUN(clip, scene, first, last); }
   void ZOOM_PRESS_FUN(const PointerEvent& ev);
   void ZOOM_RE_SET_FUN(const ClipPtr& sceneClip);
   void BTN_VISIBLE_FUN();
@@ -141,11 +135,11 @@ class LevelController {
   bool stepOutOfDeeperView();
   void closeZoomView();
   // The scene clip Clip<s> of the current scene, or null.
-  ClipPtr sceneClip() const;
+  ClipPtr sceneClip() const override;
   // The field Z_<n>_CLIP<s>: the spot clip bound on the last entry to scene s.
   ClipPtr Z_CLIP(int scene, int spot) const;
   // The binder Z_<n>_FUN<s>: takes the spot into its field and registers its scripts.
-  void bindSpot(int scene, int spot);
+  void bindSpot(int scene, int spot) override;
   // The behaviour object of a spot.
   Spot* spotBehaviour(int scene, int spot) const;
 
@@ -174,7 +168,7 @@ class LevelController {
   PointerHandler HitCheckFun(int item, const ClipPtr& clip);
   void HitProcessFun(int item, const ClipPtr& clip);
   // Arms a use target in one call: HIT_ID, HIT_PARENT_CLIP and the tap on hitMc.
-  void armUseTarget(const ClipPtr& hitMc, int item, const ClipPtr& playOn);
+  void armUseTarget(const ClipPtr& hitMc, int item, const ClipPtr& playOn) override;
   void ObjectClickInventry();
   void ObjectTakenOuterFun();
 
@@ -219,12 +213,12 @@ class LevelController {
 
   // ---- exit door (door.cpp) ----
   // Shows the door frame of the door spot's scene picture and registers its scripts.
-  void showDoor(const ClipPtr& doorClip);
+  void showDoor(const ClipPtr& doorClip) override;
   void DOOR_FUN_1();
   void DOOR_FUN_2();
   void DOOR_FUN_3();
   void DOOR_FUN_4();
-  int doorReadyFlag() const;
+  int doorReadyFlag() const override;
   int doorPassedFlag() const;
 
   // ---- next-step hint and hotspots (hint.cpp) ----
@@ -239,7 +233,19 @@ class LevelController {
   // The hint last shown and the outlines showing, for the driver's dump.
   Json hintState() const;
 
+  // ---- the room its spots and puzzles see (Room), in the controller's own terms ----
+  void offerItems(const ClipPtr& view, const std::vector<int>& items) override { SINGLE_OBJECT_PROC_FUN(view, items); }
+  void useUpItem(int item) override { OBJECT_SPLICE_FUN(item); }
+  void closeItemPicture() override { ObjectClickInventry(); }
+  void openDeeperView(const ClipPtr& closeUp) override { DOWN_CLIP = closeUp; }
+  void closeDeeperView() override { DOWN_CLIP = nullptr; }
+  void stepDown() override { DOWN_SET_FUN(); }
+  void inputOff() override { DisabledFunc(); }
+  void inputOn() override { EnabledFunc(); }
+  void playEffect(const std::string& name) override { playSound1(name); }
+
  private:
+  Runtime& runtime() const override { return rt_; }
   // Subscribes a tap handler under its name, owned by this controller.
   void onTap(const ClipPtr& c, const std::string& name, void (LevelController::*fn)(const PointerEvent&));
   void onPress(const ClipPtr& c, const std::string& name, void (LevelController::*fn)(const PointerEvent&));
@@ -251,7 +257,6 @@ class LevelController {
   std::map<std::pair<int, int>, ClipPtr> spotClips_;
   std::map<std::pair<int, int>, std::unique_ptr<Spot>> spots_;
   ClipPtr door_;
-  bool networkWatched_ = false;
   // The hint: the step shown, for which state, how many levels of it are revealed and what
   // glows for it; the outlined hotspots.
   struct Hint {
@@ -268,7 +273,7 @@ class LevelController {
   TimerHandle hintTimer_, hotspotTimer_;
   void showHint();
   void closePanel();
-  friend class LevelControllerAccess;
+
 };
 
 }  // namespace kh

@@ -1,6 +1,7 @@
-// Everything in which one level differs from another, as data: its parameters, its
-// completion conditions, its inspect windows and the behaviour of each zoom spot. A
-// level is a LevelDef plus its art; a fourth level is mostly a new LevelDef.
+// Everything in which one level differs from another: its parameters, its completion
+// conditions, its inspect windows and the behaviour of each zoom spot. The game reads it
+// from the level's file (levels/level<N>.json, read by src/levels/); a level is that file
+// plus its art.
 #pragma once
 
 #include <array>
@@ -15,6 +16,8 @@
 namespace kh {
 
 class LevelController;
+struct SwapDef;
+struct DialDef;
 
 struct InspectWindow {
   enum Kind { Openable, Still };
@@ -29,6 +32,8 @@ struct InspectWindow {
 
 struct LevelDef {
   int number = 1;
+  std::string title;
+  std::string file;               // the level file it was read from, as messages name it
   std::string storeName;          // the level's local store
   int items = 0;                  // GAME_Total
   int flags = 0;                  // size of HIT_ARR
@@ -39,7 +44,7 @@ struct LevelDef {
   std::vector<InspectWindow> windows;  // window N is windows[N-1], frame N of InWind
   bool dropSelectionOnViewChange = false;
   int changedLookItem = 0, changedLookFlag = 0;
-  int doorScene = 0, doorSpot = 0;
+  int doorScene = 0;              // the room of the way out
   int doorReadyFlag = 0, doorPassedFlag = 0;
   // Completion conditions per scene (1..4) and spot (1..count); empty = never complete.
   std::function<std::vector<Cond>(int scene, int spot)> completion;
@@ -55,6 +60,9 @@ struct LevelDef {
   Json MHitArr = Json::array({""});
   Json OBJ_HIT_ARR = Json::array({""});
   bool hasFolwercount = false;
+  // The puzzle instances the level's spots host, in the order of its spots.
+  std::vector<std::shared_ptr<const SwapDef>> swaps;
+  std::vector<std::shared_ptr<const DialDef>> dials;
 };
 
 }  // namespace kh

@@ -129,11 +129,10 @@ void LevelController::isConnectionOn() {
         break;
       }
       hasWifi = false;
-      hasMobile = false;
     }
   }
   ShellApi& s = shell();
-  if (hasWifi || hasMobile) {
+  if (hasWifi) {
     if (ClipPtr p = child("popUp")) p->setVisible(false);
     if (s.gameInterPause) {
       s.gameInterPause = false;

@@ -83,7 +83,7 @@ void LevelController::START_PAGE_FUN() {
 void LevelController::PLAYBTN_FUN(const PointerEvent&) {
   clearStore();
   RESET_FUN();
-  TIMECNT = 480;
+  TIMECNT = kCountdownSeconds;
   Score = 0;
   shell().LevelCompletbg = false;
   shell().levelEnd(def_.number) = false;
@@ -138,7 +138,7 @@ void LevelController::timerFun() {
   if (!timersMayRun()) return;
   TIMECNT -= 1;
   if (TIMECNT <= 0) {
-    TIMECNT = 480;
+    TIMECNT = kCountdownSeconds;
     if (tInt) tInt->restart();
   }
   if (ClipPtr t = child("TimeTxt")) t->setText(std::to_string(TIMECNT));
@@ -169,7 +169,7 @@ void LevelController::FINAL_PAGE_FUN() {
   }
   if (ClipPtr h = child("HomeMc")) h->setVisible(false);
   if (ClipPtr t = child("total_txt")) t->setText(std::to_string(Score));
-  TIMECNT = 480;
+  TIMECNT = kCountdownSeconds;
   RESET_FUN();
   clearStore();
   if (gid) gid->cancel();
@@ -198,7 +198,7 @@ void LevelController::FINAL_PAGE_FUN() {
 
 void LevelController::startAfresh() {
   RESET_FUN();
-  TIMECNT = 480;
+  TIMECNT = kCountdownSeconds;
   Score = 0;
   clearStore();
   if (gid) gid->cancel();

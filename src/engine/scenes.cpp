@@ -201,3 +201,10 @@ void LevelController::DOWN_SET_FUN() {
 }
 
 }  // namespace kh
+
+namespace kh {
+
+void Spot::sceneView(LevelController& lc, const ClipPtr& spot) { sceneView(static_cast<Room&>(lc), spot); }
+void Spot::closeUp(LevelController& lc, const ClipPtr& spot) { closeUp(static_cast<Room&>(lc), spot); }
+
+}  // namespace kh

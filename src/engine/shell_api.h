@@ -3,6 +3,7 @@
 // controller finds it through its level clip's grandparent, the root clip.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,11 @@
 namespace kh {
 
 class LevelController;
+
+// Where the shell parks a dialog that is not shown: above the stage (which is 480 high),
+// wholly out of sight and out of reach of taps. Code parks it there, so the screen's key
+// frames no longer move it.
+inline constexpr double kDialogParkedY = -800;
 
 // The shell's flags and fields shared with the controllers, under their own names.
 struct ShellFields {
@@ -24,9 +30,8 @@ struct ShellFields {
   bool MUTE_PRESSED = false;
   // The end of a level.
   bool LevelCompletbg = false;
-  bool GAME_LEVEL1_END = false;
-  bool GAME_LEVEL2_END = false;
-  bool GAME_LEVEL3_END = false;
+  // Level n reached its final page in this run (GAME_LEVEL<n>_END).
+  std::map<int, bool> GAME_LEVEL_END;
   // Advert moments and lifecycle guards.
   bool adIsshowed = false;
   bool FinalAdShow = false;
@@ -36,8 +41,8 @@ struct ShellFields {
   ClipPtr ADSCLIP;
   ClipPtr ADS_SUBCLIP;
 
-  // The end flag of a level (GAME_LEVEL1_END ... GAME_LEVEL3_END).
-  bool& levelEnd(int level) { return level == 1 ? GAME_LEVEL1_END : level == 2 ? GAME_LEVEL2_END : GAME_LEVEL3_END; }
+  // The end flag of a level (GAME_LEVEL1_END, GAME_LEVEL2_END ...).
+  bool& levelEnd(int level) { return GAME_LEVEL_END[level]; }
 };
 
 class ShellApi : public ShellFields {
@@ -63,7 +68,7 @@ class ShellApi : public ShellFields {
   virtual void banner_new() = 0;
   // The root clip (the shell's outermost clip).
   virtual ClipPtr GAME_MC() const = 0;
-  // Sets the shell's reference to a level's controller (Obj1 ... Obj3) to null: the
+  // Sets the shell's reference to a level's controller (Obj1, Obj2 ...) to null: the
   // controller is dropped at the end of the current event and does no further work.
   virtual void dropController(int level) = 0;
   // The live controller of a level, or null.

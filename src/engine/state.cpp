@@ -9,17 +9,8 @@ ShellApi* shellOf(const Clip& levelClip) {
   return root ? static_cast<ShellApi*>(root->userData()) : nullptr;
 }
 
-FlagTable& LevelController::completeArr(int scene) {
-  switch (scene) {
-    case 1: return COMPLETE_ARR1;
-    case 2: return COMPLETE_ARR2;
-    case 3: return COMPLETE_ARR3;
-    default: return COMPLETE_ARR4;
-  }
-}
-
-const FlagTable& LevelController::completeArr(int scene) const {
-  return const_cast<LevelController*>(this)->completeArr(scene);
+RoomShape LevelController::shape() const {
+  return RoomShape{.items = def_.items, .flags = def_.flags, .lateFlags = def_.lateFlags, .spots = def_.spots};
 }
 
 std::vector<int> LevelController::conditionValues(int scene, int spot) const {
@@ -38,29 +29,19 @@ void LevelController::ZOOM_CHECK_FUN(int scene, int spot) {
 }
 
 Json LevelController::dumpState() const {
-  return Json{{"n", def_.number},
-              {"label", GAME_LEVEL ? GAME_LEVEL->currentLabel() : std::string()},
-              {"CFRAME", CFRAME},
-              {"GME_TOPCOUNT", GME_TOPCOUNT},
-              {"GME_ID", GME_ID},
-              {"Score", Score},
-              {"TIMECNT", TIMECNT},
-              {"HIT_ID", HIT_ID},
-              {"HIT_ARR", HIT_ARR.toJson()},
-              {"OBJECTTAKE_ARR", OBJECTTAKE_ARR.toJson()},
-              {"GAME_Arr", intList(GAME_Arr)},
-              {"COMPLETE_ARR1", COMPLETE_ARR1.toJson()},
-              {"COMPLETE_ARR2", COMPLETE_ARR2.toJson()},
-              {"COMPLETE_ARR3", COMPLETE_ARR3.toJson()},
-              {"COMPLETE_ARR4", COMPLETE_ARR4.toJson()},
-              {"selected", selectedItem()},
-              {"window", Z_IN_WIN_CLIP ? Z_IN_WIN_CLIP->currentLabel() : std::string("empty")},
-              {"deeper", DOWN_CLIP ? DOWN_CLIP->name() : std::string()},
-              {"bg_mut", bg_mut},
-              {"ef_mut", ef_mut},
-              {"timers", gid && gid->running()},
-              {"store", LEVEL_SO ? LEVEL_SO->status().toJson() : Json(nullptr)},
-              {"hint", hintState()}};
+  Json j = state().toJson();
+  j.update(Json{{"n", def_.number},
+                {"label", GAME_LEVEL ? GAME_LEVEL->currentLabel() : std::string()},
+                {"HIT_ID", HIT_ID},
+                {"selected", selectedItem()},
+                {"window", Z_IN_WIN_CLIP ? Z_IN_WIN_CLIP->currentLabel() : std::string("empty")},
+                {"deeper", DOWN_CLIP ? DOWN_CLIP->name() : std::string()},
+                {"bg_mut", bg_mut},
+                {"ef_mut", ef_mut},
+                {"timers", gid && gid->running()},
+                {"store", LEVEL_SO ? LEVEL_SO->status().toJson() : Json(nullptr)},
+                {"hint", hintState()}});
+  return j;
 }
 
 }  // namespace kh

@@ -302,7 +302,6 @@ void Clip::setAlpha(double a) {
 }
 
 void Clip::setVisible(bool v) {
-  visByCode_ = true;
   if (v == visible_) return;
   visible_ = v;
   // Shown or hidden, it changes the stage when everything above it shows.

@@ -232,7 +232,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::map<int, Script> scripts_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
   bool visible_ = true;
-  bool posByCode_ = false, visByCode_ = false, scaleByCode_ = false, alphaByCode_ = false;
+  bool posByCode_ = false, scaleByCode_ = false, alphaByCode_ = false;
   bool buttonMode_ = false;
   bool pressLook_ = true;
   bool pressed_ = false;

@@ -96,4 +96,24 @@ bool readSettingsFile(const std::string& path, nlohmann::json& out, std::string&
   return true;
 }
 
+bool readTextFile(const std::string& path, std::string& out, std::string& why, std::size_t maxBytes) {
+  if (std::string bad = checkRegularFile(path); !bad.empty()) {
+    why = bad;
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    why = path + " cannot be read";
+    return false;
+  }
+  out.assign(maxBytes + 1, '\0');
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  if (out.size() > maxBytes) {
+    why = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace kh

@@ -26,4 +26,7 @@ bool parseSettings(std::string_view bytes, nlohmann::json& out, std::string& why
 // Reads and parses a settings file (a regular file); false with why when it cannot be used.
 bool readSettingsFile(const std::string& path, nlohmann::json& out, std::string& why);
 
+// Reads a whole regular file of at most maxBytes; false with why when it cannot. Never throws.
+bool readTextFile(const std::string& path, std::string& out, std::string& why, std::size_t maxBytes = 4u << 20);
+
 }  // namespace kh

@@ -2,7 +2,7 @@
 // labels, the dial (or button) taps and the opening.
 #include "puzzles/dial_lock.h"
 
-#include "engine/level_controller.h"
+#include "engine/room.h"
 
 namespace kh {
 
@@ -10,45 +10,45 @@ namespace {
 std::string spotName(const DialDef& d) { return "m" + std::to_string(d.spot); }
 }  // namespace
 
-void DialLock::sceneView(LevelController& lc, const ClipPtr& spot) {
-  lc_ = &lc;
+void DialLock::sceneView(Room& room, const ClipPtr& spot) {
+  room_ = &room;
   ClipPtr pic = spot ? spot->child(spotName(d_) + "_2") : nullptr;
   if (!pic) return;
-  if (!lc.flag(d_.solvedFlag)) {
+  if (!room.flag(d_.solvedFlag)) {
     pic->gotoAndStop("a1");
     return;
   }
   pic->gotoAndStop("a2");
   for (int k : d_.offered)
-    if (lc.taken(k))
+    if (room.taken(k))
       if (ClipPtr o = puzzle::findBelow(pic, "obj" + std::to_string(k) + "_0")) o->setVisible(false);
   if (!d_.solvedLevelChild.empty())
-    if (ClipPtr c = lc.child(d_.solvedLevelChild)) c->gotoAndStop(2);
+    if (ClipPtr c = room.child(d_.solvedLevelChild)) c->gotoAndStop(2);
 }
 
-void DialLock::closeUp(LevelController& lc, const ClipPtr& spot) {
-  if (spot) host(lc, spot->child(spotName(d_) + "_1"));
+void DialLock::closeUp(Room& room, const ClipPtr& spot) {
+  if (spot) host(room, spot->child(spotName(d_) + "_1"));
 }
 
-void DialLock::host(LevelController& lc, const ClipPtr& closeUp) {
+void DialLock::host(Room& room, const ClipPtr& closeUp) {
   if (!closeUp) return;
-  lc_ = &lc;
+  room_ = &room;
   std::weak_ptr<Clip> weak = closeUp;
-  Owner o = lc.own();
+  Owner o = room.own();
   closeUp->addFrameScript(d_.closedLabel, [this, weak] {
     if (ClipPtr c = weak.lock()) closedScript(c);
   }, o);
-  hostFace(lc, closeUp);
+  hostFace(room, closeUp);
   closeUp->addFrameScript(d_.openLabel, [this, weak] {
     if (ClipPtr c = weak.lock()) openScript(c);
   }, o);
 }
 
-void DialLock::hostFace(LevelController& lc, const ClipPtr& closeUp) {
+void DialLock::hostFace(Room& room, const ClipPtr& closeUp) {
   if (!closeUp) return;
-  lc_ = &lc;
+  room_ = &room;
   std::weak_ptr<Clip> weak = closeUp;
-  Owner o = lc.own();
+  Owner o = room.own();
   closeUp->addFrameScript(d_.faceLabel, [this, weak] {
     if (ClipPtr c = weak.lock()) faceScript(c);
   }, o);
@@ -67,12 +67,12 @@ void DialLock::follow(const ClipPtr& closeUp, const std::string& bodyLabel, bool
   std::weak_ptr<Clip> weak = body;
   body->addFrameScript("open", [weak] {
     if (ClipPtr b = weak.lock()) b->gotoAndStop("open");
-  }, lc_->own());
+  }, room_->own());
   body->gotoAndPlay(bodyLabel);
 }
 
 void DialLock::closedScript(const ClipPtr& c) {
-  if (lc_->flag(d_.solvedFlag)) {
+  if (room_->flag(d_.solvedFlag)) {
     c->gotoAndStop(d_.openLabel);
     return;
   }
@@ -87,13 +87,13 @@ void DialLock::closedScript(const ClipPtr& c) {
     ClipPtr close = weak.lock();
     if (!close) return;
     ev.currentTarget->setButtonMode(false);
-    ev.currentTarget->offTap(clickName(), lc_->own());
+    ev.currentTarget->offTap(clickName(), room_->own());
     CLICK(close);
-  }, lc_->own());
+  }, room_->own());
 }
 
 void DialLock::CLICK(const ClipPtr& c) {
-  lc_->DOWN_CLIP = c;
+  room_->openDeeperView(c);
   c->gotoAndStop(d_.faceLabel);
 }
 
@@ -103,18 +103,18 @@ ClipPtr DialLock::dial(int k) const {
 }
 
 void DialLock::faceScript(const ClipPtr& c) {
-  if (lc_->flag(d_.solvedFlag)) {
+  if (room_->flag(d_.solvedFlag)) {
     c->gotoAndStop(d_.openLabel);
     return;
   }
   c->gotoAndStop(d_.faceLabel);
-  if (d_.inputOnAtFace) lc_->EnabledFunc();
+  if (d_.inputOnAtFace) room_->inputOn();
   follow(c, "face");
   close_ = c;
   holder_ = puzzle::pieces(c);
   solving_ = false;
   Count = CheckCount = 0;
-  Owner o = lc_->own();
+  Owner o = room_->own();
   for (int k = 1; k <= d_.count; ++k) {
     ClipPtr dl = dial(k);
     if (!dl) continue;
@@ -132,18 +132,18 @@ void DialLock::NUM_CHANGE_FUN(const ClipPtr& dl) {
     // One face further; past the last face the dial shows its first again.
     int next = dl->currentFrame() + 1;
     dl->gotoAndStop(next > d_.faces ? 1 : next);
-    lc_->playSound1("Dial");
+    room_->playEffect("Dial");
     int count = 0;
     for (int k = 1; k <= d_.count; ++k) {
       ClipPtr x = dial(k);
-      if (x && x->currentFrame() == d_.target[k] && lc_->flag(d_.precondition)) ++count;
+      if (x && x->currentFrame() == d_.target[k] && room_->flag(d_.precondition)) ++count;
     }
     if (count == d_.count) solve();
     return;
   }
   ++Count;
   int k = dl->prop("num");
-  if (Count <= d_.count && k == d_.target[Count] && lc_->flag(d_.precondition)) {
+  if (Count <= d_.count && k == d_.target[Count] && room_->flag(d_.precondition)) {
     ++CheckCount;
     puzzle::onlyGlow(dl, d_.answerGlow);
     if (dl->totalFrames() >= 3) dl->gotoAndStop(2);  // the tick beside the green
@@ -151,14 +151,14 @@ void DialLock::NUM_CHANGE_FUN(const ClipPtr& dl) {
     Count = CheckCount = 0;
     puzzle::onlyGlow(dl, d_.errorGlow);
     if (dl->totalFrames() >= 3) dl->gotoAndStop(3);  // the cross beside the red
-    lc_->DisabledFunc();
-    lc_->rt().after(d_.errorBlockMs, [this] { RemGlowFun(); }, lc_->own());
+    room_->inputOff();
+    room_->after(d_.errorBlockMs, [this] { RemGlowFun(); });
   }
   if (CheckCount == d_.count) solve();
 }
 
 void DialLock::RemGlowFun() {
-  lc_->EnabledFunc();
+  room_->inputOn();
   for (int k = 1; k <= d_.count; ++k)
     if (ClipPtr x = dial(k)) {
       x->clearGlows();
@@ -170,25 +170,25 @@ void DialLock::solve() {
   solving_ = true;
   for (int k = 1; k <= d_.count; ++k)
     if (ClipPtr x = dial(k)) {
-      x->offTap(dialTapName(), lc_->own());
+      x->offTap(dialTapName(), room_->own());
       x->setButtonMode(false);
     }
-  lc_->DisabledFunc();
-  lc_->playSound1("Unlock");
-  if (d_.timing == DialDef::AtSolve) lc_->setFlag(d_.solvedFlag);
-  if (d_.usedUp) lc_->OBJECT_SPLICE_FUN(d_.usedUp);
-  if (d_.timing == DialDef::AtSolve) lc_->DOWN_CLIP = nullptr;
+  room_->inputOff();
+  room_->playEffect("Unlock");
+  if (d_.timing == DialDef::AtSolve) room_->setFlag(d_.solvedFlag);
+  if (d_.usedUp) room_->useUpItem(d_.usedUp);
+  if (d_.timing == DialDef::AtSolve) room_->closeDeeperView();
   std::weak_ptr<Clip> weak = close_;
-  lc_->rt().after(d_.delayMs, [weak, label = d_.openingLabel] {
+  room_->after(d_.delayMs, [weak, label = d_.openingLabel] {
     if (ClipPtr c = weak.lock()) c->gotoAndPlay(label);
-  }, lc_->own());
+  });
 }
 
 void DialLock::openingScript(const ClipPtr& c) {
-  lc_->DisabledFunc();
+  room_->inputOff();
   if (d_.timing == DialDef::AtOpening) {
-    lc_->setFlag(d_.solvedFlag);
-    lc_->DOWN_CLIP = nullptr;
+    room_->setFlag(d_.solvedFlag);
+    room_->closeDeeperView();
   }
   // The green glows of the right presses last until the lock opens.
   if (d_.mode == DialDef::Ordered)
@@ -202,9 +202,9 @@ void DialLock::openingScript(const ClipPtr& c) {
 
 void DialLock::openScript(const ClipPtr& c) {
   c->gotoAndStop(d_.openLabel);
-  lc_->EnabledFunc();
+  room_->inputOn();
   follow(c, "open");
-  if (!d_.offered.empty()) lc_->SINGLE_OBJECT_PROC_FUN(c, d_.offered);
+  if (!d_.offered.empty()) room_->offerItems(c, d_.offered);
 }
 
 }  // namespace kh

@@ -14,7 +14,7 @@
 // A spot with close-up frames of its own around the lock (the exit door of level 2)
 // keeps a DialLock member and hosts only the face and the opening:
 //
-//     lock_.hostFace(lc, closeUp);
+//     lock_.hostFace(room, closeUp);
 //
 // Close-up labels (closed, face, opening, open): "a1", "a2", "a3", "a4" unless the
 // DialDef says otherwise. When the close-up places the lock's own art as its child
@@ -32,7 +32,7 @@
 
 namespace kh {
 
-class LevelController;
+class Room;
 
 struct DialDef {
   enum Mode { Dials, Ordered };
@@ -72,13 +72,13 @@ class DialLock {
 
   // The spot on "a1": its scene picture m<n>_2 shows the lock open ("a2", taken items
   // hidden) once solved, else closed ("a1").
-  void sceneView(LevelController& lc, const ClipPtr& spot);
+  void sceneView(Room& room, const ClipPtr& spot);
   // The spot on "a2": registers the scripts of every label of its close-up m<n>_1.
-  void closeUp(LevelController& lc, const ClipPtr& spot);
+  void closeUp(Room& room, const ClipPtr& spot);
   // Registers the four label scripts on a close-up.
-  void host(LevelController& lc, const ClipPtr& closeUp);
+  void host(Room& room, const ClipPtr& closeUp);
   // Registers the face and opening scripts only.
-  void hostFace(LevelController& lc, const ClipPtr& closeUp);
+  void hostFace(Room& room, const ClipPtr& closeUp);
 
   // Handler names of the instance.
   std::string clickName() const { return d_.name + "_CLICK"; }
@@ -101,7 +101,7 @@ class DialLock {
   void follow(const ClipPtr& closeUp, const std::string& bodyLabel, bool play = false);
 
   const DialDef& d_;
-  LevelController* lc_ = nullptr;
+  Room* room_ = nullptr;
   std::weak_ptr<Clip> close_;
   std::weak_ptr<Clip> holder_;
   bool solving_ = false;
@@ -114,8 +114,8 @@ class DialLock {
 class DialLockSpot : public Spot {
  public:
   explicit DialLockSpot(const DialDef& def) : lock_(def) {}
-  void sceneView(LevelController& lc, const ClipPtr& spot) override { lock_.sceneView(lc, spot); }
-  void closeUp(LevelController& lc, const ClipPtr& spot) override { lock_.closeUp(lc, spot); }
+  void sceneView(Room& room, const ClipPtr& spot) override { lock_.sceneView(room, spot); }
+  void closeUp(Room& room, const ClipPtr& spot) override { lock_.closeUp(room, spot); }
   void steps(const LevelDef&, solver::StepList& out) const override { lock_.steps(out); }
   DialLock& lock() { return lock_; }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/level_controller.h"
+#include "engine/room.h"
 
 namespace kh {
 
@@ -37,31 +37,31 @@ std::vector<std::vector<int>> rowNeighbours(int n) {
 }
 }  // namespace swap
 
-void SwapPuzzle::host(LevelController& lc, const ClipPtr& closeUp) {
+void SwapPuzzle::host(Room& room, const ClipPtr& closeUp) {
   if (!closeUp) return;
-  lc_ = &lc;
+  room_ = &room;
   std::weak_ptr<Clip> weak = closeUp;
-  Owner o = lc.own();
+  Owner o = room.own();
   closeUp->addFrameScript(d_.setupLabel, [this, weak] {
     ClipPtr c = weak.lock();
     if (!c) return;
-    if (lc_->flag(d_.solvedFlag)) {
+    if (room_->flag(d_.solvedFlag)) {
       c->gotoAndStop(d_.endLabel);
       return;
     }
     c->gotoAndStop(d_.setupLabel);
-    if (d_.inputOnAtSetup) lc_->EnabledFunc();
+    if (d_.inputOnAtSetup) room_->inputOn();
     close_ = c;
     Setup();
   }, o);
-  closeUp->addFrameScript(d_.successLabel, [this] { lc_->DisabledFunc(); }, o);
+  closeUp->addFrameScript(d_.successLabel, [this] { room_->inputOff(); }, o);
   closeUp->addFrameScript(d_.endLabel, [this, weak] {
     ClipPtr c = weak.lock();
     if (!c) return;
     c->gotoAndStop(d_.endLabel);
-    lc_->EnabledFunc();
+    room_->inputOn();
     showSolved(c);
-    if (d_.reward) lc_->SINGLE_OBJECT_PROC_FUN(c, {d_.reward});
+    if (d_.reward) room_->offerItems(c, {d_.reward});
   }, o);
 }
 
@@ -91,7 +91,7 @@ ClipPtr SwapPuzzle::tile(int i) const {
 bool SwapPuzzle::right(int i) const {
   ClipPtr t = tile(i);
   if (!t || t->currentFrame() != d_.target[i]) return false;
-  return d_.precondition == 0 || lc_->flag(d_.precondition);
+  return d_.precondition == 0 || room_->flag(d_.precondition);
 }
 
 void SwapPuzzle::Setup() {
@@ -124,7 +124,7 @@ void SwapPuzzle::Setup() {
     }
   }
   tiles_.assign(static_cast<std::size_t>(n) + 1, Tile{});
-  Owner o = lc_->own();
+  Owner o = room_->own();
   for (int i = 1; i <= n; ++i) {
     ClipPtr t = piece("m" + std::to_string(i));
     if (!t) continue;
@@ -164,27 +164,25 @@ void SwapPuzzle::TileTap(const ClipPtr& t) {
       b->raiseToTop(f);
       b->raiseToTop(t);
     }
-    lc_->DisabledFunc();
-    lc_->playSound1("Swap");
+    room_->inputOff();
+    room_->playEffect("Swap");
     std::uint64_t visit = visit_;
-    Owner o = lc_->own();
-    Runtime& rt = lc_->rt();
-    rt.tween(f, tiles_[n].dx, tiles_[n].dy, d_.swapSeconds, Ease::Default, [this, visit] { SwapEnd(visit); }, o);
-    rt.tween(t, tiles_[first_].dx, tiles_[first_].dy, d_.swapSeconds, Ease::Default, [this, visit] { SwapEnd(visit); }, o);
+    room_->tween(f, tiles_[n].dx, tiles_[n].dy, d_.swapSeconds, Ease::Default, [this, visit] { SwapEnd(visit); });
+    room_->tween(t, tiles_[first_].dx, tiles_[first_].dy, d_.swapSeconds, Ease::Default, [this, visit] { SwapEnd(visit); });
     return;
   }
   // Not a partner, or the selected tile again: the selection ends after a moment.
-  lc_->DisabledFunc();
+  room_->inputOff();
   std::weak_ptr<Clip> f = tile(first_);
   std::uint64_t visit = visit_;
-  lc_->rt().after(swap::kDeselectMs, [this, f, visit] {
+  room_->after(swap::kDeselectMs, [this, f, visit] {
     if (ClipPtr c = f.lock()) {
       c->clearGlows();
       tick(c, false);
     }
     if (visit == visit_) first_ = 0;
-    lc_->EnabledFunc();
-  }, lc_->own());
+    room_->inputOn();
+  });
 }
 
 void SwapPuzzle::SwapEnd(std::uint64_t visit) {
@@ -205,7 +203,7 @@ void SwapPuzzle::SwapEnd(std::uint64_t visit) {
     tick(t, false);
     t->gotoAndStop(tf.fm);
   }
-  lc_->EnabledFunc();
+  room_->inputOn();
   first_ = second_ = 0;
   arrivals_ = 0;
   Check();
@@ -234,13 +232,13 @@ void SwapPuzzle::Check() {
 void SwapPuzzle::solved() {
   for (int i = 1; i <= d_.tiles; ++i)
     if (ClipPtr t = tile(i)) {
-      t->offTap(d_.names.tileTap, lc_->own());
+      t->offTap(d_.names.tileTap, room_->own());
       t->setButtonMode(false);
     }
-  lc_->DisabledFunc();
-  lc_->setFlag(d_.solvedFlag);
-  lc_->playSound1("Solved");
-  if (d_.endsDeeperView) lc_->DOWN_CLIP = nullptr;
+  room_->inputOff();
+  room_->setFlag(d_.solvedFlag);
+  room_->playEffect("Solved");
+  if (d_.endsDeeperView) room_->closeDeeperView();
   std::weak_ptr<Clip> weak = close_;
   auto play = [weak, label = d_.successLabel] {
     if (ClipPtr c = weak.lock()) c->gotoAndPlay(label);
@@ -248,7 +246,7 @@ void SwapPuzzle::solved() {
   if (d_.successDelayMs <= 0)
     play();
   else
-    lc_->rt().after(d_.successDelayMs, play, lc_->own());
+    room_->after(d_.successDelayMs, play);
 }
 
 void SwapPuzzle::lockTile(int i) {
@@ -256,7 +254,7 @@ void SwapPuzzle::lockTile(int i) {
   tl.locked = true;
   ++lockedCount_;
   if (ClipPtr t = tl.clip.lock()) {
-    t->offTap(d_.names.tileTap, lc_->own());
+    t->offTap(d_.names.tileTap, room_->own());
     t->setButtonMode(false);
     t->gotoAndStop(swap::kLockedFace);
   }
@@ -265,11 +263,10 @@ void SwapPuzzle::lockTile(int i) {
   std::uint64_t visit = visit_;
   if (m && seat) {
     m->setVisible(true);
-    lc_->rt().tween(m, seat->x(), seat->y(), swap::kMarkerSeconds, Ease::Default, [this, visit] { MarkerEnd(visit); },
-                    lc_->own());
+    room_->tween(m, seat->x(), seat->y(), swap::kMarkerSeconds, Ease::Default, [this, visit] { MarkerEnd(visit); });
   } else {
     // A picture without marker or seat completes at once.
-    lc_->rt().after(0, [this, visit] { MarkerEnd(visit); }, lc_->own());
+    room_->after(0, [this, visit] { MarkerEnd(visit); });
   }
 }
 
@@ -286,19 +283,19 @@ void SwapPuzzle::complete() {
     if (ClipPtr s = piece("s" + std::to_string(i))) s->setVisible(true);
     if (ClipPtr m = piece("c" + std::to_string(i))) m->setVisible(false);
     if (ClipPtr t = tile(i)) {
-      t->offTap(d_.names.tileTap, lc_->own());
+      t->offTap(d_.names.tileTap, room_->own());
       t->setButtonMode(false);
       t->gotoAndStop(swap::kLockedFace);
     }
   }
-  lc_->DisabledFunc();
-  lc_->setFlag(d_.solvedFlag);
-  lc_->playSound1("Solved");
-  if (d_.endsDeeperView) lc_->DOWN_CLIP = nullptr;
+  room_->inputOff();
+  room_->setFlag(d_.solvedFlag);
+  room_->playEffect("Solved");
+  if (d_.endsDeeperView) room_->closeDeeperView();
   std::weak_ptr<Clip> weak = close_;
-  lc_->rt().after(d_.successDelayMs, [weak, label = d_.successLabel] {
+  room_->after(d_.successDelayMs, [weak, label = d_.successLabel] {
     if (ClipPtr c = weak.lock()) c->gotoAndPlay(label);
-  }, lc_->own());
+  });
 }
 
 void SwapPuzzle::showSolved(const ClipPtr& closeUp) {
@@ -307,7 +304,7 @@ void SwapPuzzle::showSolved(const ClipPtr& closeUp) {
   for (int i = 1; i <= d_.tiles; ++i) {
     ClipPtr t = holder->child("m" + std::to_string(i));
     if (!t) continue;
-    t->offTap(d_.names.tileTap, lc_->own());
+    t->offTap(d_.names.tileTap, room_->own());
     t->setButtonMode(false);
     t->gotoAndStop(d_.lockOnMatch ? swap::kLockedFace : d_.target[i]);
     t->setProp("num", i);

@@ -7,7 +7,7 @@
 // One mechanism for every instance of the three levels; an instance is a SwapDef (the
 // levels' puzzle_tables). A level's spot hosts it from its close-up script in one line:
 //
-//     puzzle_.host(lc, closeUp);   // a SwapPuzzle member of the spot, built from its SwapDef
+//     puzzle_.host(room, closeUp);   // a SwapPuzzle member of the spot, built from its SwapDef
 //
 // host() registers the close-up's setup, success and end labels; the labels before the
 // setup label (closed, item use) stay the spot's own.
@@ -23,7 +23,7 @@
 
 namespace kh {
 
-class LevelController;
+class Room;
 
 // Right tiles of tiles first..last get this glow after every swap.
 struct CorrectMark {
@@ -87,7 +87,7 @@ class SwapPuzzle {
   //   success: input off while the animation plays;
   //   end:     stop, input on, the tiles show the solved arrangement, the reward is offered.
   // Call it from the spot's close-up script ("a2" of the spot) on every visit.
-  void host(LevelController& lc, const ClipPtr& closeUp);
+  void host(Room& room, const ClipPtr& closeUp);
 
   // The instance's five operations.
   void Setup();
@@ -117,7 +117,7 @@ class SwapPuzzle {
   void showSolved(const ClipPtr& closeUp);
 
   const SwapDef& d_;
-  LevelController* lc_ = nullptr;
+  Room* room_ = nullptr;
   std::weak_ptr<Clip> close_;
   std::weak_ptr<Clip> holder_;
   std::vector<Tile> tiles_;

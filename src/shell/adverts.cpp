@@ -152,17 +152,17 @@ void MainClass::showPendingReward() {
 
 void MainClass::PlayGoFun() {
   ClipPtr l = loader();
-  if (screen() == "a1" && onLoaderStart && l && l->currentLabel() == "a3") {
+  if (screen() == kLoadingScreen && onLoaderStart && l && l->currentLabel() == "a3") {
     rt_.after(700, [this] {
       OnAdComplete = false;
       adStatus = false;
       OnLoaderComplete = false;
       // The loading clip may have reached its "a4" first and the player moved on; the
       // title page follows the loading screen only.
-      if (screen() == "a1") GAME_MC_->gotoAndStop("a2");
+      if (screen() == kLoadingScreen) GAME_MC_->gotoAndStop(kTitleScreen);
     }, own());
   }
-  if (screen() == "a5" && FinalAdShow) {
+  if (screen() == kGameScreen && FinalAdShow) {
     rt_.after(700, [this] {
       OnAdComplete = false;
       if (ADSCLIP) {
@@ -177,7 +177,7 @@ void MainClass::PlayGoFun() {
       }
     }, own());
   }
-  if (screen() == "a5" && ExitAdShow) {
+  if (screen() == kGameScreen && ExitAdShow) {
     ExitAdShow = false;
     OnAdComplete = false;
     adStatus = false;

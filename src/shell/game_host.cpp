@@ -1,18 +1,22 @@
 #include "shell/game_host.h"
 
 #include "art/art_loader.h"
+#include "levels/levels.h"
 #include "shell/demo.h"
+#include "spots/params.h"
 #include "shell/main_class.h"
 
 namespace kh {
 
 GameHost::GameHost(const HostOptions& options, Services services) : options_(options) {
+  setLevelsDir(options.levelsDir);
   // Each level's art is read when the level first opens (unless the caller brings its art).
   runtime_ = std::make_unique<Runtime>(options.art ? options.art : loadArtDir(options.artDir, true), services);
 }
 
 GameHost::GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art)
     : options_(options) {
+  setLevelsDir(options.levelsDir);
   runtime_ = std::make_unique<Runtime>(std::move(art), services);
 }
 
@@ -25,7 +29,9 @@ namespace {
 // The game itself: the shell on the root clip.
 class ShellGame : public HostedGame {
  public:
-  ShellGame(Runtime& rt, const Json& config) : shell_(rt, ShellConfig::from(config)) {}
+  ShellGame(Runtime& rt, const Json& config, const LevelDef* ownLevel) : shell_(rt, ShellConfig::from(config)) {
+    shell_.playOwnLevel(ownLevel);
+  }
   void start() override { shell_.addToStage(); }
   Json shellState() const override { return shell_.dumpState(); }
   Json levelState() const override {
@@ -40,8 +46,15 @@ class ShellGame : public HostedGame {
 }  // namespace
 
 void GameHost::start() {
+  const LevelDef* own = nullptr;
+  if (!options_.levelFile.empty()) {
+    std::string why;
+    own = levelFromFile(options_.levelFile, why);
+    // A level file that cannot be played is not half-run: the game does not start.
+    if (!own) throw LevelFileError(why);
+  }
   if (runtime_->art().find("Main"))
-    game_ = std::make_unique<ShellGame>(*runtime_, options_.config);
+    game_ = std::make_unique<ShellGame>(*runtime_, options_.config, own);
   else
     game_ = makeDemo(*runtime_);
   runtime_->dispatch([&] { game_->start(); });

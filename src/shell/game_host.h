@@ -22,6 +22,9 @@ struct HostOptions {
   bool networkUp = true;
   Json config = Json::object();  // ad unit identifiers, privacy and walkthrough links
   std::shared_ptr<const SymbolLibrary> art;  // art already loaded (random play restarts often); null: load artDir
+  std::string levelsDir;  // where the level files are; empty: the game's own levels/
+  // A level file to run instead of the level select (a test level): the game opens on it.
+  std::string levelFile;
 };
 
 // The game that runs on a host. Until the shell exists, the host runs a small demo.

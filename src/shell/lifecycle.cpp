@@ -4,9 +4,15 @@
 namespace kh {
 
 LevelController* MainClass::firstController() const {
-  for (auto* o : {&Obj1, &Obj2, &Obj3})
-    if (*o) return o->get();
-  return nullptr;
+  std::vector<LevelController*> live = controllers();
+  return live.empty() ? nullptr : live.front();
+}
+
+std::vector<LevelController*> MainClass::controllers() const {
+  std::vector<LevelController*> live;
+  for (const auto& [level, o] : Obj)
+    if (o) live.push_back(o.get());
+  return live;
 }
 
 void MainClass::handleActivate() { rt_.app().keepAwake(true); }
@@ -17,20 +23,20 @@ void MainClass::handleDeactivate() {
   GAME_DEACTIVE = true;
   disposeInterstitial();
   ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
-  if (screen() == "a5" && ADSCLIP && ADSCLIP->currentLabel() == "a2" && ins && ins->currentFrame() >= 1) {
+  if (screen() == kGameScreen && ADSCLIP && ADSCLIP->currentLabel() == "a2" && ins && ins->currentFrame() >= 1) {
     adStatus = true;
     ins->stop();
   }
   if (adStatus) disposeInterstitial();
   ClipPtr l = loader();
-  if (screen() == "a1" && l && l->currentLabel() == "a2") {
+  if (screen() == kLoadingScreen && l && l->currentLabel() == "a2") {
     if (l->currentFrame() >= 2) {
       OnLoaderComplete = true;
       l->stop();
     }
     if (adStatus) disposeInterstitial();
   }
-  if (screen() == "a5") {
+  if (screen() == kGameScreen) {
     if (LevelController* c = firstController()) c->SAVE_FUN();
     rt_.sound().stopAll();
   }
@@ -42,7 +48,7 @@ void MainClass::onResume() {
   // clips still until the player answers it; its No restores them.
   if (exitDialogOpen_) {
     adStatus = false;
-    if (screen() == "a1" && OnLoaderComplete) {
+    if (screen() == kLoadingScreen && OnLoaderComplete) {
       OnLoaderComplete = false;
       LoadOnce = true;
     }
@@ -53,18 +59,18 @@ void MainClass::onResume() {
   isBackground = false;
   BackPressed = false;
   ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
-  bool endClip = screen() == "a5" && ADSCLIP && ADSCLIP->currentLabel() == "a2";
+  bool endClip = screen() == kGameScreen && ADSCLIP && ADSCLIP->currentLabel() == "a2";
   if (endClip && !adIsshowed && ins && ins->currentFrame() >= 1) ins->play();
-  if (screen() == "a5" && !endClip && addisposed && !LevelCompletbg) {
+  if (screen() == kGameScreen && !endClip && addisposed && !LevelCompletbg) {
     addisposed = false;
     preloadInterstitialAd();
   }
   ClipPtr l = loader();
-  if (screen() == "a1" && OnLoaderComplete && l) {
+  if (screen() == kLoadingScreen && OnLoaderComplete && l) {
     OnLoaderComplete = false;
     l->play();
   }
-  if (screen() == "a5") {
+  if (screen() == kGameScreen) {
     if (LevelController* c = firstController(); c && GAME_STARTED) {
       rt_.sound().stopAll();
       c->soundFun();
@@ -84,7 +90,7 @@ void MainClass::handleKeys(KeyEvent& ev) {
 
 void MainClass::ExitAdFun() {
   BackPressed = true;
-  if (screen() == "a5" && !LevelCompletbg && !FinalAdShow) {
+  if (screen() == kGameScreen && !LevelCompletbg && !FinalAdShow) {
     // A back key while the dialog is open or already on its way asks for no second one
     // (it would open by itself after the player said No).
     if (exitDialogOpen_ || exitDialogPending_) return;
@@ -111,13 +117,13 @@ void MainClass::openExitDialogLater() {
 
 void MainClass::ETween1() {
   ClipPtr l = loader();
-  if (screen() == "a1" && l && l->currentFrame() >= 2) {
+  if (screen() == kLoadingScreen && l && l->currentFrame() >= 2) {
     LoadOnce = true;
     l->stop();
   }
   ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
-  if (screen() == "a5" && ADSCLIP && ADSCLIP->currentLabel() == "a2" && ins && ins->currentFrame() >= 1) ins->stop();
-  if (screen() == "a5") {
+  if (screen() == kGameScreen && ADSCLIP && ADSCLIP->currentLabel() == "a2" && ins && ins->currentFrame() >= 1) ins->stop();
+  if (screen() == kGameScreen) {
     if (LevelController* c = firstController()) c->SAVE_FUN();
     rt_.sound().stopAll();
   }
@@ -138,11 +144,10 @@ void MainClass::ETween2(const PointerEvent& ev) {
   onLoaderStart = false;
   BackPressed = false;
   offTap(ev.currentTarget, "ETween2");
-  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, -800);
+  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kDialogParkedY);
   exitDialogOpen_ = false;
-  if (screen() == "a5")
-    for (auto* o : {&Obj1, &Obj2, &Obj3})
-      if (*o) (*o)->SAVE_FUN();
+  if (screen() == kGameScreen)
+    for (LevelController* o : controllers()) o->SAVE_FUN();
   rt_.app().quit();
 }
 
@@ -151,14 +156,14 @@ void MainClass::ETween3(const PointerEvent& ev) {
   adStatus = false;
   isBackground = false;
   BackPressed = false;
-  if (screen() == "a4" || screen() == "a5") banner_new();
-  bool endClip = screen() == "a5" && ADSCLIP && ADSCLIP->currentLabel() == "a2";
-  if (screen() == "a5" && !endClip && addisposed && !LevelCompletbg) {
+  if (screen() == kLevelSelectScreen || screen() == kGameScreen) banner_new();
+  bool endClip = screen() == kGameScreen && ADSCLIP && ADSCLIP->currentLabel() == "a2";
+  if (screen() == kGameScreen && !endClip && addisposed && !LevelCompletbg) {
     addisposed = false;
     preloadInterstitialAd();
   }
   ClipPtr l = loader();
-  if (screen() == "a1" && LoadOnce && l) {
+  if (screen() == kLoadingScreen && LoadOnce && l) {
     LoadOnce = false;
     l->play();
   }
@@ -166,10 +171,10 @@ void MainClass::ETween3(const PointerEvent& ev) {
   if (endClip && ins && ins->currentFrame() >= 1) ins->play();
   // The dialog stopped the level's music; staying in the level brings it back (from its
   // start, as the home dialog's No does, and only if the music is switched on).
-  if (screen() == "a5" && GAME_STARTED)
+  if (screen() == kGameScreen && GAME_STARTED)
     if (LevelController* c = firstController()) c->soundFun();
   offTap(ev.currentTarget, "ETween3");
-  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, -800);
+  if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kDialogParkedY);
   exitDialogOpen_ = false;
 }
 

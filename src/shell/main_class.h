@@ -10,9 +10,10 @@
 //   end-of-level clip .................... level_end.cpp
 #pragma once
 
-#include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/level_controller.h"
 #include "engine/shell_api.h"
@@ -21,14 +22,24 @@
 
 namespace kh {
 
+// The root clip's screens, by the labels of its frames.
+inline constexpr const char* kLoadingScreen = "a1";
+inline constexpr const char* kTitleScreen = "a2";
+inline constexpr const char* kInstructionsScreen = "a3";
+inline constexpr const char* kLevelSelectScreen = "a4";
+inline constexpr const char* kGameScreen = "a5";
+// The frame of the game screen's level holder that hosts a level run from its own file.
+inline constexpr const char* kOwnLevelFrame = "own";
+
 struct ShellConfig {
   std::string adUnitBanner = "house-banner-0001";
   std::string adUnitInterstitial = "house-interstitial-0001";
   std::string adUnitRewarded = "house-rewarded-0001";
   std::string privacyLink = "https://kelmoor-hollows.example.org/privacy";
-  std::array<std::string, 3> walkthroughLinks = {"https://kelmoor-hollows.example.org/walkthrough/level-1",
-                                                 "https://kelmoor-hollows.example.org/walkthrough/level-2",
-                                                 "https://kelmoor-hollows.example.org/walkthrough/level-3"};
+  // Entry n - 1: the walkthrough of level n.
+  std::vector<std::string> walkthroughLinks = {"https://kelmoor-hollows.example.org/walkthrough/level-1",
+                                               "https://kelmoor-hollows.example.org/walkthrough/level-2",
+                                               "https://kelmoor-hollows.example.org/walkthrough/level-3"};
   // Reads the settings file's values over the built-in ones.
   static ShellConfig from(const Json& settings);
 };
@@ -62,10 +73,7 @@ class MainClass : public ShellApi {
   void GAME_PROCESS_FUN();
   void GAMELEVEL_START_FUN();
   void LOADPANCLIP_1();
-  void LEVEL_FUN(int level);  // LEVEL_1_FUN ... LEVEL_3_FUN
-  void LEVEL_1_FUN() { LEVEL_FUN(1); }
-  void LEVEL_2_FUN() { LEVEL_FUN(2); }
-  void LEVEL_3_FUN() { LEVEL_FUN(3); }
+  void LEVEL_FUN(int level);  // LEVEL_1_FUN, LEVEL_2_FUN ...
   void Level_next() override;
   void playSound(const std::string& name) override;
   void rateBtnFun(const PointerEvent& ev) override;
@@ -79,13 +87,22 @@ class MainClass : public ShellApi {
   bool finished(int level) const;
   LevelController* controller(int level) const override;
 
+  // The levels on the level select: 1 ... levels().
+  int levels() const { return levels_; }
+  // Runs this level (read from a file of its own, kept off the level select) instead:
+  // the game opens on it at once.
+  void playOwnLevel(const LevelDef* level) { ownLevel_ = level; }
+  // Level n may be played: level 1 always, a later one once a rewarded video opened it.
+  bool levelOpen(int level) const;
+
   ClipPtr SELECT_CLIP;
-  bool LevelAdShow2 = false, LevelAdShow3 = false;
+  std::map<int, bool> LevelAdShow;  // LevelAdShow<n>: level n (2 and on) opened by a video
   bool GAME_ONCE = false;
   bool onLoaderStart = false;
-  ClipPtr LOADPANCLIP, GAME_MC_SUB, GAME_MC_SUB_LEVEL1, GAME_MC_SUB_LEVEL2, GAME_MC_SUB_LEVEL3;
-  std::shared_ptr<LevelController> Obj1, Obj2, Obj3;
-  std::array<std::string, 4> WalkIdArr;  // "" at index 0
+  ClipPtr LOADPANCLIP, GAME_MC_SUB;
+  std::map<int, ClipPtr> GAME_MC_SUB_LEVEL;  // GAME_MC_SUB_LEVEL<n>: the clip of level n
+  std::map<int, std::shared_ptr<LevelController>> Obj;  // Obj<n>: the controller of level n
+  std::vector<std::string> WalkIdArr;  // "" at index 0
 
   // ---- adverts (adverts.cpp) ----
   void AdMobExample();
@@ -129,7 +146,7 @@ class MainClass : public ShellApi {
   bool LoadOnce = false;
   // True from ETween1 until the dialog's yes or no.
   bool exitDialogOpen() const { return exitDialogOpen_; }
-  // The first live controller of Obj1, Obj2, Obj3, or null.
+  // The first live controller of Obj1, Obj2 ..., or null.
   LevelController* firstController() const;
 
   // ---- end-of-level clip (level_end.cpp) ----
@@ -147,13 +164,21 @@ class MainClass : public ShellApi {
   ClipPtr child(const std::string& name) const { return GAME_MC_ ? GAME_MC_->child(name) : nullptr; }
   ClipPtr loader() const { return child("mainloadmc"); }
   std::string screen() const { return GAME_MC_ ? GAME_MC_->currentLabel() : std::string(); }
-  std::shared_ptr<LevelController>& objRef(int level);
+  std::shared_ptr<LevelController>& objRef(int level) { return Obj[level]; }
+  // Every live controller.
+  std::vector<LevelController*> controllers() const;
   Owner own() const { return life_.owner(); }
   AdClient& ads() const { return rt_.ads(); }
   bool admob() const;
 
   Runtime& rt_;
   ShellConfig config_;
+  int levels_ = 0;
+  const LevelDef* ownLevel_ = nullptr;
+  // The level to run as level n: its file's, or the level run from its own file.
+  const LevelDef* levelFor(int level) const;
+  // Why level n cannot be played ("" when it can).
+  std::string levelProblem(int level) const;
   ClipPtr GAME_MC_;
   bool exitDialogOpen_ = false;
   bool exitDialogPending_ = false;  // the dialog opens after the in-game 700 ms

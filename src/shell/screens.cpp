@@ -16,9 +16,12 @@ ShellConfig ShellConfig::from(const Json& s) {
   str("adUnitInterstitial", c.adUnitInterstitial);
   str("adUnitRewarded", c.adUnitRewarded);
   str("privacyLink", c.privacyLink);
-  if (s.contains("walkthroughLinks") && s["walkthroughLinks"].is_array())
-    for (std::size_t i = 0; i < 3 && i < s["walkthroughLinks"].size(); ++i)
-      if (s["walkthroughLinks"][i].is_string()) c.walkthroughLinks[i] = s["walkthroughLinks"][i].get<std::string>();
+  if (s.contains("walkthroughLinks") && s["walkthroughLinks"].is_array()) {
+    const Json& links = s["walkthroughLinks"];
+    if (links.size() > c.walkthroughLinks.size()) c.walkthroughLinks.resize(links.size());
+    for (std::size_t i = 0; i < links.size(); ++i)
+      if (links[i].is_string()) c.walkthroughLinks[i] = links[i].get<std::string>();
+  }
   return c;
 }
 
@@ -26,7 +29,13 @@ MainClass::MainClass(Runtime& rt, ShellConfig config) : rt_(rt), config_(std::mo
   _adUnitId = config_.adUnitBanner;
   _interstitialUnitId = config_.adUnitInterstitial;
   _rewardedVideoUnitId = config_.adUnitRewarded;
-  WalkIdArr = {"", config_.walkthroughLinks[0], config_.walkthroughLinks[1], config_.walkthroughLinks[2]};
+  // The player's levels: the level files there are, as many as the level select has cards.
+  levels_ = levelCount();
+  WalkIdArr = {""};
+  for (int n = 1; n <= levels_; ++n)
+    WalkIdArr.push_back(n <= static_cast<int>(config_.walkthroughLinks.size())
+                            ? config_.walkthroughLinks[static_cast<std::size_t>(n - 1)]
+                            : std::string());
   GAME_MC_ = rt_.make("Main", "root");
   GAME_MC_->setUserData(static_cast<ShellApi*>(this));
   GAME_MC_->gotoAndStop(1);
@@ -35,14 +44,18 @@ MainClass::MainClass(Runtime& rt, ShellConfig config) : rt_(rt), config_(std::mo
 
 MainClass::~MainClass() {
   life_.end();
-  for (auto* o : {&Obj1, &Obj2, &Obj3})
-    if (*o) (*o)->retire();
+  for (LevelController* o : controllers()) o->retire();
   if (GAME_MC_) GAME_MC_->setUserData(nullptr);
 }
 
 void MainClass::addToStage() {
   rt_.setRoot(GAME_MC_);
   StageInit();
+  // A level run from its own file opens at once, past the title and the level select.
+  if (ownLevel_) {
+    LEVEL_NUM = ownLevel_->number;
+    GAME_MC_->gotoAndStop(kGameScreen);
+  }
 }
 
 void MainClass::onTap(const ClipPtr& c, const std::string& name, void (MainClass::*fn)(const PointerEvent&)) {
@@ -55,12 +68,15 @@ void MainClass::offTap(const ClipPtr& c, const std::string& name) {
   if (c) c->offTap(name, own());
 }
 
-std::shared_ptr<LevelController>& MainClass::objRef(int level) {
-  return level == 1 ? Obj1 : level == 2 ? Obj2 : Obj3;
+LevelController* MainClass::controller(int level) const {
+  auto it = Obj.find(level);
+  return it == Obj.end() ? nullptr : it->second.get();
 }
 
-LevelController* MainClass::controller(int level) const {
-  return level == 1 ? Obj1.get() : level == 2 ? Obj2.get() : level == 3 ? Obj3.get() : nullptr;
+bool MainClass::levelOpen(int level) const {
+  if (level == 1) return true;
+  auto it = LevelAdShow.find(level);
+  return it != LevelAdShow.end() && it->second;
 }
 
 void MainClass::dropController(int level) {
@@ -86,17 +102,17 @@ void MainClass::StageInit() {
 
 void MainClass::GAME_START_FUN() {
   Owner o = own();
-  GAME_MC_->addFrameScript("a1", [this] { MAIN_LOADER_FUN(); }, o);
-  GAME_MC_->addFrameScript("a2", [this] { PLAY_PAGE_FUN(); }, o);
-  GAME_MC_->addFrameScript("a3", [this] { INSTRUCTION_PAGE_FUN(); }, o);
-  GAME_MC_->addFrameScript("a4", [this] { LEVEL_SELECT_PAGE_FUN(); }, o);
-  GAME_MC_->addFrameScript("a5", [this] { GAME_PROCESS_FUN(); }, o);
+  GAME_MC_->addFrameScript(kLoadingScreen, [this] { MAIN_LOADER_FUN(); }, o);
+  GAME_MC_->addFrameScript(kTitleScreen, [this] { PLAY_PAGE_FUN(); }, o);
+  GAME_MC_->addFrameScript(kInstructionsScreen, [this] { INSTRUCTION_PAGE_FUN(); }, o);
+  GAME_MC_->addFrameScript(kLevelSelectScreen, [this] { LEVEL_SELECT_PAGE_FUN(); }, o);
+  GAME_MC_->addFrameScript(kGameScreen, [this] { GAME_PROCESS_FUN(); }, o);
 }
 
 // ---- loading screen ----
 
 void MainClass::MAIN_LOADER_FUN() {
-  GAME_MC_->gotoAndStop("a1");
+  GAME_MC_->gotoAndStop(kLoadingScreen);
   ClipPtr l = loader();
   if (!l) return;
   Owner o = own();
@@ -131,14 +147,14 @@ void MainClass::loader_FUN3() {
 void MainClass::loader_FUN4() {
   Main_EnabledFunc();
   disposeInterstitial();
-  GAME_MC_->gotoAndStop("a2");
+  GAME_MC_->gotoAndStop(kTitleScreen);
   InterstitialAdFun();
 }
 
 // ---- title and instructions ----
 
 void MainClass::PLAY_PAGE_FUN() {
-  GAME_MC_->gotoAndStop("a2");
+  GAME_MC_->gotoAndStop(kTitleScreen);
   disposeInterstitial();
   Main_EnabledFunc();
   onTap(child("play_btn"), "PLAY_FUN", &MainClass::PLAY_FUN);
@@ -148,11 +164,11 @@ void MainClass::PLAY_PAGE_FUN() {
 void MainClass::PLAY_FUN(const PointerEvent& ev) {
   playSound("Button");
   offTap(ev.currentTarget, "PLAY_FUN");
-  GAME_MC_->gotoAndStop("a3");
+  GAME_MC_->gotoAndStop(kInstructionsScreen);
 }
 
 void MainClass::INSTRUCTION_PAGE_FUN() {
-  GAME_MC_->gotoAndStop("a3");
+  GAME_MC_->gotoAndStop(kInstructionsScreen);
   onTap(child("next_btns"), "NEXT_FUN", &MainClass::NEXT_FUN);
   onTap(child("rateBtn"), "rateBtnFun", &MainClass::rateBtnFun);
   onTap(child("PrivacyClip"), "PrivacyBtnFun", &MainClass::PrivacyBtnFun);
@@ -162,7 +178,7 @@ void MainClass::NEXT_FUN(const PointerEvent& ev) {
   rt_.sound().stopAll();
   playSound("Button");
   offTap(ev.currentTarget, "NEXT_FUN");
-  GAME_MC_->gotoAndStop("a4");
+  GAME_MC_->gotoAndStop(kLevelSelectScreen);
 }
 
 void MainClass::PrivacyBtnFun(const PointerEvent&) {
@@ -173,7 +189,7 @@ void MainClass::PrivacyBtnFun(const PointerEvent&) {
 // ---- level select and the unlock dialog ----
 
 void MainClass::LEVEL_SELECT_PAGE_FUN() {
-  GAME_MC_->gotoAndStop("a4");
+  GAME_MC_->gotoAndStop(kLevelSelectScreen);
   preloadRewardAd();
   GAME_STARTED = false;
   if (!GAME_ONCE) {
@@ -184,14 +200,13 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
     addisposed = false;
     preloadInterstitialAd();
   }
-  for (int n = 1; n <= 3; ++n) {
+  for (int n = 1; n <= levels_; ++n) {
     ClipPtr b = child("L" + std::to_string(n));
     if (!b) continue;
     b->setButtonMode(true);
     b->setProp("num", n);
     onTap(b, "SELECT_LEVEL_FUN", &MainClass::SELECT_LEVEL_FUN);
-    bool open = n == 1 || (n == 2 && LevelAdShow2) || (n == 3 && LevelAdShow3);
-    b->gotoAndStop(open ? 1 : 2);
+    b->gotoAndStop(levelOpen(n) ? 1 : 2);
     // the finished mark lies on the card but takes no taps: they reach the card
     if (ClipPtr mark = child("done" + std::to_string(n))) {
       mark->setInputEnabled(false);
@@ -201,32 +216,33 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
 }
 
 // ---- finished levels ----
-// A record of its own, so that the three level records stay exactly as they are:
+// A record of its own, so that the level records stay exactly as they are:
 // {"levels": [1, 3]}, the levels that reached their final page.
 
 namespace {
 constexpr const char* kFinishedStore = "Kelmoor_Hollows-finished";
 
-std::vector<int> finishedLevels(LocalStore& so) {
+std::vector<int> finishedLevels(LocalStore& so, int levels) {
   std::vector<int> out;
   Json v = so.get("levels");
   if (v.is_array())
     for (const Json& n : v)
-      if (n.is_number_integer() && n.get<int>() >= 1 && n.get<int>() <= 3) out.push_back(n.get<int>());
+      if (n.is_number_integer() && n.get<int>() >= 1 && n.get<int>() <= levels) out.push_back(n.get<int>());
   return out;
 }
 }  // namespace
 
 bool MainClass::finished(int level) const {
   auto so = rt_.stores().open(kFinishedStore);
-  auto levels = finishedLevels(*so);
+  auto levels = finishedLevels(*so, levels_);
   return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
 void MainClass::levelFinished(int level) {
-  if (finished(level)) return;
+  // A level run from its own file (a test level) is no level of the level select.
+  if (level < 1 || level > levels_ || finished(level)) return;
   auto so = rt_.stores().open(kFinishedStore);
-  auto levels = finishedLevels(*so);
+  auto levels = finishedLevels(*so, levels_);
   levels.push_back(level);
   std::sort(levels.begin(), levels.end());
   so->set("levels", Json(levels));
@@ -236,11 +252,16 @@ void MainClass::levelFinished(int level) {
 void MainClass::SELECT_LEVEL_FUN(const PointerEvent& ev) {
   SELECT_CLIP = ev.currentTarget;
   LEVEL_NUM = SELECT_CLIP->prop("num");
-  bool open = LEVEL_NUM == 1 || (LEVEL_NUM == 2 && LevelAdShow2) || (LEVEL_NUM == 3 && LevelAdShow3);
-  if (open)
-    GAME_MC_->gotoAndStop("a5");
-  else
+  if (!levelOpen(LEVEL_NUM)) {
     Ad_Show_Func();
+    return;
+  }
+  // A level whose file cannot be played is not started at all: the level select stays.
+  if (std::string why = levelProblem(LEVEL_NUM); !why.empty()) {
+    rt_.log().write("level " + std::to_string(LEVEL_NUM) + " cannot be played: " + why);
+    return;
+  }
+  GAME_MC_->gotoAndStop(kGameScreen);
 }
 
 void MainClass::Ad_Show_Func() {
@@ -256,29 +277,28 @@ void MainClass::Ad_Show_Func() {
 
 void MainClass::Yes_Tween(const PointerEvent& ev) {
   int level = LEVEL_NUM;
-  bool locked = (level == 2 && !LevelAdShow2) || (level == 3 && !LevelAdShow3);
-  if (screen() == "a4" && locked) {
+  if (screen() == kLevelSelectScreen && !levelOpen(level)) {
     showPendingReward();
     Main_DisabledFunc();
     rt_.after(300, [this, level] {
-      (level == 2 ? LevelAdShow2 : LevelAdShow3) = true;
+      LevelAdShow[level] = true;
       if (ClipPtr b = child("L" + std::to_string(level))) b->gotoAndStop(1);
       Main_EnabledFunc();
     }, own());
   }
-  if (ClipPtr dialog = child("level_ad")) dialog->setPosition(0, -800);
+  if (ClipPtr dialog = child("level_ad")) dialog->setPosition(0, kDialogParkedY);
   offTap(ev.currentTarget, "Yes_Tween");
 }
 
 void MainClass::No_Tween(const PointerEvent& ev) {
-  if (ClipPtr dialog = child("level_ad")) dialog->setPosition(0, -800);
+  if (ClipPtr dialog = child("level_ad")) dialog->setPosition(0, kDialogParkedY);
   offTap(ev.currentTarget, "No_Tween");
 }
 
 // ---- the game screen ----
 
 void MainClass::GAME_PROCESS_FUN() {
-  GAME_MC_->gotoAndStop("a5");
+  GAME_MC_->gotoAndStop(kGameScreen);
   LOADPANCLIP = child("Loadpan_mc");
   if (LOADPANCLIP) {
     LOADPANCLIP->gotoAndStop("a1");
@@ -293,28 +313,62 @@ void MainClass::LOADPANCLIP_1() {
   if (LOADPANCLIP) LOADPANCLIP->gotoAndStop("a1");
 }
 
+// The level holder StartGameMc shows level n on its frame "a<n>", with the level's clip
+// MainGameMc<n> as its child there. A level run from its own file is hosted on the
+// holder's empty frame "own", in a clip of the level's own symbol Level<n> made for it.
 void MainClass::GAMELEVEL_START_FUN() {
-  GAME_MC_->gotoAndStop("a5");
+  GAME_MC_->gotoAndStop(kGameScreen);
   if (!GAME_MC_SUB) return;
-  GAME_MC_SUB->gotoAndStop(std::clamp(LEVEL_NUM, 1, 3));
+  if (ownLevel_ && LEVEL_NUM == ownLevel_->number) {
+    LEVEL_FUN(LEVEL_NUM);
+    return;
+  }
+  if (levels_ < 1) return;
   Owner o = own();
-  GAME_MC_SUB->addFrameScript("a1", [this] { LEVEL_1_FUN(); }, o);
-  GAME_MC_SUB->addFrameScript("a2", [this] { LEVEL_2_FUN(); }, o);
-  GAME_MC_SUB->addFrameScript("a3", [this] { LEVEL_3_FUN(); }, o);
+  for (int n = 1; n <= levels_; ++n) {
+    std::string label = "a" + std::to_string(n);
+    if (GAME_MC_SUB->frameOf(label)) GAME_MC_SUB->addFrameScript(label, [this, n] { LEVEL_FUN(n); }, o);
+  }
+  GAME_MC_SUB->gotoAndStop("a" + std::to_string(std::clamp(LEVEL_NUM, 1, levels_)));
 }
 
 void MainClass::LEVEL_FUN(int level) {
   if (!GAME_MC_SUB) return;
-  GAME_MC_SUB->gotoAndStop("a" + std::to_string(level));
-  ClipPtr clip = GAME_MC_SUB->child("MainGameMc" + std::to_string(level));
-  (level == 1 ? GAME_MC_SUB_LEVEL1 : level == 2 ? GAME_MC_SUB_LEVEL2 : GAME_MC_SUB_LEVEL3) = clip;
+  std::string clipName = "MainGameMc" + std::to_string(level);
+  ClipPtr clip;
+  if (ownLevel_ && level == ownLevel_->number) {
+    if (!GAME_MC_SUB->frameOf(kOwnLevelFrame)) {
+      rt_.log().write("level " + std::to_string(level) + " cannot be played: the game screen has no frame \"" +
+                      std::string(kOwnLevelFrame) + "\" for a level of its own");
+      return;
+    }
+    GAME_MC_SUB->gotoAndStop(kOwnLevelFrame);
+    clip = GAME_MC_SUB->child(clipName);
+    std::string symbol = "Level" + std::to_string(level);
+    if (!clip && rt_.art().find(symbol)) {
+      clip = rt_.make(symbol, clipName);
+      GAME_MC_SUB->addChild(clip);
+    }
+    if (!clip) rt_.log().write("level " + std::to_string(level) + " cannot be played: the art has no " + symbol);
+  } else {
+    GAME_MC_SUB->gotoAndStop("a" + std::to_string(level));
+    clip = GAME_MC_SUB->child(clipName);
+  }
+  GAME_MC_SUB_LEVEL[level] = clip;
   dropController(level);
-  const LevelDef* def = levelDef(level);
+  const LevelDef* def = levelFor(level);
   if (!clip || !def) return;
   objRef(level) = std::make_shared<LevelController>(*def, clip);
 }
 
-void MainClass::Level_next() { GAME_MC_->gotoAndStop("a4"); }
+const LevelDef* MainClass::levelFor(int level) const {
+  if (ownLevel_ && ownLevel_->number == level) return ownLevel_;
+  return levelDef(level);
+}
+
+std::string MainClass::levelProblem(int level) const { return levelFor(level) ? std::string() : levelError(level); }
+
+void MainClass::Level_next() { GAME_MC_->gotoAndStop(kLevelSelectScreen); }
 
 void MainClass::playSound(const std::string& name) { rt_.sound().play(name); }
 
@@ -331,9 +385,12 @@ void MainClass::Main_DisabledFunc() { GAME_MC_->setInputEnabled(false); }
 void MainClass::Main_EnabledFunc() { GAME_MC_->setInputEnabled(true); }
 
 Json MainClass::dumpState() const {
-  return Json{{"LEVEL_NUM", LEVEL_NUM},
-              {"LevelAdShow2", LevelAdShow2},
-              {"LevelAdShow3", LevelAdShow3},
+  Json controllers = Json::array(), done = Json::array();
+  for (int n = 1; n <= levels_; ++n) {
+    controllers.push_back(controller(n) != nullptr);
+    done.push_back(finished(n));
+  }
+  Json d{{"LEVEL_NUM", LEVEL_NUM},
               {"GAME_ONCE", GAME_ONCE},
               {"onLoaderStart", onLoaderStart},
               {"GAME_STARTED", GAME_STARTED},
@@ -343,9 +400,6 @@ Json MainClass::dumpState() const {
               {"gameInterPause", gameInterPause},
               {"MUTE_PRESSED", MUTE_PRESSED},
               {"LevelCompletbg", LevelCompletbg},
-              {"GAME_LEVEL1_END", GAME_LEVEL1_END},
-              {"GAME_LEVEL2_END", GAME_LEVEL2_END},
-              {"GAME_LEVEL3_END", GAME_LEVEL3_END},
               {"isBackground", isBackground},
               {"BackPressed", BackPressed},
               {"adStatus", adStatus},
@@ -360,8 +414,20 @@ Json MainClass::dumpState() const {
               {"_setupComplete", _setupComplete},
               {"banner", _adView != nullptr},
               {"interstitial", _interstitial != nullptr},
-              {"controllers", Json::array({Obj1 != nullptr, Obj2 != nullptr, Obj3 != nullptr})},
-              {"finished", Json::array({finished(1), finished(2), finished(3)})}};
+              {"controllers", controllers},
+              {"finished", done}};
+  // Per level, under the names the shell has always given them.
+  for (int n = 1; n <= levels_; ++n) {
+    std::string k = std::to_string(n);
+    if (n >= 2) d["LevelAdShow" + k] = levelOpen(n);
+    auto end = GAME_LEVEL_END.find(n);
+    d["GAME_LEVEL" + k + "_END"] = end != GAME_LEVEL_END.end() && end->second;
+  }
+  if (ownLevel_) {
+    auto end = GAME_LEVEL_END.find(ownLevel_->number);
+    d["GAME_LEVEL" + std::to_string(ownLevel_->number) + "_END"] = end != GAME_LEVEL_END.end() && end->second;
+  }
+  return d;
 }
 
 }  // namespace kh

@@ -23,12 +23,40 @@ int checkLevels(const std::vector<const LevelDef*>& levels, std::ostream& out) {
   return status;
 }
 
-int checkLevels(std::ostream& out) { return checkLevels({&level1Def(), &level2Def(), &level3Def()}, out); }
+int checkLevels(std::ostream& out) {
+  std::vector<const LevelDef*> levels;
+  int count = levelCount();
+  for (int n = 1; n <= count; ++n) {
+    if (const LevelDef* def = levelDef(n)) {
+      levels.push_back(def);
+      continue;
+    }
+    out << "level " << n << ": FAIL " << levelError(n) << "\n";
+    out.flush();
+    return 1;
+  }
+  return checkLevels(levels, out);
+}
+
+int checkLevelFile(const std::string& path, std::ostream& out) {
+  std::string why;
+  const LevelDef* def = levelFromFile(path, why);
+  if (!def) {
+    out << why << "\n";
+    out.flush();
+    return 1;
+  }
+  return checkLevels({def}, out);
+}
 
 int writeGraph(int level, std::ostream& out, std::ostream& err) {
   const LevelDef* def = levelDef(level);
   if (!def) {
-    err << "kelmoor: there is no level " << level << " (levels 1 to 3)\n";
+    int count = levelCount();
+    if (level >= 1 && level <= count)
+      err << "kelmoor: " << levelError(level) << "\n";
+    else
+      err << "kelmoor: there is no level " << level << " (levels 1 to " << count << ")\n";
     return 64;
   }
   out << dependencyGraph(buildModel(*def));

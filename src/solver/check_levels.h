@@ -1,7 +1,8 @@
-// The command-line face of the check: `kelmoor --check-levels` and `--graph N`.
+// The command-line face of the check: `kelmoor --check-levels [FILE]` and `--graph N`.
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/level_def.h"
@@ -11,8 +12,11 @@ namespace kh::solver {
 // Checks each level, prints what it proves (and any failure, naming the state and the
 // step) and returns 0 when every level passes, 1 otherwise.
 int checkLevels(const std::vector<const LevelDef*>& levels, std::ostream& out);
-// The game's three levels.
+// Every level of the game; a level file that cannot be played fails with the loader's
+// message.
 int checkLevels(std::ostream& out);
+// One level file, wherever it is (a test level).
+int checkLevelFile(const std::string& path, std::ostream& out);
 // Writes the dependency graph of level n; 64 for a level that does not exist.
 int writeGraph(int level, std::ostream& out, std::ostream& err);
 

@@ -207,7 +207,7 @@ TEST(LevelRun, FinalPageShowsTheScoreAndAgainOffersNoContinue) {
   });
   EXPECT_EQ(h.level->currentLabel(), "FinalPage");
   EXPECT_EQ(h.at("total_txt")->text(), "28");
-  EXPECT_TRUE(h.shell->GAME_LEVEL1_END);
+  EXPECT_TRUE(h.shell->levelEnd(1));
   EXPECT_FALSE(h.lc().LEVEL_SO->hasData()) << "the record is cleared on the final page";
   h.advance(3000);
   EXPECT_EQ(h.lc().Score, 28) << "timers stopped";

@@ -2,7 +2,7 @@
 # Game code never calls the operating system: files, clocks, randomness, the environment,
 # processes, threads and SDL are reached only through src/platform/ and src/frontends/.
 #
-#   check_os_calls.sh DIR...    (default: src/shell src/engine src/puzzles src/levels)
+#   check_os_calls.sh DIR...    (default: src/shell src/engine src/puzzles src/spots src/levels)
 #
 # Prints one line per offending call, "file:line: what: the line", and exits 1 if there
 # is any. Text after // on a line is not looked at, so comments may name these calls.
@@ -10,7 +10,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 if [ $# -eq 0 ]; then
-  set -- "$root/src/shell" "$root/src/engine" "$root/src/puzzles" "$root/src/levels"
+  set -- "$root/src/shell" "$root/src/engine" "$root/src/puzzles" "$root/src/spots" "$root/src/levels"
 fi
 
 # what | extended regular expression

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, DialInstance, testing::ValuesIn(dialCases())
 TEST(DialLock, ADialWrapsFromItsLastFaceToItsFirst) {
   struct Case {
     const DialDef* def;
-  } cases[] = {{&level2::Z_5_CLIP4}, {&level3::Z_1_CLIP2}, {&level1::Z_4_CLIP2}};
+  } cases[] = {{&dialOf(2, "Z_5_CLIP4")}, {&dialOf(3, "Z_1_CLIP2")}, {&dialOf(1, "Z_4_CLIP2")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(instanceName(*c.def));
     PuzzleHost h(*c.def);
@@ -195,7 +195,7 @@ TEST(DialLock, ADialWrapsFromItsLastFaceToItsFirst) {
 // ---- the ordered lock ----
 
 TEST(DialLock, OrderedWrongPressGlowsRedAndBlocksInputFor200ms) {
-  const DialDef& d = level3::Z_1_CLIP4;
+  const DialDef& d = dialOf(3, "Z_1_CLIP4");
   PuzzleHost h(d);
   openFace(h, d);
   ASSERT_TRUE(h.tapPiece("c2"));  // 2 first: wrong at once
@@ -213,7 +213,7 @@ TEST(DialLock, OrderedWrongPressGlowsRedAndBlocksInputFor200ms) {
 }
 
 TEST(DialLock, OrderedRepeatedPressFailsAndClearsTheGreenGlows) {
-  const DialDef& d = level3::Z_1_CLIP4;
+  const DialDef& d = dialOf(3, "Z_1_CLIP4");
   PuzzleHost h(d);
   openFace(h, d);
   ASSERT_TRUE(h.tapPiece("c1"));

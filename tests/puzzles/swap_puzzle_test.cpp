@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, SwapWithPrecondition, testing::ValuesIn(with
 // ---- taps that end a selection ----
 
 TEST(SwapPuzzle, TappingTheSelectedTileAgainDeselectsItAfter50ms) {
-  const SwapDef& d = level1::Z_4_CLIP1;
+  const SwapDef& d = swapOf(1, "Z_4_CLIP1");
   PuzzleHost h(d);
   openPuzzle(h, d);
   ClipPtr m1 = h.piece("m1");
@@ -245,7 +245,7 @@ TEST(SwapPuzzle, TappingTheSelectedTileAgainDeselectsItAfter50ms) {
 }
 
 TEST(SwapPuzzle, ANonPartnerEndsTheSelectionWithoutBeingSelected) {
-  const SwapDef& d = level1::Z_2_CLIP3;  // only tile 4 trades with the others
+  const SwapDef& d = swapOf(1, "Z_2_CLIP3");  // only tile 4 trades with the others
   PuzzleHost h(d);
   openPuzzle(h, d);
   ASSERT_TRUE(h.tapPiece("m1"));
@@ -265,7 +265,7 @@ TEST(SwapPuzzle, ANonPartnerEndsTheSelectionWithoutBeingSelected) {
 }
 
 TEST(SwapPuzzle, TilesOfTheSameFaceSlideAndNothingChanges) {
-  const SwapDef& d = level2::Z_2_CLIP1;
+  const SwapDef& d = swapOf(2, "Z_2_CLIP1");
   PuzzleHost h(d);
   openPuzzle(h, d);
   ClipPtr m1 = h.piece("m1"), m2 = h.piece("m2");
@@ -283,12 +283,12 @@ TEST(SwapPuzzle, TilesOfTheSameFaceSlideAndNothingChanges) {
 }
 
 TEST(SwapPuzzle, CorrectMarksGlowByRangeAndGiveWayToTheSelection) {
-  const SwapDef& d = level2::Z_2_CLIP1;
+  const SwapDef& d = swapOf(2, "Z_2_CLIP1");
   PuzzleHost h(d);
   openPuzzle(h, d);
   swapTiles(h, d, {1, 7});
-  EXPECT_TRUE(glowsWith(h.piece("m1"), level2::Z_2_CLIP1_Greenglow));
-  EXPECT_TRUE(glowsWith(h.piece("m7"), level2::Z_2_CLIP1_Pinkglow));
+  EXPECT_TRUE(glowsWith(h.piece("m1"), swapOf(2, "Z_2_CLIP1").marks[0].glow));
+  EXPECT_TRUE(glowsWith(h.piece("m7"), swapOf(2, "Z_2_CLIP1").marks[1].glow));
   EXPECT_TRUE(h.piece("m2")->glows().empty());
   // Selecting a marked tile shows the selection instead; deselecting leaves it bare.
   ASSERT_TRUE(h.tapPiece("m1"));
@@ -296,16 +296,16 @@ TEST(SwapPuzzle, CorrectMarksGlowByRangeAndGiveWayToTheSelection) {
   ASSERT_TRUE(h.tapPiece("m1"));
   h.advance(swap::kDeselectMs);
   EXPECT_TRUE(h.piece("m1")->glows().empty());
-  EXPECT_TRUE(glowsWith(h.piece("m7"), level2::Z_2_CLIP1_Pinkglow));
+  EXPECT_TRUE(glowsWith(h.piece("m7"), swapOf(2, "Z_2_CLIP1").marks[1].glow));
   // The next check marks it again.
   swapTiles(h, d, {2, 8});
-  EXPECT_TRUE(glowsWith(h.piece("m1"), level2::Z_2_CLIP1_Greenglow));
+  EXPECT_TRUE(glowsWith(h.piece("m1"), swapOf(2, "Z_2_CLIP1").marks[0].glow));
 }
 
 // The corner tick tells "right" by shape, for players who cannot tell the glows' colours
 // apart: it shows exactly while its tile wears the mark, and a tap on it reaches the tile.
 TEST(SwapPuzzle, TheCornerTickFollowsTheCorrectMarkAndLetsTapsThrough) {
-  const SwapDef& d = level2::Z_2_CLIP1;
+  const SwapDef& d = swapOf(2, "Z_2_CLIP1");
   PuzzleHost h(d);
   openPuzzle(h, d);
   auto ticks = [&] {
@@ -348,7 +348,7 @@ TEST(SwapPuzzle, TheCornerTickFollowsTheCorrectMarkAndLetsTapsThrough) {
 // ---- lock on match ----
 
 TEST(SwapPuzzle, LockOnMatchCompletesOnceWhileTwoMarkersAreStillMoving) {
-  const SwapDef& d = level3::Z_3_CLIP1;  // faces 3, 4, 2, 1 to 1, 2, 3, 4
+  const SwapDef& d = swapOf(3, "Z_3_CLIP1");  // faces 3, 4, 2, 1 to 1, 2, 3, 4
   PuzzleHost h(d);
   openPuzzle(h, d);
   // Count the plays of the success animation: each passes the frame after its label once.
@@ -396,7 +396,7 @@ TEST(SwapPuzzle, LockOnMatchCompletesOnceWhileTwoMarkersAreStillMoving) {
 }
 
 TEST(SwapPuzzle, LockOnMatchLeftBeforeTheLastMarkerArrivesIsNotSolved) {
-  const SwapDef& d = level3::Z_3_CLIP1;
+  const SwapDef& d = swapOf(3, "Z_3_CLIP1");
   PuzzleHost h(d);
   openPuzzle(h, d);
   swapTiles(h, d, {1, 4});

@@ -18,12 +18,11 @@
 #include <vector>
 
 #include "engine/shell_api.h"
-#include "levels/level1/level1_puzzles.h"
-#include "levels/level1/level1_tables.h"
-#include "levels/level1/spot_kinds.h"
-#include "levels/level2/spot_kinds.h"
-#include "levels/level3/spot_kinds.h"
 #include "levels/levels.h"
+#include "spots/lock_host.h"
+#include "spots/swap_spots.h"
+#include "spots/tap_puzzles.h"
+#include "spots/use_spots.h"
 #include "puzzles/dial_lock.h"
 #include "puzzles/puzzle_kit.h"
 #include "puzzles/swap_puzzle.h"
@@ -219,13 +218,13 @@ class PlanPlayer {
   }
 
   void look(Spot* kind, const ClipPtr& close) {
-    if (dynamic_cast<level1::ClueSpot*>(kind)) {
+    if (dynamic_cast<spots::ClueSpot*>(kind)) {
       // The lamp's four stages, each started by a tap and played to its end.
       for (int stage = 0; stage < 4; ++stage) {
         tapNamed(close, "clickmc");
         settle();
       }
-    } else if (dynamic_cast<level2::ReplaySpot*>(kind)) {
+    } else if (dynamic_cast<spots::ReplaySpot*>(kind)) {
       tapNamed(close, "clickmc");
     }
     // Any other look is the opening of its close-up.
@@ -244,16 +243,12 @@ class PlanPlayer {
     const DialDef* dial = nullptr;
     const SwapDef* swap = nullptr;
     if (auto* k = dynamic_cast<DialLockSpot*>(kind)) dial = &k->lock().def();
-    if (auto* k = dynamic_cast<level2::IronDoorSpot*>(kind)) dial = &k->lock().def();
-    if (auto* k = dynamic_cast<level1::SwapSpot*>(kind)) swap = &k->puzzle().def();
-    if (auto* k = dynamic_cast<level2::PlainSwapSpot*>(kind)) swap = &k->puzzle().def();
-    if (auto* k = dynamic_cast<level2::BehindItemSwapSpot*>(kind)) swap = &k->puzzle().def();
-    if (auto* k = dynamic_cast<level3::TapSwapSpot*>(kind)) swap = &k->puzzle().def();
-    if (auto* k = dynamic_cast<level3::ItemSwapSpot*>(kind)) swap = &k->puzzle().def();
+    if (auto* k = dynamic_cast<spots::LockHost*>(kind)) dial = &k->lock().def();
+    if (auto* k = dynamic_cast<spots::SwapHostingSpot*>(kind)) swap = &k->puzzle().def();
     if (dial) return solveDials(*dial, close);
     if (swap) return solveTiles(*swap, close);
-    if (auto* k = dynamic_cast<level1::OrderTapSpot*>(kind)) return solveOrder(*k, close);
-    if (auto* k = dynamic_cast<level1::BallSpot*>(kind)) return solveBalls(*k, close);
+    if (auto* k = dynamic_cast<spots::OrderTapSpot*>(kind)) return solveOrder(*k, close);
+    if (auto* k = dynamic_cast<spots::BallSpot*>(kind)) return solveBalls(*k, close);
     FAIL() << "no way to solve the puzzle of this spot";
   }
 
@@ -321,24 +316,24 @@ class PlanPlayer {
     }
   }
 
-  void solveOrder(const level1::OrderTapSpot& spot, const ClipPtr& close) {
-    const level1::OrderTapDef& d = spot.def();
+  void solveOrder(const spots::OrderTapSpot& spot, const ClipPtr& close) {
+    const spots::OrderTapDef& d = spot.def();
     ClipPtr holder = pieces(close, "c1");
-    for (int i = 1; i < static_cast<int>(d.order->size()); ++i) {
-      tapClip(puzzle::findBelow(holder, "c" + num((*d.order)[static_cast<std::size_t>(i)])), "key");
+    for (int i = 1; i < static_cast<int>(d.order.size()); ++i) {
+      tapClip(puzzle::findBelow(holder, "c" + num(d.order[static_cast<std::size_t>(i)])), "key");
       h_.wait(d.glowMs + 50);  // input is off while a key glows
     }
   }
 
   // The fewest moves of the four balls to their cells, over the grid's own move tables.
-  void solveBalls(const level1::BallSpot& spot, const ClipPtr& close) {
+  void solveBalls(const spots::BallSpot& spot, const ClipPtr& close) {
     ClipPtr holder = pieces(close, "b1");
-    const std::vector<std::vector<int>>* tables[] = {nullptr, &level1::Arr1, &level1::Arr2, &level1::Arr3,
-                                                     &level1::Arr4};
+    const auto& d = spot.def();
+    const std::vector<std::vector<int>>* tables[] = {nullptr, &d.moves[1], &d.moves[2], &d.moves[3], &d.moves[4]};
     std::vector<int> start(5, 0), goal(5, 0);
     for (int i = 1; i <= 4; ++i) {
       start[static_cast<std::size_t>(i)] = spot.cellOf(puzzle::findBelow(holder, "b" + num(i)));
-      goal[static_cast<std::size_t>(i)] = level1::CrtArr[static_cast<std::size_t>(i)][0];
+      goal[static_cast<std::size_t>(i)] = d.goal[static_cast<std::size_t>(i)][0];
     }
     std::map<std::vector<int>, std::pair<std::vector<int>, std::pair<int, int>>> from{{start, {{}, {0, 0}}}};
     std::deque<std::vector<int>> queue{start};

@@ -35,7 +35,7 @@ TEST(CheckLevels, EveryLevelIsProvenFinishable) {
 // The model is built from the spots' own rows: the cellar's hatch takes item 1 and sets
 // its done flag with it; its pictures are in scene 3, its use needs the lid lifted.
 TEST(CheckLevels, StepsComeFromTheSpotRows) {
-  LevelModel m = buildModel(level2Def());
+  LevelModel m = buildModel(*levelDef(2));
   bool found = false;
   for (const Step& s : m.steps)
     if (s.scene == 3 && s.spot == 3 && s.kind == Step::Use) {
@@ -159,7 +159,7 @@ TEST(CheckLevels, ALockThatOpensWithoutItsClueFails) {
 }
 
 TEST(CheckLevels, ShortestPlanFromAnyState) {
-  LevelModel m = buildModel(level2Def());
+  LevelModel m = buildModel(*levelDef(2));
   // From a new game the first step is the wall of twelve tiles, the only thing open.
   std::vector<int> plan = shortestPlan(m, State{});
   ASSERT_FALSE(plan.empty());

@@ -76,6 +76,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int kh_start(const char* artDir, const char* configFile, int width, int height) {
   kh::HostOptions o;
   o.artDir = artDir;
+  o.levelsDir = "/levels";  // where the page puts the level files
   o.ads = "none";
   o.config = kh::web::readConfig(configFile);
   try {

@@ -439,7 +439,7 @@
     const [wasm, art, config] = await Promise.all([
       fetchCounted(assets.wasm.file),
       fetchCounted(assets.art.file).then((pack) => assets.art.parts.map((p) => ({
-        name: p.name, bytes: pack.subarray(p.offset, p.offset + p.length) }))),
+        name: p.name, dir: p.dir || 'art', bytes: pack.subarray(p.offset, p.offset + p.length) }))),
       fetch(assets.config).then((r) => r.text()).catch(() => '{}'),
       loadScript(assets.glue),
       fontsReady,
@@ -457,8 +457,10 @@
       printErr: (s) => console.warn(s),
     });
     timings.instantiated = performance.now();
+    // The art under /art, the level files under /levels, where the game reads them.
     M.FS.mkdir('/art');
-    for (const a of art) M.FS.writeFile('/art/' + a.name, a.bytes);
+    M.FS.mkdir('/levels');
+    for (const a of art) M.FS.writeFile('/' + a.dir + '/' + a.name, a.bytes);
     M.FS.mkdir('/config');
     M.FS.writeFile('/config/kelmoor.json', config);
     fit();

@@ -1,16 +1,9 @@
-// The clue spot of the coloured lamp, the two order-tap spots and the ball-puzzle spot.
-#include "levels/level1/level1_puzzles.h"
+// The clue spot, the order-tap spots and the ball-puzzle spot.
+#include "spots/tap_puzzles.h"
 
-#include "levels/level1/level1_tables.h"
-#include "levels/level1/puzzle_tables.h"
-#include "levels/level1/spot_kinds.h"
-#include "puzzles/puzzle_kit.h"
+#include "spots/spot_kit.h"
 
-namespace kh::level1 {
-
-namespace {
-std::string num(int n) { return std::to_string(n); }
-}  // namespace
+namespace kh::spots {
 
 // ---------------------------------------------------------------- clue spot
 
@@ -113,7 +106,7 @@ void OrderTapSpot::StartFun(const ClipPtr& closeUp) {
 
 bool OrderTapSpot::right(const ClipPtr& b) const {
   // Taps past the end of the order never count.
-  return CLICK_COUNT <= orderLength() && (*d_.order)[CLICK_COUNT] == b->prop("num") && lc_->flag(d_.precondition);
+  return CLICK_COUNT <= orderLength() && d_.order[static_cast<std::size_t>(CLICK_COUNT)] == b->prop("num") && lc_->flag(d_.precondition);
 }
 
 void OrderTapSpot::click(const ClipPtr& b) {
@@ -122,7 +115,7 @@ void OrderTapSpot::click(const ClipPtr& b) {
   std::weak_ptr<Clip> weak = b;
   if (d_.mode == OrderTapDef::Strict) {
     lc_->DisabledFunc();
-    puzzle::onlyGlow(b, glow);
+    puzzle::onlyGlow(b, d_.glow);
     lc_->rt().after(d_.glowMs, [this, weak] {
       lc_->EnabledFunc();
       ClipPtr tapped = weak.lock();
@@ -132,7 +125,7 @@ void OrderTapSpot::click(const ClipPtr& b) {
   }
   // Counting: the tap glows a moment and is judged at once.
   b->gotoAndStop(1);
-  puzzle::onlyGlow(b, glow);
+  puzzle::onlyGlow(b, d_.glow);
   lc_->DisabledFunc();
   lc_->rt().after(d_.glowMs, [this, weak] {
     lc_->EnabledFunc();
@@ -183,6 +176,20 @@ void OrderTapSpot::solved() {
 }
 
 // ---------------------------------------------------------------- ball-puzzle spot
+
+std::vector<std::vector<std::vector<int>>> gridMoves(int cols, int rows) {
+  // A direction table: entry k is {k + step}, or nothing where the move would leave the
+  // grid or wrap round its edge.
+  auto moves = [cols, rows](int dRow, int dCol) {
+    std::vector<std::vector<int>> t(static_cast<std::size_t>(cols * rows) + 1);
+    for (int k = 1; k <= cols * rows; ++k) {
+      int row = (k - 1) / cols + dRow, col = (k - 1) % cols + dCol;
+      if (row >= 0 && row < rows && col >= 0 && col < cols) t[static_cast<std::size_t>(k)] = {row * cols + col + 1};
+    }
+    return t;
+  };
+  return {{}, moves(-1, 0), moves(0, 1), moves(1, 0), moves(0, -1)};
+}
 
 void BallSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
@@ -248,13 +255,13 @@ void BallSpot::setUp(const ClipPtr& closeUp) {
   ATempArr.clear();
   hitted = false;
   Owner o = lc_->own();
-  for (int j = 1; j <= 4; ++j)
+  for (int j = 1; j <= 4; ++j)  // the four arrows
     if (ClipPtr a = piece("d" + num(j))) {
       a->setProp("num", j);
       a->setButtonMode(true);
       a->onPress("Arrowbtn", [this](const PointerEvent& ev) { Arrowbtn(ev.currentTarget); }, o);
     }
-  for (int i = 1; i <= 4; ++i)
+  for (int i = 1; i <= kBalls; ++i)
     if (ClipPtr b = piece("b" + num(i))) {
       b->setProp("dum", i);
       b->clearGlows();
@@ -265,7 +272,7 @@ void BallSpot::setUp(const ClipPtr& closeUp) {
 
 void BallSpot::Ballbtn(const ClipPtr& b) {
   ball_ = b;
-  puzzle::onlyGlow(b, glow);
+  puzzle::onlyGlow(b, d_.glow);
   lc_->DisabledFunc();
   std::weak_ptr<Clip> weak = b;
   lc_->rt().after(d_.glowMs, [this, weak] { checkFun4(weak); }, lc_->own());
@@ -278,7 +285,7 @@ void BallSpot::checkFun4(const std::weak_ptr<Clip>& ball) {
 
 int BallSpot::cellOf(const ClipPtr& ball) const {
   if (!ball) return 0;
-  for (int k = 1; k <= kCells; ++k)
+  for (int k = 1; k <= d_.cells(); ++k)
     if (ClipPtr cell = piece("c" + num(k)); cell && cell->overlaps(*ball)) return k;
   return 0;
 }
@@ -287,10 +294,9 @@ void BallSpot::Arrowbtn(const ClipPtr& a) {
   arrow_ = a;
   ClipPtr ball = ball_.lock();
   if (!ball || !a || !ball->onStage()) return;
-  static const std::vector<std::vector<int>>* const kTables[] = {nullptr, &Arr1, &Arr2, &Arr3, &Arr4};
   int j = a->prop("num");
   if (j < 1 || j > 4) return;
-  ATemp = kTables[j];
+  ATemp = &d_.moves[static_cast<std::size_t>(j)];
   int cell = cellOf(ball);
   if (cell == 0) return;
   ATempArr = (*ATemp)[static_cast<std::size_t>(cell)];
@@ -298,7 +304,7 @@ void BallSpot::Arrowbtn(const ClipPtr& a) {
   ClipPtr target = piece("c" + num(ATempArr[0]));
   if (!target) return;
   hitted = false;
-  for (int i = 1; i <= 4; ++i)
+  for (int i = 1; i <= kBalls; ++i)
     if (ClipPtr other = piece("b" + num(i)); other && other->overlaps(*target)) hitted = true;
   if (hitted) return;
   // On the cell at once, wherever the two stand in the close-up.
@@ -309,19 +315,19 @@ void BallSpot::Arrowbtn(const ClipPtr& a) {
 }
 
 void BallSpot::CheckFun() {
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= kBalls; ++i) {
     ClipPtr b = piece("b" + num(i));
-    ClipPtr goal = piece("c" + num(CrtArr[static_cast<std::size_t>(i)][0]));
+    ClipPtr goal = piece("c" + num(d_.goal[static_cast<std::size_t>(i)][0]));
     if (!b || !goal || !b->overlaps(*goal)) return;
   }
   if (ClipPtr c = close_.lock()) c->gotoAndPlay("a5");
 }
 
-}  // namespace kh::level1
+}  // namespace kh::spots
 
 // ---------------------------------------------------------------- steps of the level model
 
-namespace kh::level1 {
+namespace kh::spots {
 
 using solver::Step;
 
@@ -348,4 +354,4 @@ void BallSpot::steps(const LevelDef&, solver::StepList& out) const {
              .gain = {d_.offers}});
 }
 
-}  // namespace kh::level1
+}  // namespace kh::spots

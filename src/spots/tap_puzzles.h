@@ -1,10 +1,11 @@
-// The three puzzles only the old study has: the coloured lamp whose four stages the
-// player plays tap by tap (the clue spot), the typewriter and the chimes whose keys must
-// be tapped in a set order (order-tap spots), and the marble table whose four balls are
-// pushed one cell at a time into the middle of the grid (the ball-puzzle spot).
+// Puzzles played tap by tap in a close-up: the clue spot (a lamp whose four stages the
+// player plays one tap at a time), order-tap spots (keys tapped in a set order: the
+// typewriter, the chimes) and the ball-puzzle spot (four balls pushed one cell at a time
+// onto their goal cells of a grid).
 //
-// Every tap in these puzzles shows the level's `glow`. Nothing of a puzzle's run
-// outlives its visit: each entry to its puzzle frame sets it up afresh.
+// Every tap in these puzzles shows the spot's glow (the level's "glow" unless the spot
+// has its own). Nothing of a puzzle's run outlives its visit: each entry to its puzzle
+// frame sets it up afresh.
 #pragma once
 
 #include <string>
@@ -12,8 +13,9 @@
 
 #include "engine/level_controller.h"
 #include "engine/spot.h"
+#include "puzzles/puzzle_kit.h"
 
-namespace kh::level1 {
+namespace kh::spots {
 
 // ---------------------------------------------------------------- clue spot
 
@@ -21,8 +23,8 @@ namespace kh::level1 {
 // with input off ("a2", "a4", "a6", "a8") to its resting frame ("a3", "a5", "a7"); the
 // fourth ends on "a9", which shows the first frame again and sets the clue flag.
 struct ClueDef {
-  std::string name;  // Z_5_CLIP1
-  int clueFlag = 0;  // 38
+  std::string name;  // Z_<n>_CLIP<s>
+  int clueFlag = 0;
 };
 
 class ClueSpot : public Spot {
@@ -49,10 +51,11 @@ class ClueSpot : public Spot {
 //    returns to "a1".
 struct OrderTapDef {
   enum Mode { Strict, Counting };
-  std::string name;                  // Z_3_CLIP3, Z_6_CLIP4
+  std::string name;                  // Z_<n>_CLIP<s>
   Mode mode = Strict;
   int buttons = 0;                   // c1 ... c<N>
-  const std::vector<int>* order = nullptr;  // 1..steps: the button of each step
+  std::vector<int> order;            // 1..steps: the button of each step (entry 0 unused)
+  Glow glow;
   int precondition = 0;              // taps count only while this flag is set
   int solvedFlag = 0;
   int offers = 0;                    // the item offered on "a4"
@@ -69,7 +72,7 @@ class OrderTapSpot : public Spot {
   void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(LevelController& lc, const ClipPtr& spot) override;
   void closeUp(LevelController& lc, const ClipPtr& spot) override;
-  int orderLength() const { return static_cast<int>(d_.order->size()) - 1; }
+  int orderLength() const { return static_cast<int>(d_.order.size()) - 1; }
   const OrderTapDef& def() const { return d_; }
 
   // The run of the puzzle (Z3_ORDER_CLIP, Z3_CLICK_COUNT, Z3_ORDER_COUNT and the like).
@@ -96,17 +99,31 @@ class OrderTapSpot : public Spot {
 
 // Close-up labels "a1" closed (clickmc opens it), "a2" using (hitMc takes the needed
 // item), "a3" used, "a4" the puzzle, "a5" success, "a6" done. On "a4" the close-up holds
-// the cells c1 ... c24, the balls b1 ... b4 and the arrows d1 ... d4 (up, right, down,
-// left). Pressing a ball makes it the current ball; pressing an arrow moves the current
-// ball one cell that way unless the grid ends there or another ball stands there.
+// the cells c1 ... c<cols*rows> (numbered row by row), the balls b1 ... b4 and the arrows
+// d1 ... d4 (up, right, down, left). Pressing a ball makes it the current ball; pressing
+// an arrow moves the current ball one cell that way unless the grid ends there or another
+// ball stands there.
+inline constexpr int kBalls = 4;
+
 struct BallDef {
-  std::string name;  // Z_1_CLIP4
+  std::string name;  // Z_<n>_CLIP<s>
   int needs = 0;
   int used = 0;
   int solvedFlag = 0;
   int offers = 0;
   int glowMs = 300;
+  Glow glow;
+  int cols = 0, rows = 0;
+  // Entry j (1..4, arrow j) is a direction table: its entry k lists the cell a ball on
+  // cell k moves to, or nothing at an edge.
+  std::vector<std::vector<std::vector<int>>> moves;
+  // Entry i (1..4): the cell ball i must stand on, as {cell}.
+  std::vector<std::vector<int>> goal;
+  int cells() const { return cols * rows; }
 };
+
+// The four direction tables of a grid (up, right, down, left; entry 0 unused).
+std::vector<std::vector<std::vector<int>>> gridMoves(int cols, int rows);
 
 class BallSpot : public Spot {
  public:
@@ -142,4 +159,4 @@ class BallSpot : public Spot {
   std::weak_ptr<Clip> arrow_;
 };
 
-}  // namespace kh::level1
+}  // namespace kh::spots

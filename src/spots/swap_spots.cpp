@@ -1,22 +1,14 @@
-// The glasshouse's own spot kinds: the swap spot opened by a tap, the swap spot behind an
-// item and the glass door.
-#include "levels/level3/spot_kinds.h"
+// The tap swap spot, the item swap spot and the tap-and-item swap spot.
+#include "spots/swap_spots.h"
 
-#include "levels/level1/spot_kinds.h"
+#include "spots/spot_kit.h"
 
-namespace kh::level3 {
+namespace kh::spots {
 
-using level1::armClick;
-using level1::below;
-using level1::closeUpOf;
-using level1::onLabel;
-using level1::pictureOf;
-using level1::showPicture;
-
-// ---------------------------------------------------------------- swap spot
+// ---------------------------------------------------------------- tap swap spot
 
 void TapSwapSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
-  const SwapDef& d = puzzle_.def();
+  const SwapDef& d = *def_;
   if (lc.flag(d.solvedFlag))
     showPicture(lc, pictureOf(spot), "a2", d.reward);
   else
@@ -27,7 +19,7 @@ void TapSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   if (!close) return;
   LevelController* c = &lc;
-  const SwapDef& d = puzzle_.def();
+  const SwapDef& d = *def_;
   onLabel(lc, close, "a1", [c, &d](const ClipPtr& cu) {
     if (c->flag(d.solvedFlag)) {
       cu->gotoAndStop(d.endLabel);
@@ -40,40 +32,35 @@ void TapSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
       open->gotoAndStop(d.setupLabel);
     });
   });
-  // "a2" (the tiles, or on to "a4" once solved), "a3" and "a4" belong to the puzzle.
+  // The setup label (the tiles, or on to the end once solved), success and end belong to
+  // the puzzle.
   puzzle_.host(lc, close);
 }
 
-// ---------------------------------------------------------------- swap spot behind an item
-
-namespace {
-void showUsed(const ClipPtr& view, bool used) {
-  if (ClipPtr h = view ? view->child("hit1") : nullptr) h->gotoAndStop(used ? "a2" : "a1");
-}
-}  // namespace
+// ---------------------------------------------------------------- item swap spot
 
 void ItemSwapSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
-  if (lc.flag(d_.puzzle->solvedFlag)) {
-    showPicture(lc, pic, "a2", d_.puzzle->reward);
+  if (lc.flag(def_->solvedFlag)) {
+    showPicture(lc, pic, "a2", def_->reward);
     return;
   }
   showPicture(lc, pic, "a1", 0);
-  showUsed(pic, lc.flag(d_.used));
+  showHit1(pic, lc.flag(d_.used));
 }
 
 void ItemSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   if (!close) return;
   LevelController* c = &lc;
-  const SwapDef& p = *d_.puzzle;
+  const SwapDef& p = *def_;
   onLabel(lc, close, "a1", [this, c, &p](const ClipPtr& cu) {
     if (c->flag(p.solvedFlag)) {
       cu->gotoAndStop(p.endLabel);
       return;
     }
     cu->gotoAndStop("a1");
-    showUsed(cu, c->flag(d_.used));
+    showHit1(cu, c->flag(d_.used));
     armClick(*c, cu, p.name + "_CLICK", [this, c, &p](const ClipPtr& open) {
       c->ObjectClickInventry();
       c->DOWN_CLIP = open;
@@ -97,52 +84,52 @@ void ItemSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   puzzle_.host(lc, close);
 }
 
-// ---------------------------------------------------------------- the glass door
+// ---------------------------------------------------------------- tap-and-item swap spot
 
-void GlassDoorSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+void TapUseSwapSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
   ClipPtr pic = pictureOf(spot);
-  if (!pic) return;
-  if (lc.flag(d_.used)) {
-    pic->gotoAndStop("a2");
-    // The door stands on its "a1": its script runs next and opens it.
-    lc.showDoor(pic->child("door"));
-    return;
-  }
-  pic->gotoAndStop("a1");
+  if (lc.flag(def_->solvedFlag))
+    showPicture(lc, pic, "a3", def_->reward);
+  else
+    showPicture(lc, pic, lc.flag(d_.used) ? "a2" : "a1", 0);
 }
 
-void GlassDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+void TapUseSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
+  if (!close) return;
   LevelController* c = &lc;
   onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop("a3");
+    if (c->flag(d_.opened)) {
+      cu->gotoAndStop("a2");
       return;
     }
     cu->gotoAndStop("a1");
+    armClick(*c, cu, def_->name + "_CLICK", [this, c](const ClipPtr& open) {
+      c->setFlag(d_.opened);
+      open->gotoAndStop("a2");
+    });
+  });
+  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.used)) {
+      cu->gotoAndStop(def_->setupLabel);
+      return;
+    }
+    cu->gotoAndStop("a2");
     c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
   });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->setFlag(d_.used);
+  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
     c->DisabledFunc();
+    c->setFlag(d_.used);
   });
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
-    cu->gotoAndStop("a3");
-    if (!c->flag(d_.used) || c->flag(d_.closed)) return;
-    // Input stays off: the door sequence turns it on again once the door has opened.
-    c->rt().after(d_.closeMs, [this, c] {
-      if (c->flag(d_.closed)) return;
-      c->setFlag(d_.closed);
-      c->DOWN_SET_FUN();
-    }, c->own());
-  });
+  // "a4" (set up the tiles, or on to "a6" once solved), "a5" and "a6" belong to the puzzle.
+  puzzle_.host(lc, close);
 }
 
-}  // namespace kh::level3
+}  // namespace kh::spots
 
 // ---------------------------------------------------------------- steps of the level model
 
-namespace kh::level3 {
+namespace kh::spots {
 
 using solver::Step;
 
@@ -154,8 +141,12 @@ void ItemSwapSpot::steps(const LevelDef&, solver::StepList& out) const {
   puzzle_.steps(out, {d_.used});
 }
 
-void GlassDoorSpot::steps(const LevelDef&, solver::StepList& out) const {
-  solver::useAndTake(out, d_.needs, d_.used, 0);
+void TapUseSwapSpot::steps(const LevelDef&, solver::StepList& out) const {
+  out.add({.kind = Step::Tap, .what = "open it -> " + solver::flagText(d_.opened), .setFlags = {d_.opened}});
+  out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
+           .item = d_.needs, .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.used},
+           .useUp = {d_.needs}});
+  puzzle_.steps(out, {d_.used});
 }
 
-}  // namespace kh::level3
+}  // namespace kh::spots

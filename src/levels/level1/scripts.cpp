@@ -1,0 +1,158 @@
+// The old study's own behaviours: the marble bust whose ending replays on every visit,
+// and the way out behind a cover.
+#include "engine/level_controller.h"
+#include "levels/scripts.h"
+#include "spots/spot_kit.h"
+
+namespace kh::level1 {
+
+using namespace spots;
+
+namespace {
+
+// ---------------------------------------------------------------- the bust
+
+// The marble bust of the fireplace wall: close-up labels "a1" waiting, "a2" using, "a3" ...
+// "a4" the ending, "a5" done. Once the item is used every visit plays the ending again,
+// with input off from "a4" until it rests on "a5". The scene picture has a single look.
+struct ReplayDef {
+  int needs = 0;
+  int done = 0;
+};
+
+class ReplayedEndingSpot : public Spot {
+ public:
+  explicit ReplayedEndingSpot(ReplayDef d) : d_(d) {}
+  void steps(const LevelDef&, solver::StepList& out) const override { solver::useAndTake(out, d_.needs, d_.done, 0); }
+  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+
+ private:
+  ReplayDef d_;
+};
+
+void ReplayedEndingSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr close = closeUpOf(spot);
+  LevelController* c = &lc;
+  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.done)) {
+      cu->gotoAndStop("a3");  // its script plays the ending again
+      return;
+    }
+    cu->gotoAndStop("a1");
+    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
+  });
+  onLabel(lc, close, "a2", [this, c](const ClipPtr&) { c->setFlag(d_.done); });
+  onLabel(lc, close, "a3", [](const ClipPtr& cu) { cu->play(); });
+  onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
+    c->DisabledFunc();
+    c->setFlag(d_.done);
+  });
+  onLabel(lc, close, "a5", [c](const ClipPtr& cu) {
+    cu->gotoAndStop("a5");
+    c->EnabledFunc();
+  });
+}
+
+// ---------------------------------------------------------------- the way out
+
+// Close-up labels "a1" closed (a tap on clickmc plays the cover open), "a2" opening, "a3"
+// waiting (hitMc takes the door key), "a4" using, "a5" done. On "a5" the level waits a
+// moment, sets the door's ready flag and closes the view; the rebuilt scene shows the
+// door frame of the scene picture and the door opens.
+struct DoorDef {
+  std::string name;
+  int opened = 0;  // set when the cover starts to open
+  int needs = 0;
+  int used = 0;    // set when the key goes in; also shows the door frame in the scene
+  int closeMs = 300;
+};
+
+class ExitDoorSpot : public Spot {
+ public:
+  explicit ExitDoorSpot(DoorDef d) : d_(std::move(d)) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
+  void sceneView(LevelController& lc, const ClipPtr& spot) override;
+  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+
+ private:
+  DoorDef d_;
+};
+
+void ExitDoorSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr pic = pictureOf(spot);
+  if (!pic) return;
+  if (lc.flag(d_.used)) {
+    pic->gotoAndStop("a3");
+    // The door stands on its "a1": its script runs next and opens it once it is ready.
+    lc.showDoor(pic->child("door"));
+    return;
+  }
+  pic->gotoAndStop(lc.flag(d_.opened) ? "a2" : "a1");
+}
+
+void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr close = closeUpOf(spot);
+  LevelController* c = &lc;
+  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.opened)) {
+      cu->gotoAndStop("a3");
+      return;
+    }
+    cu->gotoAndStop("a1");
+    armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
+  });
+  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
+    c->setFlag(d_.opened);
+    c->DisabledFunc();
+  });
+  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.used)) {
+      cu->gotoAndStop("a5");
+      return;
+    }
+    cu->gotoAndStop("a3");
+    c->EnabledFunc();
+    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
+  });
+  onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
+    c->setFlag(d_.used);
+    c->DisabledFunc();
+  });
+  onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
+    cu->gotoAndStop("a5");
+    int ready = c->doorReadyFlag();
+    if (c->flag(ready)) return;
+    c->rt().after(d_.closeMs, [c, ready] {
+      c->setFlag(ready);
+      c->EnabledFunc();
+      c->DOWN_SET_FUN();
+    }, c->own());
+  });
+}
+
+using solver::Step;
+
+void ExitDoorSpot::steps(const LevelDef& level, solver::StepList& out) const {
+  out.add({.kind = Step::Tap, .what = "open the cover -> " + solver::flagText(d_.opened), .setFlags = {d_.opened}});
+  // The door is ready a moment after the key's animation. A record written before then
+  // holds the key used and the door not ready, and Continue reopens this close-up: its
+  // "a3" goes on to "a5" once the key is in, and "a5" makes the door ready.
+  out.add({.kind = Step::Use, .what = "use " + solver::itemText(d_.needs) + " -> " + solver::flagText(d_.used),
+           .item = d_.needs, .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.used},
+           .lateFlags = {level.doorReadyFlag}, .useUp = {d_.needs}, .lateResumes = true});
+}
+
+}  // namespace
+
+void addScripts(SpotKinds& k) {
+  k.add("level1.bust", [](const Params& p, const SpotPlace&) {
+    ReplayDef d{p.item("needs"), p.flag("done")};
+    return SpotMade{[d] { return std::make_unique<ReplayedEndingSpot>(d); }, {}, {}};
+  });
+  k.add("level1.door", [](const Params& p, const SpotPlace& at) {
+    DoorDef d{at.name, p.flag("opened"), p.item("needs"), p.flag("used"), p.whole("closeMs", 300)};
+    return SpotMade{[d] { return std::make_unique<ExitDoorSpot>(d); }, {}, {}};
+  });
+}
+
+}  // namespace kh::level1

@@ -1,0 +1,179 @@
+// The cellar's own behaviours: the iron door with its lock of four dials, and the lights
+// of the storeroom.
+#include "engine/level_controller.h"
+#include "levels/scripts.h"
+#include "puzzles/dial_lock.h"
+#include "spots/lock_host.h"
+#include "spots/spot_kit.h"
+
+namespace kh::level2 {
+
+using namespace spots;
+
+namespace {
+
+// ---------------------------------------------------------------- the iron door
+
+// Close-up "a1" closed, "a2" using (hitMc takes the door handle), "a3" used, "a4" the dial
+// face, "a5" opening, "a6" open. A tap on clickmc opens a deeper view at the first step
+// not yet done. Solving the lock uses up the note; 300 ms after the opening the view
+// closes itself and the door opens in the scene.
+struct IronDoorDef {
+  std::string name;
+  int needs = 0;
+  int used = 0;
+  int closed = 0;  // set when the view closes itself
+};
+
+class IronDoorSpot : public Spot, public LockHost {
+ public:
+  IronDoorSpot(IronDoorDef d, std::shared_ptr<const DialDef> lock) : d_(std::move(d)), def_(std::move(lock)), lock_(*def_) {}
+  void steps(const LevelDef& level, solver::StepList& out) const override;
+  void sceneView(LevelController& lc, const ClipPtr& spot) override;
+  void closeUp(LevelController& lc, const ClipPtr& spot) override;
+  DialLock& lock() override { return lock_; }
+
+ private:
+  IronDoorDef d_;
+  std::shared_ptr<const DialDef> def_;
+  DialLock lock_;
+};
+
+void IronDoorSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr pic = pictureOf(spot);
+  if (!pic) return;
+  if (lc.flag(lock_.def().solvedFlag)) {
+    pic->gotoAndStop("a2");
+    // The door stands on its "a1": its script runs next and opens it.
+    lc.showDoor(pic->child("door"));
+    return;
+  }
+  pic->gotoAndStop("a1");
+  showHit1(pic, lc.flag(d_.used));
+}
+
+void IronDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
+  ClipPtr close = closeUpOf(spot);
+  if (!close) return;
+  LevelController* c = &lc;
+  const int solved = lock_.def().solvedFlag;
+  onLabel(lc, close, "a1", [this, c, solved](const ClipPtr& cu) {
+    if (c->flag(solved)) {
+      cu->gotoAndStop("a6");
+      return;
+    }
+    cu->gotoAndStop("a1");
+    showHit1(cu, c->flag(d_.used));
+    armClick(*c, cu, d_.name + "_CLICK", [this, c, solved](const ClipPtr& open) {
+      c->ObjectClickInventry();
+      c->DOWN_CLIP = open;
+      open->gotoAndStop(c->flag(solved) ? "a6" : c->flag(d_.used) ? "a4" : "a2");
+    });
+  });
+  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
+    if (c->flag(d_.used)) {
+      cu->gotoAndStop("a4");
+      return;
+    }
+    cu->gotoAndStop("a2");
+    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
+  });
+  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
+    c->DisabledFunc();
+    c->setFlag(d_.used);
+  });
+  // "a4" the dials (on to "a6" once solved) and "a5" the opening belong to the lock.
+  lock_.hostFace(lc, close);
+  onLabel(lc, close, "a6", [this, c, solved](const ClipPtr& cu) {
+    cu->gotoAndStop("a6");
+    closeItself(*c, solved, d_.closed);
+  });
+}
+
+void IronDoorSpot::steps(const LevelDef&, solver::StepList& out) const {
+  solver::useAndTake(out, d_.needs, d_.used, 0);
+  lock_.steps(out, {d_.used});
+}
+
+// ---------------------------------------------------------------- the lights
+
+// `LightMc` of the room's clip: "a1" dark, "a2" coming on (input off), "a3" lit. Once the
+// switch is thrown every set-up of the room plays them until they are fully on; then the
+// lit flag is set and what they light can be opened.
+struct Lights {
+  int scene = 0, switchSpot = 0, switched = 0, lit = 0;
+};
+
+void LightFun(LevelController& lc, const Lights& d) {
+  ClipPtr scene = lc.sceneClip();
+  ClipPtr light = scene ? scene->child("LightMc") : nullptr;
+  if (!light) return;
+  LevelController* c = &lc;
+  std::weak_ptr<Clip> weakScene = scene;
+  onLabel(lc, light, "a1", [c, d](const ClipPtr& l) {  // Light_Mc_FUN_1
+    if (c->flag(d.lit)) {
+      l->gotoAndStop("a3");
+      return;
+    }
+    if (!c->flag(d.switched)) {
+      l->gotoAndStop("a1");
+      return;
+    }
+    c->DisabledFunc();
+    l->gotoAndPlay("a2");
+  });
+  onLabel(lc, light, "a2", [c](const ClipPtr&) { c->DisabledFunc(); });  // Light_Mc_FUN_2
+  onLabel(lc, light, "a3", [c, d, weakScene](const ClipPtr& l) {            // Light_Mc_FUN_3
+    l->gotoAndStop("a3");
+    // Input comes back when the lights have just come on; a later visit to the lit room
+    // leaves input to whatever else is playing there (a reveal keeps it off).
+    if (!c->flag(d.switched) || c->flag(d.lit)) return;
+    c->EnabledFunc();
+    c->setFlag(d.lit);
+    if (ClipPtr s = weakScene.lock()) {
+      // Every spot of the room but the switch, whose close-up is still closing, is bound
+      // again: what the light shows can now be opened.
+      int count = c->def().spots[static_cast<std::size_t>(d.scene - 1)];
+      c->ZOOM_CALL_FUN(s, d.scene, 1, d.switchSpot - 1);
+      c->ZOOM_CALL_FUN(s, d.scene, d.switchSpot + 1, count);
+    }
+  });
+  // The script of the frame the lights show runs next.
+}
+
+}  // namespace
+
+void addScripts(SpotKinds& k) {
+  k.add("level2.door", [](const Params& p, const SpotPlace& at) {
+    IronDoorDef d{at.name, p.item("needs"), p.flag("used"), p.flag("closed")};
+    DialDef labels;
+    labels.closedLabel = "a1";
+    labels.faceLabel = "a4";
+    labels.openingLabel = "a5";
+    labels.openLabel = "a6";
+    labels.inputOnAtFace = true;
+    auto lock = std::make_shared<const DialDef>(readLock(p, at, DialDef::Dials, labels));
+    return SpotMade{[d, lock] { return std::make_unique<IronDoorSpot>(d, lock); }, {}, {lock}};
+  });
+}
+
+void addRoomScripts(RoomScripts& r) {
+  // The lights are bound on every set-up of their room, after its spots.
+  r["level2.lights"] = [](const Params& p, LevelDef& level) {
+    Lights d{p.whole("scene"), p.whole("switchSpot"), p.flag("switched"), p.flag("lit")};
+    if (d.scene < 1 || d.scene > static_cast<int>(level.spots.size()) || level.spots[static_cast<std::size_t>(d.scene - 1)] == 0)
+      p.fail("scene", "the level has no scene " + std::to_string(d.scene));
+    if (d.switchSpot < 1 || d.switchSpot > level.spots[static_cast<std::size_t>(d.scene - 1)])
+      p.fail("switchSpot", "scene " + std::to_string(d.scene) + " has no spot " + std::to_string(d.switchSpot));
+    addSceneExtras(level, [d](LevelController& lc, int scene) {
+      if (scene == d.scene) LightFun(lc, d);
+    });
+    addExtraSteps(level, [d](solver::StepList& out) {
+      // The lights as a step of the level model: they come on as the room is entered.
+      out.add({.kind = solver::Step::Room, .what = "the lights come on -> " + solver::flagText(d.lit), .scene = d.scene,
+               .needFlags = {d.switched}, .lateFlags = {d.lit}});
+    });
+  };
+}
+
+}  // namespace kh::level2

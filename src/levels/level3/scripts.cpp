@@ -1,0 +1,34 @@
+// The glasshouse's own behaviour: the trowel taken in the planter's close-up moves that
+// close-up on.
+#include "engine/level_controller.h"
+#include "levels/scripts.h"
+
+namespace kh::level3 {
+
+void addRoomScripts(RoomScripts& r) {
+  // Taking the item in the close-up of the spot also sets the flag, moves the spot's
+  // scene picture and close-up on to their next state ("a2", "a3") and hides the item's
+  // second picture there.
+  r["level3.pickupMovesOn"] = [](const Params& p, LevelDef& level) {
+    int item = p.item("item"), flag = p.flag("flag"), scene = p.whole("scene"), spot = p.whole("spot");
+    if (scene < 1 || scene > static_cast<int>(level.spots.size()) || level.spots[static_cast<std::size_t>(scene - 1)] == 0)
+      p.fail("scene", "the level has no scene " + std::to_string(scene));
+    if (spot < 1 || spot > level.spots[static_cast<std::size_t>(scene - 1)])
+      p.fail("spot", "scene " + std::to_string(scene) + " has no spot " + std::to_string(spot));
+    addPickupHook(level, [=](LevelController& lc, int k) {
+      if (k != item || !lc.taken(item) || lc.flag(flag)) return;
+      lc.setFlag(flag);
+      ClipPtr room = lc.child("Clip" + std::to_string(scene));
+      std::string m = "m" + std::to_string(spot);
+      ClipPtr clip = room ? room->child(m) : nullptr;
+      if (!clip) return;
+      clip->gotoAndStop("a2");
+      if (ClipPtr close = clip->child(m + "_1")) {
+        close->gotoAndStop("a3");
+        if (ClipPtr second = close->child("obj_" + std::to_string(item) + "_0")) second->setVisible(false);
+      }
+    });
+  };
+}
+
+}  // namespace kh::level3

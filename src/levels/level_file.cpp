@@ -1,0 +1,249 @@
+#include "levels/level_file.h"
+
+#include "levels/scripts.h"
+#include "platform/input_files.h"
+#include "spots/kinds.h"
+
+namespace kh {
+
+namespace {
+
+// The keys every spot entry may carry besides its kind's numbers.
+const std::set<std::string> kSpotKeys{"kind", "note", "art", "completion", "script"};
+const std::set<std::string> kLevelKeys{"level", "title", "store", "items", "flags", "lateFlags", "gated", "windows",
+                                       "dropSelectionOnViewChange", "changedLook", "door", "scripts", "MHitArr",
+                                       "OBJ_HIT_ARR", "folwercount", "glow", "art", "note", "scenes", "$schema"};
+constexpr int kMaxScenes = 4;
+
+std::string sceneWhere(const std::string& file, int scene) { return file + ": scene " + std::to_string(scene); }
+
+std::vector<Cond> readCompletion(const Params& p) {
+  std::vector<Cond> out;
+  if (!p.has("completion")) return out;
+  const Json& list = p.entry()["completion"];
+  if (!list.is_array()) p.fail("completion", "expected a list of conditions ({\"item\": k} or {\"flag\": f})");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Params c = p.object("completion", static_cast<int>(i));
+    if (c.has("item") == c.has("flag")) c.failHere("\"completion\" entry " + std::to_string(i + 1) +
+                                                   ": expected one of \"item\" or \"flag\"");
+    out.push_back(c.has("item") ? Cond::item(c.item("item")) : Cond::flag(c.flag("flag")));
+    c.checkAllRead({});
+  }
+  return out;
+}
+
+Json fixedTable(const Params& p, const char* key) {
+  if (!p.has(key)) return Json::array({""});
+  p.touch(key);
+  const Json& t = p.entry()[key];
+  if (!t.is_array() || t.empty() || t[0] != "")
+    p.fail(key, "expected a list whose first entry is \"\"");
+  for (std::size_t i = 1; i < t.size(); ++i)
+    if (!t[i].is_number_integer()) p.fail(key, "entry " + std::to_string(i + 1) + ": expected a whole number");
+  return t;
+}
+
+InspectWindow readWindow(const Params& w) {
+  InspectWindow win;
+  std::string kind = w.text("kind", "");
+  if (kind == "openable")
+    win.kind = InspectWindow::Openable;
+  else if (kind == "still")
+    win.kind = InspectWindow::Still;
+  else
+    w.fail("kind", "expected \"openable\" or \"still\"");
+  win.item = w.item("item");
+  win.flag = w.flag("flag");
+  win.contains = w.itemOr("contains", 0);
+  if (w.has("removal")) {
+    const Json& rules = w.entry()["removal"];
+    if (!rules.is_array()) w.fail("removal", "expected a list of rules ({\"taken\": k} or {\"never\": true})");
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+      Params r = w.object("removal", static_cast<int>(i));
+      if (r.has("taken")) {
+        win.ruleKinds.push_back(0);
+        win.ruleValues.push_back(r.item("taken"));
+      } else if (r.boolean("never", false)) {
+        win.ruleKinds.push_back(1);
+        win.ruleValues.push_back(0);
+      } else {
+        r.failHere("\"removal\" entry " + std::to_string(i + 1) + ": expected {\"taken\": k} or {\"never\": true}");
+      }
+      r.checkAllRead({});
+    }
+  }
+  w.checkAllRead({"note"});
+  return win;
+}
+
+}  // namespace
+
+std::string spotName(int scene, int spot) { return "Z_" + std::to_string(spot) + "_CLIP" + std::to_string(scene); }
+
+LevelDef readLevel(const Json& j, const std::string& file) {
+  LevelLimits none;
+  Params top(j, file, none);
+  LevelDef d;
+  d.file = file;
+  d.number = top.whole("level");
+  if (d.number < 1) top.fail("level", "expected a level number of 1 or more");
+  d.title = top.text("title", "");
+  d.storeName = top.text("store", "");
+  if (d.storeName.empty()) top.fail("store", "missing (the name of the level's store)");
+  const Json& items = j.contains("items") ? j["items"] : Json();
+  top.touch("items");
+  if (!items.is_array() || items.empty()) top.fail("items", "expected a list of the level's items");
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Params it = top.object("items", static_cast<int>(i));
+    it.text("name", "");
+    it.checkAllRead({"art", "note"});
+  }
+  d.items = static_cast<int>(items.size());
+  d.flags = top.whole("flags");
+  if (d.flags < 1) top.fail("flags", "expected 1 or more");
+  d.lateFlags = top.whole("lateFlags", 0);
+
+  LevelLimits limits{d.items, d.flags + d.lateFlags, j.contains("glow") ? &j["glow"] : nullptr};
+  Params p(j, file, limits);
+  for (const auto& k : {"level", "title", "store", "items", "flags", "lateFlags"}) p.touch(k);
+  if (limits.glow) p.glow("glow");  // checked once here, whoever uses it
+
+  const Json& scenes = j.contains("scenes") ? j["scenes"] : Json();
+  p.touch("scenes");
+  if (!scenes.is_array() || scenes.empty() || scenes.size() > kMaxScenes)
+    p.fail("scenes", "expected a list of 1 to " + std::to_string(kMaxScenes) + " rooms");
+  for (std::size_t s = 0; s < scenes.size(); ++s) {
+    const Json& spots = scenes[s].is_object() && scenes[s].contains("spots") ? scenes[s]["spots"] : Json();
+    if (!spots.is_array() || spots.empty())
+      throw LevelFileError(sceneWhere(file, static_cast<int>(s + 1)) + ": \"spots\": expected a list of the room's spots");
+    d.spots[s] = static_cast<int>(spots.size());
+  }
+
+  if (p.has("gated")) {
+    Params g = p.object("gated");
+    d.gatedScene = g.whole("scene");
+    d.gatedSpot = g.whole("spot");
+    d.gatedFlag = g.flag("flag");
+    if (d.gatedScene < 1 || d.gatedScene > kMaxScenes || d.gatedSpot < 1 ||
+        d.gatedSpot > d.spots[static_cast<std::size_t>(d.gatedScene - 1)])
+      g.fail("spot", "there is no spot " + std::to_string(d.gatedSpot) + " in scene " + std::to_string(d.gatedScene));
+    g.checkAllRead({});
+  }
+  if (p.has("windows")) {
+    const Json& w = j["windows"];
+    if (!w.is_array()) p.fail("windows", "expected a list of inspect windows");
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      Params win(w[i], file + ": window " + std::to_string(i + 1), limits);
+      d.windows.push_back(readWindow(win));
+    }
+    p.touch("windows");
+  }
+  d.dropSelectionOnViewChange = p.boolean("dropSelectionOnViewChange", false);
+  if (p.has("changedLook")) {
+    Params c = p.object("changedLook");
+    d.changedLookItem = c.item("item");
+    d.changedLookFlag = c.flag("flag");
+    c.checkAllRead({});
+  }
+  {
+    Params door = p.object("door");
+    d.doorScene = door.whole("scene");
+    if (d.doorScene < 1 || d.doorScene > static_cast<int>(scenes.size()))
+      door.fail("scene", "the level has no scene " + std::to_string(d.doorScene));
+    d.doorReadyFlag = door.flag("ready");
+    d.doorPassedFlag = door.flag("passed");
+    door.checkAllRead({});
+  }
+  d.MHitArr = fixedTable(p, "MHitArr");
+  d.OBJ_HIT_ARR = fixedTable(p, "OBJ_HIT_ARR");
+  d.hasFolwercount = p.boolean("folwercount", false);
+
+  // Every spot, read once: the loaded level makes fresh spots from what was read.
+  using Made = std::vector<std::vector<SpotMade>>;
+  auto made = std::make_shared<Made>(kMaxScenes);
+  auto completion = std::make_shared<std::vector<std::vector<std::vector<Cond>>>>(kMaxScenes);
+  for (std::size_t s = 0; s < scenes.size(); ++s) {
+    int scene = static_cast<int>(s + 1);
+    Params room(scenes[s], sceneWhere(file, scene), limits);
+    room.touch("spots");
+    room.checkAllRead({"art", "note"});
+    const Json& spots = scenes[s]["spots"];
+    for (std::size_t n = 0; n < spots.size(); ++n) {
+      int spot = static_cast<int>(n + 1);
+      SpotPlace at{d.number, scene, spot, d.spots[s], spotName(scene, spot)};
+      Params sp(spots[n], sceneWhere(file, scene) + " spot " + std::to_string(spot) + " (" + at.name + ")", limits);
+      std::string kind = sp.text("kind", "");
+      if (kind.empty()) sp.fail("kind", "missing (one of " + libraryKinds().names() + ", script)");
+      const SpotReader* reader = nullptr;
+      if (kind == "script") {
+        std::string script = sp.text("script", "");
+        reader = spotScripts().find(script);
+        if (!reader) sp.fail("script", "no level script is called \"" + script + "\" (there are " + spotScripts().names() + ")");
+      } else {
+        reader = libraryKinds().find(kind);
+        if (!reader) sp.fail("kind", "no spot kind is called \"" + kind + "\" (there are " + libraryKinds().names() + ", script)");
+      }
+      SpotMade m = (*reader)(sp, at);
+      (*completion)[s].push_back(readCompletion(sp));
+      sp.checkAllRead(kSpotKeys);
+      d.swaps.insert(d.swaps.end(), m.swaps.begin(), m.swaps.end());
+      d.dials.insert(d.dials.end(), m.dials.begin(), m.dials.end());
+      (*made)[s].push_back(std::move(m));
+    }
+  }
+  d.makeSpot = [made](int scene, int spot) -> std::unique_ptr<Spot> {
+    if (scene < 1 || scene > kMaxScenes) return nullptr;
+    const auto& room = (*made)[static_cast<std::size_t>(scene - 1)];
+    if (spot < 1 || spot > static_cast<int>(room.size())) return nullptr;
+    return room[static_cast<std::size_t>(spot - 1)].make();
+  };
+  d.completion = [completion](int scene, int spot) -> std::vector<Cond> {
+    if (scene < 1 || scene > kMaxScenes) return {};
+    const auto& room = (*completion)[static_cast<std::size_t>(scene - 1)];
+    if (spot < 1 || spot > static_cast<int>(room.size())) return {};
+    return room[static_cast<std::size_t>(spot - 1)];
+  };
+
+  if (p.has("scripts")) {
+    const Json& list = j["scripts"];
+    if (!list.is_array()) p.fail("scripts", "expected a list of level scripts");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Params sc(list[i], file + ": script " + std::to_string(i + 1), limits);
+      std::string name = sc.text("script", "");
+      auto it = roomScripts().find(name);
+      if (it == roomScripts().end()) {
+        std::string all;
+        for (const auto& [k, v] : roomScripts()) all += (all.empty() ? "" : ", ") + k;
+        sc.fail("script", "no level script is called \"" + name + "\" (there are " + all + ")");
+      }
+      it->second(sc, d);
+      sc.checkAllRead({"note"});
+    }
+    p.touch("scripts");
+  }
+  p.checkAllRead(kLevelKeys);
+  return d;
+}
+
+LevelDef parseLevel(const std::string& text, const std::string& file) {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    // Parse again to learn where it breaks.
+    try {
+      (void)Json::parse(text);
+    } catch (const Json::parse_error& e) {
+      throw LevelFileError(file + ": not JSON: " + e.what());
+    }
+    throw LevelFileError(file + ": not JSON");
+  }
+  return readLevel(j, file);
+}
+
+LevelDef readLevelFile(const std::string& path, const std::string& shownAs) {
+  std::string text, why;
+  const std::string& name = shownAs.empty() ? path : shownAs;
+  if (!readTextFile(path, text, why)) throw LevelFileError(name + ": " + why);
+  return parseLevel(text, name);
+}
+
+}  // namespace kh

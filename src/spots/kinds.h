@@ -1,0 +1,69 @@
+// The library of spot kinds: each kind's name in a level file ("use", "dials", "swap" ...)
+// and the reader that turns a spot entry's numbers into the spot. A level's own
+// behaviours (named by "kind": "script", "script": "level1.bust") are read the same way
+// from the level scripts (levels/scripts.h).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/spot.h"
+#include "puzzles/dial_lock.h"
+#include "puzzles/swap_puzzle.h"
+#include "spots/params.h"
+
+namespace kh {
+
+// Where a spot entry stands: spot m<spot> of scene <scene>, named Z_<spot>_CLIP<scene>.
+struct SpotPlace {
+  int level = 0, scene = 0, spot = 0;
+  int sceneSpots = 0;  // how many spots the scene has
+  std::string name;
+};
+
+// What a kind makes of an entry: a fresh spot on every call (each LevelController gets its
+// own), and the puzzle instances it holds, for whoever lists a level's puzzles.
+struct SpotMade {
+  std::function<std::unique_ptr<Spot>()> make;
+  std::vector<std::shared_ptr<const SwapDef>> swaps;
+  std::vector<std::shared_ptr<const DialDef>> dials;
+};
+
+using SpotReader = std::function<SpotMade(const Params&, const SpotPlace&)>;
+
+class SpotKinds {
+ public:
+  void add(const std::string& name, SpotReader reader) { readers_[name] = std::move(reader); }
+  const SpotReader* find(const std::string& name) const {
+    auto it = readers_.find(name);
+    return it == readers_.end() ? nullptr : &it->second;
+  }
+  // "a, b, c": every name, for messages.
+  std::string names() const;
+
+ private:
+  std::map<std::string, SpotReader> readers_;
+};
+
+// The kinds of the library (src/spots/).
+const SpotKinds& libraryKinds();
+
+namespace spots {
+
+// The puzzle parts of an entry, for kinds and level scripts that host a puzzle.
+struct SwapLabels {
+  const char* setup;
+  const char* success;
+  const char* end;
+  bool endsDeeperView;
+};
+SwapDef readSwap(const Params& p, const SpotPlace& at, const SwapLabels& labels);
+// A lock of dials ("dials") or of buttons pressed in order ("ordered"), on the close-up
+// labels of `labels` (closed, face, opening, open).
+DialDef readLock(const Params& p, const SpotPlace& at, DialDef::Mode mode, const DialDef& labels = {});
+
+}  // namespace spots
+}  // namespace kh

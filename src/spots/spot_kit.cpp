@@ -1,0 +1,57 @@
+#include "spots/spot_kit.h"
+
+#include "puzzles/puzzle_kit.h"
+
+namespace kh::spots {
+
+std::string num(int n) { return std::to_string(n); }
+
+ClipPtr closeUpOf(const ClipPtr& spot) { return spot ? spot->child(spot->name() + "_1") : nullptr; }
+ClipPtr pictureOf(const ClipPtr& spot) { return spot ? spot->child(spot->name() + "_2") : nullptr; }
+ClipPtr below(const ClipPtr& view, const std::string& name) { return puzzle::findBelow(view, name); }
+
+void onLabel(LevelController& lc, const ClipPtr& clip, const std::string& label,
+             std::function<void(const ClipPtr&)> script) {
+  if (!clip) return;
+  std::weak_ptr<Clip> weak = clip;
+  clip->addFrameScript(label, [weak, script = std::move(script)] {
+    if (ClipPtr c = weak.lock()) script(c);
+  }, lc.own());
+}
+
+void armClick(LevelController& lc, const ClipPtr& closeUp, const std::string& handler,
+              std::function<void(const ClipPtr&)> then) {
+  ClipPtr click = below(closeUp, "clickmc");
+  if (!click) return;
+  std::weak_ptr<Clip> weak = closeUp;
+  LevelController* c = &lc;
+  click->setButtonMode(true);
+  click->onTap(handler, [c, weak, handler, then = std::move(then)](const PointerEvent& ev) {
+    ev.currentTarget->setButtonMode(false);
+    ev.currentTarget->offTap(handler, c->own());
+    if (ClipPtr close = weak.lock()) then(close);
+  }, lc.own());
+}
+
+void showPicture(LevelController& lc, const ClipPtr& picture, const std::string& label, int offered) {
+  if (!picture) return;
+  picture->gotoAndStop(label);
+  if (offered && lc.taken(offered))
+    if (ClipPtr o = below(picture, "obj" + num(offered) + "_0")) o->setVisible(false);
+}
+
+void showHit1(const ClipPtr& view, bool in) {
+  if (ClipPtr h = view ? view->child("hit1") : nullptr) h->gotoAndStop(in ? "a2" : "a1");
+}
+
+void closeItself(LevelController& lc, int start, int done, std::function<void()> before) {
+  if (!lc.flag(start) || lc.flag(done)) return;
+  LevelController* c = &lc;
+  lc.rt().after(kSelfCloseMs, [c, done, before = std::move(before)] {
+    c->setFlag(done);
+    if (before) before();
+    c->DOWN_SET_FUN();
+  }, lc.own());
+}
+
+}  // namespace kh::spots
