@@ -72,7 +72,7 @@ InspectWindow readWindow(const Params& w) {
       r.checkAllRead({});
     }
   }
-  w.checkAllRead({"note"});
+  w.checkAllRead({"art", "note"});
   return win;
 }
 
