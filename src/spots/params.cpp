@@ -146,8 +146,12 @@ Params Params::object(const char* key, int index) const {
 }
 
 void Params::checkAllRead(const std::set<std::string>& alsoKnown) const {
-  for (auto it = j_.begin(); it != j_.end(); ++it)
+  // Any entry may carry a designer's "note" and the art builder's "art" object; the game
+  // reads neither (the art builder checks its own keys).
+  for (auto it = j_.begin(); it != j_.end(); ++it) {
+    if (it.key() == "art" || it.key() == "note") continue;
     if (!read_->count(it.key()) && !alsoKnown.count(it.key())) fail(it.key(), "not a key this entry knows");
+  }
 }
 
 void Params::expectLength(const char* key, const std::vector<int>& v, int n, const std::string& per) const {
