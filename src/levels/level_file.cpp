@@ -72,7 +72,7 @@ InspectWindow readWindow(const Params& w) {
       r.checkAllRead({});
     }
   }
-  w.checkAllRead({"art", "note"});
+  w.checkAllRead({"note"});
   return win;
 }
 
