@@ -36,10 +36,8 @@ Child& CloseUp::pick(int item, Pt at, int frame) {
   return s_.child("obj" + num(item) + "_0", pickName(style_.level, item), at.x, at.y).on(frame);
 }
 
-Child& CloseUp::puzzle(const std::string& symbol, Pt at, int first, int last, double scale) {
-  Child& c = s_.child("puz", symbol, at.x, at.y).on(first, last);
-  if (scale != 1) c.scale(scale);
-  return c;
+puzzles::PlacedPuzzle CloseUp::puzzle(const std::string& instance, Pt at, int first, int last, double scale) {
+  return puzzles::placePuzzle(s_, style_.level, instance, at.x, at.y, first, last, scale);
 }
 
 void CloseUp::flyIn(int item, Pt to, int first, int last, double size) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/room_kit.h"
+#include "puzzles/puzzle_art.h"
 
 namespace art::levels {
 
@@ -47,8 +48,9 @@ class CloseUp {
   Child& tap(const std::string& name, Box stageBox, int first, int last);
   // The picture of item k offered for pick-up, obj<k>_0, centred at a stage point.
   Child& pick(int item, Pt at, int frame);
-  // A puzzle's own picture as the child `puz`.
-  Child& puzzle(const std::string& symbol, Pt at, int first, int last, double scale = 1);
+  // A puzzle instance of this level: its picture as the child `puz`, its pieces (tiles,
+  // dials) as children of the close-up itself.
+  puzzles::PlacedPuzzle puzzle(const std::string& instance, Pt at, int first, int last, double scale = 1);
   // The item flies in from the panel's side to a stage point over frames first..last.
   void flyIn(int item, Pt to, int first, int last, double size = 2);
   // A burst of light in the level's colour about a stage point, swelling and fading over the frames.

@@ -194,9 +194,11 @@ void buildLevelFrame(Doc& d, const LevelArt& a) {
   startPage(d, a);
   finalPage(d, a);
 
-  Symbol& s = d.symbol("Level" + num(a.n)).frames(6).label("StartPage", 1);
-  for (int i = 1; i <= 4; ++i) s.label("a" + num(i), i + 1);
-  s.label("FinalPage", 6);
+  // frame 1 the start page, frame s + 1 scene s, then the final page
+  const int last = a.scenes + 1, finalPage = a.scenes + 2;
+  Symbol& s = d.symbol("Level" + num(a.n)).frames(finalPage).label("StartPage", 1);
+  for (int i = 1; i <= a.scenes; ++i) s.label("a" + num(i), i + 1);
+  s.label("FinalPage", finalPage);
 
   // start page
   s.child("", L(a.n) + "StartPage").on(1);
@@ -204,40 +206,40 @@ void buildLevelFrame(Doc& d, const LevelArt& a) {
   s.child("loadbtn", "UI_Continue", 400, 380).on(1);
   s.child("rateBtn", "UI_Rate", 720, 442).on(1);
 
-  // the four scenes, each on its own frame
-  for (int sc = 1; sc <= 4; ++sc) s.child("Clip" + num(sc), L(a.n) + "Clip" + num(sc)).on(sc + 1);
+  // the scenes, each on its own frame
+  for (int sc = 1; sc <= a.scenes; ++sc) s.child("Clip" + num(sc), L(a.n) + "Clip" + num(sc)).on(sc + 1);
 
   // final page, under the home button and dialog that it shares with the scenes
-  s.child("", L(a.n) + "FinalPage").on(6);
-  s.child("total_txt", "UI_TxtTotal", 240, 182).on(6);
-  s.child("again_btn", "UI_BtnAgain", 282, 350).on(6);
-  s.child("NextLevel", "UI_BtnNextLevel", 518, 350).on(6);
-  s.child("rateBtn", "UI_Rate", 720, 442).on(6);  // clear of the advert banner, as on the start page
+  s.child("", L(a.n) + "FinalPage").on(finalPage);
+  s.child("total_txt", "UI_TxtTotal", 240, 182).on(finalPage);
+  s.child("again_btn", "UI_BtnAgain", 282, 350).on(finalPage);
+  s.child("NextLevel", "UI_BtnNextLevel", 518, 350).on(finalPage);
+  s.child("rateBtn", "UI_Rate", 720, 442).on(finalPage);  // clear of the advert banner, as on the start page
 
   // what every scene shares
-  s.child("LeftBtn", "UI_ArrowLeft", 132, 260).on(2, 5);
-  s.child("RightBtn", "UI_ArrowRight", 768, 260).on(2, 5);
-  s.child("UpBtn", "UI_ArrowUp", 450, 76).on(2, 5);
+  s.child("LeftBtn", "UI_ArrowLeft", 132, 260).on(2, last);
+  s.child("RightBtn", "UI_ArrowRight", 768, 260).on(2, last);
+  s.child("UpBtn", "UI_ArrowUp", 450, 76).on(2, last);
   // The way back out of a close-up sits right of the advert banner (bottom centre), never under it.
-  s.child("DownBtn", "UI_ArrowDown", 680, 446).on(2, 5);
-  s.child("PAN_MC", L(a.n) + "PAN_MC").on(2, 5);
-  s.child("", L(a.n) + "TopBar").on(2, 5);
-  s.child("TimeTxt", "UI_TxtTime", 146, 5).on(2, 5);
-  s.child("Scoretxt", "UI_TxtScore", 284, 5).on(2, 5);
-  s.child("sizetxt", "UI_TxtScene", 484, 7).on(2, 5);
-  s.child("MUTE_BTN", "UI_BtnMute", 636, 25).on(2, 5);
-  s.child("HINT_BTN", "UI_BtnHint", 696, 25).on(2, 5);
-  s.child("HOME_BTN", "UI_BtnHome", 756, 25).on(2, 6);
+  s.child("DownBtn", "UI_ArrowDown", 680, 446).on(2, last);
+  s.child("PAN_MC", L(a.n) + "PAN_MC").on(2, last);
+  s.child("", L(a.n) + "TopBar").on(2, last);
+  s.child("TimeTxt", "UI_TxtTime", 146, 5).on(2, last);
+  s.child("Scoretxt", "UI_TxtScore", 284, 5).on(2, last);
+  s.child("sizetxt", "UI_TxtScene", 484, 7).on(2, last);
+  s.child("MUTE_BTN", "UI_BtnMute", 636, 25).on(2, last);
+  s.child("HINT_BTN", "UI_BtnHint", 696, 25).on(2, last);
+  s.child("HOME_BTN", "UI_BtnHome", 756, 25).on(2, finalPage);
   for (const TopBarExtra& e : a.topBar) s.child(e.name, e.symbol, e.x, e.y).on(e.first, e.last);
 
   // windows and dialogs on top
-  s.child("InWind", L(a.n) + "InWind").on(2, 5);
-  s.child("CloseBtn", "UI_CloseX", 752, 88).on(2, 5).hidden();
-  s.child("called", L(a.n) + "called", 1000, 800).on(2, 5);
-  s.child("MuteMc", "UI_SoundPanel").on(2, 5).hidden();
-  s.child("HomeMc", "UI_HomeDialog").on(2, 6).hidden();
-  s.child("popUp", "UI_Offline").on(2, 5).hidden();
-  s.child("watch_vid", "UI_Walkthrough", 590, 112).on(2, 5).hidden();
+  s.child("InWind", L(a.n) + "InWind").on(2, last);
+  s.child("CloseBtn", "UI_CloseX", 752, 88).on(2, last).hidden();
+  s.child("called", L(a.n) + "called", 1000, 800).on(2, last);
+  s.child("MuteMc", "UI_SoundPanel").on(2, last).hidden();
+  s.child("HomeMc", "UI_HomeDialog").on(2, finalPage).hidden();
+  s.child("popUp", "UI_Offline").on(2, last).hidden();
+  s.child("watch_vid", "UI_Walkthrough", 590, 112).on(2, last).hidden();
 }
 
 }  // namespace art::levels

@@ -1,4 +1,4 @@
-// The level clip every level shares: start page, four scenes with their arrows,
+// The level clip every level shares: start page, its scenes with their arrows,
 // inventory column, top bar and windows, and the final page. Each level hands in what
 // differs: its number, its colours, its items and its inspect windows.
 //
@@ -49,6 +49,7 @@ struct TopBarExtra {
 
 struct LevelArt {
   int n = 1;
+  int scenes = 4;                  // scene s is frame s + 1 of the level clip
   Theme theme;
   std::vector<ItemArt> items;      // item k is items[k - 1]
   std::vector<WindowArt> windows;  // window N is windows[N - 1]

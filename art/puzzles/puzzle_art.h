@@ -46,6 +46,38 @@ void tileClue(const Pen& p, TileSet set, const std::vector<int>& faces, double s
 // The symbol of a puzzle instance's picture, "puz_L1_Z_4_CLIP1".
 std::string pictureName(int level, const std::string& instance);
 
+// A piece of a puzzle instance (a tile, a dial or button, a marker and its seat, a tick)
+// in its picture's units and frames. The close-up holds the pieces as its own children
+// (m<n>_1.m1, m<n>_1.c1), over the picture it shows as `puz`.
+struct Piece {
+  std::string name, symbol;
+  double x = 0, y = 0, scale = 1;
+  int first = 1, last = 1;
+  bool hidden = false;
+};
+struct PuzzlePieces {
+  std::vector<Piece> pieces;
+  int shownFrame = 1;  // the picture's frame when its close-up first shows it ("face" for a lock)
+  bool still = false;  // a picture of one frame: its pieces show as long as it does
+};
+// The pieces of an instance of a level read by the generator.
+PuzzlePieces piecesOf(int level, const std::string& instance);
+
+// An instance placed in a close-up: its picture `puz` at (x, y) over the close-up's frames
+// first..last, and its pieces beside it. Keys move, scale and fade the picture; the pieces
+// fade with it where they lie.
+struct PieceAt {
+  double x = 0, y = 0;
+};
+struct PlacedPuzzle {
+  Child& puz;
+  std::vector<Child*> pieces;
+  std::vector<PieceAt> at;
+  PlacedPuzzle& key(int frame, double x, double y, double alpha = -1, double scale = -1);
+};
+PlacedPuzzle placePuzzle(Symbol& close, int level, const std::string& instance, double x, double y, int first, int last,
+                         double scale = 1);
+
 // Writes the pieces (tiles, dials, switches, buttons, gems) into an art file.
 void buildPieces(Doc& d);
 // Symbol names of the pieces.

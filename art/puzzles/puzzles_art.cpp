@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,14 @@ void tray(const Pen& p, Box bx, const Spots& homes, double tile, double margin =
   for (auto [x, y] : homes) p.add(rrect(x - hs, y - hs, 2 * hs, 2 * hs, 14, pal::woodDeep));
 }
 
+// The pieces of the picture being drawn: the close-up holds them as its own children.
+std::vector<Piece>* gPieces = nullptr;
+
+void piece(const std::string& name, const std::string& symbol, double x, double y, double scale = 1, int first = 1,
+           int last = 1, bool hidden = false) {
+  if (gPieces) gPieces->push_back({name, symbol, x, y, scale, first, last, hidden});
+}
+
 struct SwapArt {
   int level;
   std::string name;
@@ -76,13 +85,13 @@ Symbol& swapPicture(Doc& d, const SwapArt& a, const std::function<void(const Pen
   if (under) under(Pen(s));
   for (std::size_t i = 0; i < a.homes.size(); ++i) {
     auto [x, y] = a.homes[i];
-    s.child("m" + std::to_string(i + 1), tileSymbol(a.set), x, y).scale(a.scale);
+    piece("m" + std::to_string(i + 1), tileSymbol(a.set), x, y, a.scale);
   }
   // After the tiles, so that a tick sits above its own tile's top right corner.
   if (a.ticks)
     for (std::size_t i = 0; i < a.homes.size(); ++i) {
       auto [x, y] = a.homes[i];
-      s.child("ok" + std::to_string(i + 1), tickSymbol(), x + tile / 2 - 12, y - tile / 2 + 12).hidden();
+      piece("ok" + std::to_string(i + 1), tickSymbol(), x + tile / 2 - 12, y - tile / 2 + 12, 1, 1, 1, true);
     }
   return s;
 }
@@ -132,12 +141,12 @@ const levels::Catalogue<SwapDrawing>& swapDrawings() {
     c.add("crown", [](Doc& d, int level, const std::string& name) {
       Spots homes = row(4, 116, 62);
       Spots seats = row(4, 96, -118);
-      Symbol& s = swapPicture(d, {level, name, TileSet::Locking, homes}, [&](const Pen& p) {
+      swapPicture(d, {level, name, TileSet::Locking, homes}, [&](const Pen& p) {
         p.add({rrect(-230, -150, 460, 64, 30, pal::goldDeep), rrect(-224, -145, 448, 54, 26, "#5a3719")});
         for (auto [x, y] : seats) p.add({circle(x, y, 24, pal::goldDeep), circle(x, y, 19, "#1a120c")});
       });
-      for (int i = 0; i < 4; ++i) s.child("s" + std::to_string(i + 1), seatSymbol(i + 1), seats[i].first, seats[i].second).hidden();
-      for (int i = 0; i < 4; ++i) s.child("c" + std::to_string(i + 1), gemSymbol(i + 1), homes[i].first, homes[i].second).hidden();
+      for (int i = 0; i < 4; ++i) piece("s" + std::to_string(i + 1), seatSymbol(i + 1), seats[i].first, seats[i].second, 1, 1, 1, true);
+      for (int i = 0; i < 4; ++i) piece("c" + std::to_string(i + 1), gemSymbol(i + 1), homes[i].first, homes[i].second, 1, 1, 1, true);
     });
     // six tiles on a chain; each trades with the links beside it
     c.add("sunMoonChain", [](Doc& d, int level, const std::string& name) {
@@ -230,7 +239,7 @@ void lockPicture(Doc& d, const LockArt& a) {
   for (int k = 1; k <= a.count; ++k) {
     double x = (k - 1 - (a.count - 1) / 2.0) * a.step;
     std::string piece = a.faces == 0 ? buttonSymbol(k) : dialSymbol(a.faces);
-    s.child("c" + std::to_string(k), piece, x, 0).on(kFace);
+    puzzles::piece("c" + std::to_string(k), piece, x, 0, 1, kFace, kFace);
   }
   // The cover lifts and folds away over the opening frames.
   Child& lid = s.child("door", name + "_door").on(kOpening, kOpen - 1);
@@ -239,21 +248,33 @@ void lockPicture(Doc& d, const LockArt& a) {
   keyScaled(lid, kOpen - 1, 0, -h * 0.62, 1.04, 0.08, 0);
 }
 
+// Draws the picture a spot's "art" asks for ("puzzle": {"picture": ...}) and gives its
+// pieces; false for a spot without one.
+bool drawPicture(Doc& d, const levels::Entry& spot, bool swaps, std::vector<Piece>& pieces) {
+  if (!spot.has("art") || !spot.at("art").has("puzzle")) return false;
+  levels::Entry pic = spot.at("art").at("puzzle");
+  bool dials = pic.text("picture") == "dials";
+  if (dials == swaps) return false;
+  gPieces = &pieces;
+  struct Done {
+    ~Done() { gPieces = nullptr; }
+  } done;
+  const int level = spot.file().number();
+  if (swaps)
+    swapDrawings().find(pic, "picture")(d, level, spot.instance());
+  else
+    lockPicture(d, {level, spot.instance(), spot.integer("count"), spot.integer("faces", 0), pic.number("step", 76)});
+  return true;
+}
+
 // Every level's puzzle pictures, the swaps first, as their spots' "art" asks.
 void levelPictures(Doc& d) {
   for (bool swaps : {true, false})
     for (const levels::LevelFile* f : levels::levelFiles())
       for (int sc = 1; sc <= f->sceneCount(); ++sc)
         for (int n = 1; n <= f->spotCount(sc); ++n) {
-          levels::Entry spot = f->spot(sc, n);
-          if (!spot.has("art") || !spot.at("art").has("puzzle")) continue;
-          levels::Entry pic = spot.at("art").at("puzzle");
-          bool dials = pic.text("picture") == "dials";
-          if (dials == swaps) continue;
-          if (swaps)
-            swapDrawings().find(pic, "picture")(d, f->number(), spot.instance());
-          else
-            lockPicture(d, {f->number(), spot.instance(), spot.integer("count"), spot.integer("faces", 0), pic.number("step", 76)});
+          std::vector<Piece> pieces;
+          drawPicture(d, f->spot(sc, n), swaps, pieces);
         }
 }
 
@@ -264,5 +285,53 @@ void build(Doc& d) {
 
 Register reg("puzzles.json", build);
 }  // namespace
+
+PuzzlePieces piecesOf(int level, const std::string& instance) {
+  for (const levels::LevelFile* f : levels::levelFiles()) {
+    if (f->number() != level) continue;
+    levels::Entry spot = f->lock(instance);
+    Doc scratch("pieces");
+    PuzzlePieces p;
+    if (drawPicture(scratch, spot, true, p.pieces)) {
+      p.still = true;
+      return p;
+    }
+    if (drawPicture(scratch, spot, false, p.pieces)) {
+      p.shownFrame = kFace;
+      return p;
+    }
+    throw std::runtime_error(f->path().string() + ": " + instance + " has no \"puzzle\" in its art");
+  }
+  throw std::runtime_error("no level file for level " + std::to_string(level));
+}
+
+PlacedPuzzle& PlacedPuzzle::key(int frame, double x, double y, double alpha, double scale) {
+  puz.key(frame, x, y, alpha, scale);
+  // the pieces fade with the picture where they lie (the game may have moved them)
+  for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i]->key(frame, at[i].x, at[i].y, alpha);
+  return *this;
+}
+
+PlacedPuzzle placePuzzle(Symbol& close, int level, const std::string& instance, double x, double y, int first, int last,
+                         double scale) {
+  Child& puz = close.child("puz", pictureName(level, instance), x, y).on(first, last);
+  if (scale != 1) puz.scale(scale);
+  PlacedPuzzle placed{puz, {}, {}};
+  PuzzlePieces p = piecesOf(level, instance);
+  for (const Piece& k : p.pieces) {
+    double px = x + k.x * scale, py = y + k.y * scale;
+    // a still picture (a swap's tray) shows its pieces as long as it shows; a lock's
+    // picture follows the close-up's labels, its dials on the face alone
+    int from = p.still ? first : first + k.first - p.shownFrame;
+    int to = p.still ? last : std::min(last, first + k.last - p.shownFrame);
+    if (from > last || to < first) continue;
+    Child& c = close.child(k.name, k.symbol, px, py).on(std::max(first, from), to);
+    if (k.scale * scale != 1) c.scale(k.scale * scale);
+    if (k.hidden) c.hidden();
+    placed.pieces.push_back(&c);
+    placed.at.push_back({px, py});
+  }
+  return placed;
+}
 
 }  // namespace art::puzzles

@@ -79,7 +79,7 @@ void DialLock::closedScript(const ClipPtr& c) {
   c->gotoAndStop(d_.closedLabel);
   follow(c, "shut");
   ClipPtr click = c->child("clickmc");
-  if (!click) click = puzzle::pieces(c)->child("clickmc");
+  if (ClipPtr body = c->child(kPuzzleChild); !click && body) click = body->child("clickmc");  // the picture's cover
   if (!click) return;
   click->setButtonMode(true);
   std::weak_ptr<Clip> weak = c;

@@ -17,9 +17,10 @@
 //     lock_.hostFace(room, closeUp);
 //
 // Close-up labels (closed, face, opening, open): "a1", "a2", "a3", "a4" unless the
-// DialDef says otherwise. When the close-up places the lock's own art as its child
-// `puz` (symbols puz_L<level>_<instance>), that picture follows the close-up through
-// its labels "shut", "face", "opening" and "open".
+// DialDef says otherwise. The dials c1 ... c<N> are children of the close-up; when the
+// close-up places the lock's own picture as its child `puz` (symbols
+// puz_L<level>_<instance>), that picture follows the close-up through its labels
+// "shut", "face", "opening" and "open".
 #pragma once
 
 #include <memory>

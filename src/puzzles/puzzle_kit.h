@@ -12,9 +12,9 @@
 
 namespace kh {
 
-// The child of a close-up that holds a puzzle's pieces when the close-up places the
-// puzzle's own art (the symbols puz_L<level>_<instance>) as a child. A close-up that
-// holds its tiles or dials directly needs no such child.
+// The child of a close-up that shows a puzzle's own picture (the symbols
+// puz_L<level>_<instance>: a swap's tray, a lock's plate and the cover that lifts away);
+// the pieces themselves (tiles m<i>, dials c<i>) are children of the close-up.
 inline constexpr const char* kPuzzleChild = "puz";
 
 // A table 1..N: entry 0 is the unused first place.
@@ -42,12 +42,8 @@ inline Glow glowOf(std::uint32_t rgb, double alpha, double blurX, double blurY, 
 
 namespace puzzle {
 
-// The clip that holds a close-up's puzzle pieces: its `puz` child, or the close-up itself.
-inline ClipPtr pieces(const ClipPtr& closeUp) {
-  if (!closeUp) return nullptr;
-  if (ClipPtr p = closeUp->child(kPuzzleChild)) return p;
-  return closeUp;
-}
+// The clip that holds a close-up's puzzle pieces: the close-up itself.
+inline ClipPtr pieces(const ClipPtr& closeUp) { return closeUp; }
 
 // A named clip in a view or anywhere below it (pictures are usually direct children).
 inline ClipPtr findBelow(const ClipPtr& view, const std::string& name) {

@@ -299,8 +299,7 @@ void SwapPuzzle::complete() {
 }
 
 void SwapPuzzle::showSolved(const ClipPtr& closeUp) {
-  ClipPtr holder = closeUp->child(kPuzzleChild);
-  if (!holder) holder = closeUp;
+  ClipPtr holder = puzzle::pieces(closeUp);
   for (int i = 1; i <= d_.tiles; ++i) {
     ClipPtr t = holder->child("m" + std::to_string(i));
     if (!t) continue;

@@ -8,21 +8,24 @@
 
 namespace kh {
 
-GameHost::GameHost(const HostOptions& options, Services services) : options_(options) {
-  setLevelsDir(options.levelsDir);
+GameHost::GameHost(const HostOptions& options, Services services)
+    : options_(options), levelsDirBefore_(levelsDir()) {
   // Each level's art is read when the level first opens (unless the caller brings its art).
   runtime_ = std::make_unique<Runtime>(options.art ? options.art : loadArtDir(options.artDir, true), services);
+  // The levels directory holds while this host lives (set once nothing more can throw).
+  setLevelsDir(options.levelsDir);
 }
 
 GameHost::GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art)
-    : options_(options) {
-  setLevelsDir(options.levelsDir);
+    : options_(options), levelsDirBefore_(levelsDir()) {
   runtime_ = std::make_unique<Runtime>(std::move(art), services);
+  setLevelsDir(options.levelsDir);
 }
 
 GameHost::~GameHost() {
   game_.reset();
   runtime_.reset();
+  setLevelsDir(levelsDirBefore_);
 }
 
 namespace {

@@ -58,6 +58,7 @@ class GameHost {
 
  private:
   HostOptions options_;
+  std::string levelsDirBefore_;  // the levels directory to go back to when the host goes
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<HostedGame> game_;
 };

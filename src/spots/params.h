@@ -4,8 +4,8 @@
 //   levels/level2.json: scene 2 spot 3 (Z_3_CLIP2): "needs": expected a whole number
 //
 // A spot entry's keys are checked as they are read; once its kind has read everything it
-// knows, a key left over (a typo, a key of another kind) is an error too. "note", "art"
-// and "completion" are read by the loader and never by a kind.
+// knows, a key left over (a typo, a key of another kind) is an error too. "art" (the art
+// builder's) and "note" (the designer's) may stand in any entry and are never read here.
 #pragma once
 
 #include <memory>
@@ -68,7 +68,7 @@ class Params {
   // Throws the error for a key.
   [[noreturn]] void fail(const std::string& key, const std::string& what) const;
   [[noreturn]] void failHere(const std::string& what) const;
-  // Throws for the first key of the entry nothing has read.
+  // Throws for the first key of the entry nothing has read ("art" and "note" aside).
   void checkAllRead(const std::set<std::string>& alsoKnown) const;
 
   // A list's length must be `n`: "expected 4 entries (one per dial), found 3".

@@ -1,5 +1,5 @@
 // What the game's code relies on in the art the build writes: the root clip and its
-// screens, the three level clips with their panel, windows and dialogs, and the rooms
+// screens, each level's clip with their panel, windows and dialogs, and the rooms
 // with their zoom spots. Besides names, labels and frames, the rooms are checked the way a
 // player meets them: every spot's picture is big enough for a thumb, lies inside the
 // scene clear of the arrows and of every other spot, and is not covered; every close-up
@@ -10,15 +10,17 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "art/art_loader.h"
 #include "platform/sim_ads.h"
-#include "support/level_files.h"
 #include "support/test_stage.h"
 
 namespace kh {
@@ -140,12 +142,12 @@ TEST(RootArt, ScreensCarryTheirLabelsAndChildren) {
   EXPECT_TRUE(c.ok()) << c.report();
 }
 
-// ---------------------------------------------------------------- the three levels
+// ---------------------------------------------------------------- the levels
 
 struct LevelCase {
   int n;
   int items;
-  std::array<int, 4> spots;
+  std::vector<int> spots;                     // spots of scene s at s - 1
   int windows;
   std::vector<std::pair<int, int>> openable;  // window number, item offered inside it (0: none)
   int changedItem;                            // item whose slot shows it through hit1 (0: none)
@@ -153,28 +155,31 @@ struct LevelCase {
   std::vector<std::string> doorLabels;        // labels of the door's scene picture; the last holds `door`
 };
 
-// Each of the player's levels as its file gives it.
+// Each level as its level file tells it: items, spots, windows and what lies in them, the
+// item with a changed look, the door's room and spot. The door's scene picture of the old
+// study has a sign that lights before it opens, so one label more.
 std::vector<LevelCase> levelCases() {
-  std::vector<LevelCase> v;
-  for (const test::LevelFile& f : test::levelFiles()) {
-    if (!f.player) continue;
-    LevelCase c;
-    c.n = f.n;
-    c.items = f.items();
-    for (int s = 1; s <= 4; ++s) c.spots[static_cast<std::size_t>(s - 1)] = f.spots(s);
-    const Json& windows = f.json.at("windows");
-    c.windows = static_cast<int>(windows.size());
-    for (std::size_t w = 0; w < windows.size(); ++w)
-      if (windows[w].at("kind") == "openable") c.openable.push_back({int(w) + 1, windows[w].value("contains", 0)});
-    c.changedItem = f.json.contains("changedLook") ? f.json.at("changedLook").at("item").get<int>() : 0;
-    c.doorScene = f.json.at("door").at("scene").get<int>();
-    c.doorSpot = f.doorSpot();
-    // A door behind a cover shows the cover open before the door itself.
-    c.doorLabels = {"a1", "a2"};
-    if (c.doorSpot && f.spot(c.doorScene, c.doorSpot).contains("opened")) c.doorLabels.push_back("a3");
-    v.push_back(c);
+  std::vector<LevelCase> out;
+  for (int n = 1;; ++n) {
+    std::filesystem::path path = std::filesystem::path(KH_TEST_LEVELS_DIR) / ("level" + num(n) + ".json");
+    if (!std::filesystem::exists(path)) break;
+    std::ifstream in(path);
+    nlohmann::json j = nlohmann::json::parse(in);
+    LevelCase c{n, static_cast<int>(j.at("items").size()), {}, static_cast<int>(j.at("windows").size()), {}, 0, 0, 0, {"a1", "a2"}};
+    for (std::size_t w = 0; w < j["windows"].size(); ++w)
+      if (j["windows"][w].at("kind") == "openable") c.openable.push_back({int(w) + 1, j["windows"][w].value("contains", 0)});
+    if (j.contains("changedLook")) c.changedItem = j["changedLook"].at("item");
+    c.doorScene = j.at("door").at("scene");
+    for (const auto& scene : j.at("scenes")) c.spots.push_back(static_cast<int>(scene.at("spots").size()));
+    const auto& doorSpots = j["scenes"][std::size_t(c.doorScene - 1)]["spots"];
+    for (std::size_t k = 0; k < doorSpots.size(); ++k) {
+      std::string kind = doorSpots[k].at("kind"), script = doorSpots[k].value("script", "");
+      if (kind == "door" || script.ends_with(".door")) c.doorSpot = int(k) + 1;
+    }
+    if (n == 1) c.doorLabels = {"a1", "a2", "a3"};
+    out.push_back(c);
   }
-  return v;
+  return out;
 }
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.n; }
@@ -385,11 +390,12 @@ TEST_P(LevelArt, CloseUpsHideTheirScene) {
 // Every state of every close-up keeps what the player taps in it (the named pieces the
 // game reaches: tap areas, items offered, use targets, dials, tiles) clear of the Back
 // button and of the advert banner, which would hide them.
-// The innermost named pieces under a clip (a puzzle's board holds its tiles: the tiles count).
+// The innermost named pieces under a clip. A puzzle's picture `puz` only shows (its tray,
+// its plate): the tiles and dials the player taps are the close-up's own children.
 bool collectNamed(const ClipPtr& c, const std::string& path, std::vector<std::pair<std::string, ClipPtr>>& out) {
   bool any = false;
   for (const ClipPtr& k : c->children()) {
-    if (!k->visible()) continue;
+    if (!k->visible() || k->name() == "puz") continue;
     std::string p = k->name().empty() ? path : path + "." + k->name();
     bool inner = collectNamed(k, p, out);
     if (!k->name().empty() && !inner) out.push_back({p, k});

@@ -203,7 +203,7 @@ TEST(Level1Steps, LockboxDialsSetBeforeThePuzzleBoxIsOpenedWaitForALaterTurn) {
   const std::vector<int> faces = intsOf(fileSpot(2, 2), "solution");  // turned from face 1
   ASSERT_EQ(faces.size(), 4u);
   for (int d = 1; d <= 4; ++d)
-    for (int t = 1; t < faces[static_cast<std::size_t>(d - 1)]; ++t) h.tapIn(2, "puz." + c(d));
+    for (int t = 1; t < faces[static_cast<std::size_t>(d - 1)]; ++t) h.tapIn(2, c(d));
   h.wait(1000);
   EXPECT_FALSE(h.lc().flag(17));
   EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{8});
@@ -216,9 +216,9 @@ TEST(Level1Steps, LockboxDialsSetBeforeThePuzzleBoxIsOpenedWaitForALaterTurn) {
   ASSERT_TRUE(h.lc().flag(16));
   h.tap("CloseBtn");
   // A full turn of the last dial leaves every dial right again.
-  for (int t = 1; t < fileSpot(2, 2).at("faces").get<int>(); ++t) h.tapIn(2, "puz." + c(4));
+  for (int t = 1; t < fileSpot(2, 2).at("faces").get<int>(); ++t) h.tapIn(2, c(4));
   EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{8});
-  h.tapIn(2, "puz." + c(4));
+  h.tapIn(2, c(4));
   EXPECT_TRUE(h.lc().GAME_Arr.empty()) << "the puzzle box goes as the lock gives";
   h.wait(1000);
   EXPECT_TRUE(h.lc().flag(17));

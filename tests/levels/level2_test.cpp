@@ -224,8 +224,8 @@ TEST(Level2FuseBox, WithTheTorchOnItsHookTheTapGoesStraightToTheTilesWhichWaitFo
   const auto trades = tradesToSolve(intsOf(fileSpot(1, 4), "initial"), intsOf(fileSpot(1, 4), "solution"));
   ASSERT_FALSE(trades.empty());
   for (auto [a, b] : trades) {
-    h.tapIn(4, "puz.m" + std::to_string(a));
-    h.tapIn(4, "puz.m" + std::to_string(b));
+    h.tapIn(4, "m" + std::to_string(a));
+    h.tapIn(4, "m" + std::to_string(b));
     h.wait(500);
   }
   h.wait(1000);
@@ -248,12 +248,12 @@ TEST(Level2Door, TheHandleInNoCombinationOpensUntilTheNoteIsReadThenTheDoorOpens
   h.open(7);
   h.tapIn(7, "clickmc");
   EXPECT_EQ(h.closeUp(7)->currentLabel(), "a4") << "straight to the dials";
-  for (int d = 1; d <= 4; ++d) EXPECT_EQ(h.closeUp(7)->child("puz")->child(c(d))->currentFrame(), 1);
+  for (int d = 1; d <= 4; ++d) EXPECT_EQ(h.closeUp(7)->child(c(d))->currentFrame(), 1);
   const std::vector<int> faces = intsOf(fileSpot(4, 7), "solution");  // turned from face 1
   ASSERT_EQ(faces.size(), 4u);
   auto dial = [&] {
     for (int d = 1; d <= 4; ++d)
-      for (int t = 1; t < faces[static_cast<std::size_t>(d - 1)]; ++t) h.tapIn(7, "puz." + c(d));
+      for (int t = 1; t < faces[static_cast<std::size_t>(d - 1)]; ++t) h.tapIn(7, c(d));
   };
   dial();
   h.wait(1500);

@@ -19,8 +19,8 @@ std::string num(int n) { return std::to_string(n); }
 
 // Trades two tiles of the open puzzle of spot n and lets them slide home.
 void trade(Level3Host& h, int spot, int a, int b, int ms = 500) {
-  h.tapIn(spot, "puz.m" + num(a));
-  h.tapIn(spot, "puz.m" + num(b));
+  h.tapIn(spot, "m" + num(a));
+  h.tapIn(spot, "m" + num(b));
   h.wait(ms);
 }
 
@@ -128,14 +128,14 @@ TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThe
   h.goTo(4);
   h.open(1);
   h.tapIn(1, "clickmc");
-  h.tapIn(1, "puz.c1");
-  EXPECT_EQ(h.closeUp(1)->find("puz.c1")->glows().at(0).color, (Color{255, 0, 0, 255})) << "red before the bath";
+  h.tapIn(1, "c1");
+  EXPECT_EQ(h.closeUp(1)->find("c1")->glows().at(0).color, (Color{255, 0, 0, 255})) << "red before the bath";
   EXPECT_FALSE(h.input());
   h.wait(250);
   EXPECT_TRUE(h.input());
-  h.tapIn(1, "puz.c2");
+  h.tapIn(1, "c2");
   h.wait(250);
-  h.tapIn(1, "puz.c3");
+  h.tapIn(1, "c3");
   h.wait(1500);
   EXPECT_FALSE(h.lc().flag(12));
   h.down();
@@ -160,7 +160,7 @@ TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThe
   h.open(1);
   h.tapIn(1, "clickmc");
   for (int k : intsOf(fileSpot(4, 1), "solution")) {
-    h.tapIn(1, "puz.c" + num(k));
+    h.tapIn(1, "c" + num(k));
     h.wait(250);
   }
   EXPECT_TRUE(h.lc().flag(12));
@@ -193,8 +193,8 @@ TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
   const auto trades = tradesToSolve(initial, intsOf(fileSpot(1, 3), "solution"));
   ASSERT_GE(trades.size(), 2u);
   trade(h, 3, trades[0].first, trades[0].second, 900);  // tile 1 comes right and locks
-  ASSERT_TRUE(h.closeUp(3)->find("puz.m1"));
-  EXPECT_EQ(h.closeUp(3)->find("puz.m1")->currentFrame(), 5);
+  ASSERT_TRUE(h.closeUp(3)->find("m1"));
+  EXPECT_EQ(h.closeUp(3)->find("m1")->currentFrame(), 5);
 
   // Down leaves the tiles; the panes show the lantern in; clickmc leads straight back to
   // the tiles, set up afresh.
@@ -205,7 +205,7 @@ TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
   h.tapIn(3, "clickmc");
   EXPECT_EQ(close->currentLabel(), "a4");
   for (int i = 1; i <= 4; ++i)
-    EXPECT_EQ(close->find("puz.m" + num(i))->currentFrame(), initial[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(close->find("m" + num(i))->currentFrame(), initial[static_cast<std::size_t>(i - 1)]);
 
   for (auto [a, b] : trades) trade(h, 3, a, b, 900);
   h.wait(1500);
@@ -251,7 +251,7 @@ TEST(Level3Painting, CountsOnlyOnceTheButterflyIsHomeAndThenStartsAfresh) {
   h.open(6);
   h.tapIn(6, "clickmc");
   for (int i = 1; i <= 4; ++i)
-    EXPECT_EQ(h.closeUp(6)->find("puz.m" + num(i))->currentFrame(), initial[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(h.closeUp(6)->find("m" + num(i))->currentFrame(), initial[static_cast<std::size_t>(i - 1)]);
   for (auto [a, b] : trades) trade(h, 6, a, b);
   EXPECT_TRUE(h.lc().flag(15));
   h.wait(1500);
@@ -273,7 +273,7 @@ TEST(Level3PottingBox, NeedsTheLocketOpenedAndUsesItUp) {
     h.open(2);
     h.tapIn(2, "clickmc");
     for (int i = 1; i <= 6; ++i)
-      for (int t = 1; t < faces[static_cast<std::size_t>(i - 1)]; ++t) h.tapIn(2, "puz.c" + num(i));
+      for (int t = 1; t < faces[static_cast<std::size_t>(i - 1)]; ++t) h.tapIn(2, "c" + num(i));
     h.wait(1000);
   };
   dial();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "engine/level_controller.h"
 
@@ -34,6 +36,37 @@ json scenePictureArt(const std::vector<int>& offered) {
   return pic;
 }
 
+// The pieces (tiles, dials, markers, ticks) the game's own close-up of the instance holds
+// beside its picture `puz`, moved from where that close-up places the picture to
+// (x, y) and shown over first..last: the generated art is the one place they are laid out.
+std::vector<json> piecesOf(int level, int scene, int spot, int first, int last, double x, double y) {
+  const std::string file = "level" + std::to_string(level) + "_scene" + std::to_string(scene) + ".json";
+  std::ifstream in(std::filesystem::path(KH_TEST_ART_DIR) / file);
+  json doc = json::parse(in);
+  const json& close = doc["symbols"]["L" + std::to_string(level) + "_S" + std::to_string(scene) + "_m" + std::to_string(spot) + "_1"];
+  std::vector<json> out;
+  double px = 0, py = 0, scale = 1;
+  bool after = false;
+  static const std::regex piece(R"(^(m|c|s|ok)[0-9]+$)");
+  for (const json& c : close["children"]) {
+    const std::string name = c.value("name", "");
+    if (name == "puz") {
+      px = c["at"][0];
+      py = c["at"][1];
+      scale = c.contains("scale") ? c["scale"].get<double>() : 1.0;
+      after = true;
+      continue;
+    }
+    if (!after || !std::regex_match(name, piece)) continue;
+    json k = kid(name, c["symbol"], first, last, x + (c["at"][0].get<double>() - px) / scale,
+                 y + (c["at"][1].get<double>() - py) / scale);
+    if (c.contains("scale")) k["scale"] = c["scale"].get<double>() / scale;
+    if (c.contains("visible")) k["visible"] = c["visible"];
+    out.push_back(std::move(k));
+  }
+  return out;
+}
+
 json swapCloseUp(const SwapDef& d, const std::string& picture) {
   int setup = labelNumber(d.setupLabel), success = labelNumber(d.successLabel);
   int end = success + kSuccessFrames;
@@ -42,6 +75,7 @@ json swapCloseUp(const SwapDef& d, const std::string& picture) {
   c["labels"][d.endLabel] = end;
   c["children"].push_back(kid("clickmc", "TBtn", 1, 1, 450, 250));
   c["children"].push_back(kid("puz", picture, setup, end, 450, 250));
+  for (json& p : piecesOf(d.level, d.scene, d.spot, setup, end, 450, 250)) c["children"].push_back(std::move(p));
   c["children"].push_back(kid("obj" + std::to_string(d.reward) + "_0", "TBtn", end, end, 720, 420));
   return c;
 }
@@ -57,6 +91,7 @@ json lockCloseUp(const DialDef& d, const std::string& picture) {
   bool plain = d.faceLabel == "a2";
   if (!plain) c["children"].push_back(kid("clickmc", "TBtn", 1, 1, 450, 250));
   c["children"].push_back(kid("puz", picture, plain ? 1 : face, open, 450, 250));
+  for (json& p : piecesOf(d.level, d.scene, d.spot, face, face, 450, 250)) c["children"].push_back(std::move(p));
   for (std::size_t i = 0; i < d.offered.size(); ++i)
     c["children"].push_back(kid("obj" + std::to_string(d.offered[i]) + "_0", "TBtn", open, open, 400 + 100.0 * i, 250));
   return c;
@@ -204,7 +239,7 @@ PuzzleHost::PuzzleHost(const PuzzleHostDef& def, std::shared_ptr<const SymbolLib
 
 std::string PuzzleHost::spotPath() const { return "Clip" + std::to_string(scene_) + ".m" + std::to_string(spot_); }
 std::string PuzzleHost::closeUpPath() const { return spotPath() + ".m" + std::to_string(spot_) + "_1"; }
-std::string PuzzleHost::piecePath(const std::string& p) const { return closeUpPath() + ".puz." + p; }
+std::string PuzzleHost::piecePath(const std::string& p) const { return closeUpPath() + "." + p; }
 ClipPtr PuzzleHost::scenePicture() const { return at(spotPath() + ".m" + std::to_string(spot_) + "_2"); }
 
 std::string PuzzleHost::label() const {
@@ -234,7 +269,7 @@ void PuzzleHost::openSpot() { ASSERT_TRUE(tap(spotPath())) << "spot " << spotPat
 void PuzzleHost::openCover() {
   ClipPtr close = closeUp();
   ASSERT_TRUE(close) << "no close-up open";
-  std::string path = close->child("clickmc") ? closeUpPath() + ".clickmc" : piecePath("clickmc");
+  std::string path = close->child("clickmc") ? closeUpPath() + ".clickmc" : closeUpPath() + ".puz.clickmc";  // the cover of the lock's picture
   ASSERT_TRUE(tap(path)) << path;
 }
 

@@ -1,7 +1,8 @@
 // A small host for one puzzle instance: the fixture level whose spot m<n> of every scene
 // opens a close-up laid out the way the levels lay out a swap spot or a dial lock, with
 // the instance's own picture (puz_L<level>_<instance>, from the generated art) placed as
-// its child `puz`. Scene 1 spot 1 (spot 2 when the instance itself sits there) offers
+// its child `puz` with its pieces (copied from the game's own close-up) beside it as
+// children of the close-up. Scene 1 spot 1 (spot 2 when the instance itself sits there) offers
 // the instance's used-up item, so that it can be carried in through a real pick-up. The
 // level clip also holds `m9_Mc`, the child a solved lock of level 3 sends to frame 2.
 //

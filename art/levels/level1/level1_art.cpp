@@ -116,6 +116,7 @@ const Catalogue<WindowDrawing>& windowDrawings() {
 void buildStudyLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
   a.n = f.number();
+  a.scenes = f.sceneCount();
   a.theme = kTheme;
   a.items = itemArts(f);
   // window i: the item that opens it and the item inside from the game keys, its look from "art"

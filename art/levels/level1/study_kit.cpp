@@ -11,8 +11,8 @@
 
 namespace art::levels::level1 {
 
-Catalogue<std::function<Thing()>>& studyProps() {
-  static Catalogue<std::function<Thing()>> c("prop of the study");
+Catalogue<std::function<Thing(const Entry& spot)>>& studyProps() {
+  static Catalogue<std::function<Thing(const Entry& spot)>> c("prop of the study");
   return c;
 }
 Catalogue<Draw>& studyExtras() {
@@ -35,7 +35,7 @@ Catalogue<TargetDrawing>& studyTargets() {
 StudySpot placedSpot(const Entry& spot) {
   Entry a = spot.at("art");
   StudySpot s;
-  s.thing = studyProps().find(a, "prop")();
+  s.thing = studyProps().find(a, "prop")(spot);
   s.place = a.box("place");
   s.backing = backingOf(a);
   return s;
@@ -88,7 +88,7 @@ StudySpot lock(const Entry& spot) {
 Draw dials(const Entry& clue) {
   Entry lock = clue.spotNamed("clueOf");
   std::optional<Thing> emblem;
-  if (clue.has("emblem")) emblem = studyProps().find(clue, "emblem")();
+  if (clue.has("emblem")) emblem = studyProps().find(clue, "emblem")(clue);
   return dialCard(clue.point("at"), lock.integer("faces"), clueValues(clue), emblem ? &*emblem : nullptr);
 }
 
@@ -112,9 +112,11 @@ const bool kRegistered = [] {
            {"floorSafe", floorSafe}, {"longcaseClock", longcaseClock}, {"glassDome", glassDome},
            {"candleSconce", candleSconce}, {"doorLock", doorLock}, {"bookBox", bookBox}, {"mosaicPicture", mosaicPicture},
            {"typewriterTable", typewriterTable}, {"lowCupboard", lowCupboard}, {"chessTable", chessTable},
-           {"marbleGameTable", marbleGameTable}, {"marbleBust", marbleBust}, {"owlIdol", owlIdol}, {"inkstand", inkstand},
+{"marbleBust", marbleBust}, {"owlIdol", owlIdol}, {"inkstand", inkstand},
            {"mantelClock", mantelClock}, {"chimePanel", chimePanel}})
-    studyProps().add(name, make);
+    studyProps().add(name, [make](const Entry&) { return make(); });
+  // the marble table shows its balls on their goals once solved
+  studyProps().add("marbleGameTable", [](const Entry& spot) { return marbleGameTable(spot.integers("goal")); });
   return true;
 }();
 

@@ -451,11 +451,12 @@ Thing chessTable() {
 // ---------------------------------------------------------------- scene 4
 
 namespace {
-// The marble table's grid as the scene shows it: 6 x 4 holes, balls on four of them.
-void ballGrid(const Pen& p, bool solved) {
+// The marble table's grid as the scene shows it: 6 x 4 holes, balls on four of them
+// (solved, each on its goal: goal[i] for ball i + 1).
+void ballGrid(const Pen& p, bool solved, const std::vector<int>& goal) {
   p.add({poly({{20, 56}, {120, 56}, {110, 20}, {30, 20}}, "#6e1f24"), poly({{20, 56}, {120, 56}, {110, 20}, {30, 20}}).stroke("#3a0f12", 2)});
   const char* balls[] = {"#d2334a", "#3c6fd6", "#2fae6a", "#f0c040"};
-  const int start[] = {24, 19, 6, 1}, goal[] = {16, 15, 10, 9};
+  const int start[] = {24, 19, 6, 1};
   auto at = [](int cell) {
     int r = (cell - 1) / 6, c = (cell - 1) % 6;
     double y = 26 + r * 8.5, x0 = 34 - r * 2.6, step = (72 + r * 5.2) / 5;
@@ -466,14 +467,14 @@ void ballGrid(const Pen& p, bool solved) {
     p.add(circle(x, y, 2.6, "#3a0f12"));
   }
   for (int i = 0; i < 4; ++i) {
-    auto [x, y] = at(solved ? goal[i] : start[i]);
+    auto [x, y] = at(solved ? goal[static_cast<std::size_t>(i)] : start[i]);
     p.add(circle(x, y - 0.8, 3.4, balls[i]));
   }
 }
 }  // namespace
 
-Thing marbleGameTable() {
-  return {140, 100, [](const Pen& p, int look) {
+Thing marbleGameTable(std::vector<int> goal) {
+  return {140, 100, [goal = std::move(goal)](const Pen& p, int look) {
             p.add({rect(6, 56, 128, 10, kWoodLight), rect(6, 64, 128, 3, kWoodDark), rect(14, 67, 10, 33, kWoodDark),
                    rect(116, 67, 10, 33, kWoodDark)});
             if (look == 0) {
@@ -485,7 +486,7 @@ Thing marbleGameTable() {
               p.add({poly({{20, 56}, {120, 56}, {110, 20}, {30, 20}}, kWood), poly({{20, 56}, {120, 56}, {110, 20}, {30, 20}}).stroke(kWoodDark, 2),
                      poly({{62, 50}, {78, 50}, {76, 42}, {80, 34}, {72, 26}, {64, 28}, {60, 36}, {66, 38}, {62, 44}}, kHollow)});
             } else {
-              ballGrid(p, look == 3);
+              ballGrid(p, look == 3, goal);
               if (look == 3) p.add({rect(44, 66, 52, 12, kWood), rect(44, 66, 52, 12).stroke(kWoodDark, 1.5), rect(48, 66, 44, 4, kHollow)});
             }
           }};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "levels/room_kit.h"
 
@@ -49,7 +50,7 @@ Thing lowCupboard();        // 0 locked; 1 open, a card inside
 Thing chessTable();         // 0 pieces on the board; 1 pieces off, four screws; 2 board up, tray; 3 tray gone
 
 // Scene 4, the fireplace wall.
-Thing marbleGameTable();    // 0 cloth over it; 1 lid with a knight-shaped slot; 2 lid off, the balls; 3 drawer out
+Thing marbleGameTable(std::vector<int> goal);  // goal[i]: the cell ball i + 1 ends on    // 0 cloth over it; 1 lid with a knight-shaped slot; 2 lid off, the balls; 3 drawer out
 Thing marbleBust();         // 0 an empty ring slot in the plinth; 1 ring in, eyes alight; 2 plinth open
 Thing owlIdol();            // 0 one eye missing; 1 both eyes red, breast open
 Thing inkstand();           // 0 a blank sheet; 1 a path written on it

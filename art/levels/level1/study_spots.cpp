@@ -117,7 +117,7 @@ StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a) {
     c.flash(hit.centre(), 90, 7, 13);
     c.veil(kPuzzle, kDone);
     if (a.target) a.target(c.stage(kPuzzle, kPuzzle));
-    c.puzzle(puzzles::pictureName(c.level(), a.puzzle), a.puzAt, kPuzzle, kDone - 1, a.puzScale)
+    c.puzzle(a.puzzle, a.puzAt, kPuzzle, kDone - 1, a.puzScale)
         .key(kSuccess, a.puzAt.x, a.puzAt.y, 1, a.puzScale)
         .key(kDone - 3, a.puzAt.x, a.puzAt.y + 40, 0, a.puzScale * 0.9);
     openCompartment(c, a.puzAt, kSuccess + 2, kDone, a.reward);
@@ -139,7 +139,7 @@ StudySpot lockSpot(Thing t, Box place, Backing b, LockArt a) {
     c.frames(kOpen).label("a1", 1).label("a2", kFace).label("a3", kOpening).label("a4", kOpen);
     c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
     c.veil(kFace, kOpen);
-    c.puzzle(puzzles::pictureName(c.level(), a.puzzle), {450, 250}, kFace, kOpen);
+    c.puzzle(a.puzzle, {450, 250}, kFace, kOpen);
     c.pick(a.reward, {450, 250}, kOpen);
   };
   return s;

@@ -123,7 +123,7 @@ void openCompartment(CloseUp& c, Pt at, int first, int done, int reward);
 using SpotBuilder = std::function<StudySpot(const Entry& spot)>;
 using ClueDrawing = std::function<Draw(const Entry& clue)>;
 using TargetDrawing = std::function<void(const Pen&, const std::vector<int>& solution)>;
-Catalogue<std::function<Thing()>>& studyProps();
+Catalogue<std::function<Thing(const Entry& spot)>>& studyProps();  // a prop may read its spot's game keys
 Catalogue<Draw>& studyExtras();
 Catalogue<SpotBuilder>& studySpots();
 Catalogue<ClueDrawing>& studyClues();           // "clue": {"card": "dials", "clueOf": "Z_3_CLIP2", ...}

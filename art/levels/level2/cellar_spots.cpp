@@ -183,7 +183,7 @@ CellarSpot lockSpot(Thing t, Box place, Backing b, LockArt a) {
     c.frames(kOpen).label("a1", 1).label("a2", kFace).label("a3", kOpening).label("a4", kOpen);
     c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
     c.veil(kFace, kOpen);
-    c.puzzle(puzzles::pictureName(2, a.puzzle), {450, 250}, kFace, kOpen);
+    c.puzzle(a.puzzle, {450, 250}, kFace, kOpen);
     c.pick(a.reward, {450, 250}, kOpen);
   };
   return s;

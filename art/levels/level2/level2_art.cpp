@@ -84,6 +84,7 @@ const Catalogue<WindowDrawing>& windowDrawings() {
 void buildCellarLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
   a.n = f.number();
+  a.scenes = f.sceneCount();
   a.theme = kTheme;
   a.items = itemArts(f);
   // window i: the item that opens it and what lies inside from the game keys, its look

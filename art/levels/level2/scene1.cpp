@@ -58,7 +58,7 @@ CellarSpot mosaic(const Entry& spot) {
     puzzles::tileClue(c.stage(kPuzzle, kPuzzle).at(715, 100), puzzles::TileSet::Bloom, {solution.begin(), solution.begin() + 6}, 22, 20);
     puzzles::tileClue(c.stage(kPuzzle, kPuzzle).at(715, 130), puzzles::TileSet::Bloom, {solution.begin() + 6, solution.end()}, 22, 20);
     Pt at{450, 285};  // low enough that the board leaves the whole card in sight
-    c.puzzle(puzzles::pictureName(2, instance), at, kPuzzle, kDone - 1)
+    c.puzzle(instance, at, kPuzzle, kDone - 1)
         .key(kSuccess, at.x, at.y, 1, 1)
         .key(kDone - 3, at.x, at.y + 40, 0, 0.9);
     openCompartment(c, at, kSuccess + 2, kDone, reward);
@@ -96,7 +96,7 @@ CellarSpot fuseBoxSpot(const Entry& spot) {
     c.flash(c.at(65, 60), 160, 7, 13);
     c.veil(kPuzzle, kDone);
     Pt at{450, 250};
-    c.puzzle(puzzles::pictureName(2, instance), at, kPuzzle, kDone - 1)
+    c.puzzle(instance, at, kPuzzle, kDone - 1)
         .key(kSuccess, at.x, at.y, 1, 1)
         .key(kDone - 3, at.x, at.y + 40, 0, 0.9);
     openCompartment(c, at, kSuccess + 2, kDone, reward);

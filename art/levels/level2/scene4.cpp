@@ -53,7 +53,7 @@ CellarSpot wayOut(const Entry& spot) {
     c.flyIn(needs, seat, kUsed, kFace - 1);
     c.flash(seat, 100, kUsed + 4, kFace - 1);
     c.veil(kFace, kOpen);
-    c.puzzle(puzzles::pictureName(2, instance), {450, 250}, kFace, kOpen);
+    c.puzzle(instance, {450, 250}, kFace, kOpen);
     c.flash({450, 250}, 180, kOpening + 4, kOpen);
   };
   return s;

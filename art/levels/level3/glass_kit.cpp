@@ -72,7 +72,10 @@ const Catalogue<ClueDrawing>& clues() {
 GlassSpot use(const Entry& spot) {
   Entry a = spot.at("art");
   Prop p = propOf(spot);
-  UseArt u{.needs = spot.integer("needs"), .hit = partOf(p, a, "hit"), .offers = offeredItem(spot)};
+  UseArt u;
+  u.needs = spot.integer("needs");
+  u.hit = partOf(p, a, "hit");
+  u.offers = offeredItem(spot);
   if (u.offers) {
     u.pick = pointOf(p, a, "pick");
     u.inPicture = pointOf(p, a, "inPicture");

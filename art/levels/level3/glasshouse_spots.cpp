@@ -100,10 +100,8 @@ Child& CloseUp::pick(int item, Pt at, int frame) {
   return s_.child("obj" + num(item) + "_0", pickName(3, item), at.x, at.y).on(frame);
 }
 
-Child& CloseUp::puzzle(const std::string& instance, Pt at, int first, int last, double scale) {
-  Child& c = s_.child("puz", puzzles::pictureName(3, instance), at.x, at.y).on(first, last);
-  if (scale != 1) c.scale(scale);
-  return c;
+puzzles::PlacedPuzzle CloseUp::puzzle(const std::string& instance, Pt at, int first, int last, double scale) {
+  return puzzles::placePuzzle(s_, 3, instance, at.x, at.y, first, last, scale);
 }
 
 void CloseUp::ghost(int item, Pt at, int first, int last) {

@@ -63,7 +63,7 @@ class CloseUp {
   // The picture of item k offered for pick-up, obj<k>_0, centred at a stage point.
   Child& pick(int item, Pt at, int frame);
   // A puzzle's own picture as the child `puz`.
-  Child& puzzle(const std::string& instance, Pt at, int first, int last, double scale = 1);
+  puzzles::PlacedPuzzle puzzle(const std::string& instance, Pt at, int first, int last, double scale = 1);
   // The faint outline of the item a thing waits for, over frames first..last.
   void ghost(int item, Pt at, int first, int last);
   // The item resting where it went, over frames first..last.

@@ -90,6 +90,7 @@ const Catalogue<std::string (*)(Doc&)>& topBarDrawings() {
 void buildGlassLevel(Doc& d, const LevelFile& f) {
   LevelArt a;
   a.n = f.number();
+  a.scenes = f.sceneCount();
   a.theme = kTheme;
   a.items = itemArts(f);
   std::vector<Entry> windows = f.top().list("windows");
