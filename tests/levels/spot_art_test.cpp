@@ -1,7 +1,8 @@
 // What each spot's kind drives in its art, for every spot of every level file: the labels
 // of its close-up and scene picture, the frames that must follow one another (an item
 // used plays the close-up on from the next frame), and the children each label must hold:
-// tap areas, use targets, offered items, puzzles and their pieces. The rules are written
+// tap areas, use targets, offered items, puzzles and their pieces (children of the close-up
+// itself, beside the puzzle's picture `puz`). The rules are written
 // once per kind below; the numbers (items offered, tiles, dials, keys, balls) come from
 // the level file, so a level's spots are checked without a table of their own.
 #include <gtest/gtest.h>
@@ -28,6 +29,13 @@ std::shared_ptr<const SymbolLibrary> artOf(const LevelFile& level) {
   auto& lib = libs[level.artDir.string()];
   if (!lib) lib = loadArtDir(level.artDir, true);
   return lib;
+}
+
+// A named child of a symbol on any of its frames.
+const ChildDef* childAnywhere(const Symbol& s, const std::string& name) {
+  for (const ChildDef& c : s.children)
+    if (c.name == name) return &c;
+  return nullptr;
 }
 
 using LabelChild = std::pair<const char*, const char*>;
@@ -107,14 +115,18 @@ TEST_P(SpotArt, CarriesWhatItsKindDrives) {
   ASSERT_TRUE(lv) << "Level" << level.n;
   const ChildDef* sceneDef = childOnFrame(*lv, sc.scene + 1, "Clip" + num(sc.scene));
   ASSERT_TRUE(sceneDef) << "scene " << sc.scene;
+  const Symbol* room = art->find(sceneDef->symbolName);
+  ASSERT_TRUE(room) << sceneDef->symbolName;
   const std::string m = "m" + num(sc.spot);
-  const ChildDef* spotDef = childOnFrame(*art->find(sceneDef->symbolName), 1, m);
+  const ChildDef* spotDef = childOnFrame(*room, 1, m);
   ASSERT_TRUE(spotDef) << m;
-  const Symbol& holder = *art->find(spotDef->symbolName);
-  const ChildDef* closeDef = childOnFrame(holder, 2, m + "_1");
-  const ChildDef* picDef = childOnFrame(holder, 1, m + "_2");
+  const Symbol* holder = art->find(spotDef->symbolName);
+  ASSERT_TRUE(holder) << spotDef->symbolName;
+  const ChildDef* closeDef = childOnFrame(*holder, 2, m + "_1");
+  const ChildDef* picDef = childOnFrame(*holder, 1, m + "_2");
   ASSERT_TRUE(closeDef && picDef) << m << ": its close-up and scene picture";
   const std::string close = closeDef->symbolName, pic = picDef->symbolName;
+  ASSERT_TRUE(art->find(close) && art->find(pic)) << close << ", " << pic;
   const Symbol& cs = *art->find(close);
   SCOPED_TRACE(close + " (" + kind + ")");
 
@@ -133,23 +145,32 @@ TEST_P(SpotArt, CarriesWhatItsKindDrives) {
   }
   for (int item : test::offersOf(spot)) {
     const std::string obj = "obj" + num(item) + "_0";
+    EXPECT_TRUE(childAnywhere(cs, obj)) << "the close-up offers item " << item;
     if (k.offeredClose) c.child(close, k.offeredClose, obj);
     if (k.offeredPic) c.child(pic, k.offeredPic, obj);
   }
+  // An item the spot takes goes in through a use target.
+  if (spot.contains("needs")) {
+    EXPECT_TRUE(childAnywhere(cs, "hitMc")) << "the close-up takes item " << spot.at("needs");
+  }
 
-  // A child on the frame of a label, directly or inside the puzzle board the label shows.
-  auto pieceOn = [&](const char* label, const std::string& name) {
-    const int f = *cs.frameOf(label);
-    if (childOnFrame(cs, f, name)) return true;
-    const ChildDef* board = childOnFrame(cs, f, "puz");
-    if (!board) return false;
-    const Symbol& b = *art->find(board->symbolName);
-    return childOnFrame(b, 1, name) || childOnFrame(b, 2, name);
-  };
+  // A puzzle's pieces are children of the close-up itself (m<n>_1.c1, m<n>_1.m1), over its
+  // picture `puz`, which holds none of them.
   if (k.piecesAt) {
     const int count = spot.at(k.count).get<int>();
-    for (int i = 1; i <= count; ++i) EXPECT_TRUE(pieceOn(k.piecesAt, k.piece + num(i))) << k.piece << i;
-    EXPECT_FALSE(pieceOn(k.piecesAt, k.piece + num(count + 1))) << "only " << count << " pieces";
+    const int f = *cs.frameOf(k.piecesAt);
+    const ChildDef* board = childAnywhere(cs, "puz");
+    for (int i = 1; i <= count + 1; ++i) {
+      const std::string piece = k.piece + num(i);
+      if (i <= count) {
+        EXPECT_TRUE(childOnFrame(cs, f, piece)) << piece << " on " << k.piecesAt;
+      } else {
+        EXPECT_FALSE(childAnywhere(cs, piece)) << "only " << count << " pieces";
+      }
+      if (board && art->find(board->symbolName)) {
+        EXPECT_FALSE(childAnywhere(*art->find(board->symbolName), piece)) << "the picture puz holds " << piece;
+      }
+    }
   }
   if (kind == "order") {
     // Its keys, and where a wrong key starts the order over, the sign that says so.

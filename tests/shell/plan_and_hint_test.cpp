@@ -506,6 +506,8 @@ TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
     SCOPED_TRACE("after " + num(static_cast<int>(done)) + " steps");
     // The game's own state: a view that closes itself may already have played a reveal.
     if (done > 0) player.play(m.steps[static_cast<std::size_t>(plan[done - 1])]);
+    // A short level may be over already: its door opened by itself.
+    if (h.levelClip()->currentLabel() == "FinalPage") break;
     state = gameState(h.lc(), m);
     std::vector<int> next = solver::nextSteps(m, state);
     ASSERT_FALSE(next.empty());
