@@ -1,6 +1,6 @@
 // The test level (tests/levels/level4/), a level made of its file alone: two rooms, a
-// swap puzzle that gives a locket, the locket that tells a seed cabinet's three dials, the
-// door key in the cabinet. Its walk to the door is the walkthrough's (plan_and_hint_test);
+// swap puzzle that gives a locket, the locket that tells a garden chest's three dials, the
+// door key in the chest. Its walk to the door is the walkthrough's (plan_and_hint_test);
 // here: the clue in its art is its lock's own solution, the arrows lead only between its
 // two rooms, and the level stays off the player's level select.
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ TEST(TestLevel, TheLocketShowsTheDigitsOfTheLockItNames) {
   textsOf(*art, opening, *opening.frameOf("a3"), digits);
   std::vector<std::string> expected;
   for (int d : solution) expected.push_back(std::to_string(d));
-  EXPECT_EQ(digits, expected) << "the open locket shows the cabinet's combination";
+  EXPECT_EQ(digits, expected) << "the open locket shows the chest's combination";
 }
 
 TEST(TestLevel, TheArrowsLeadOnlyBetweenItsTwoRooms) {
