@@ -19,6 +19,7 @@
 #include "art/art_loader.h"
 #include "frontends/desktop/mesh.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 #include "shell/game_host.h"
 
 namespace kh {

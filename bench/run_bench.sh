@@ -3,7 +3,8 @@
 # first those measured inside the game (kelmoor_bench), then those of whole processes:
 # desktop start-up to its first presented frame against an empty SDL window on the same
 # renderer (both under a virtual display, Xvfb), the memory beyond that window, and the
-# headless walkthroughs' speed against real time.
+# headless walkthroughs' speed against real time. The load average is printed first: the
+# machine may be shared, and every figure should be read with it.
 #
 #   bench/run_bench.sh BUILD_DIR
 set -uo pipefail
@@ -13,6 +14,7 @@ build="${1:-$here/build}"
 runs=10
 fail=0
 
+echo "-- load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 "$build/bench/kelmoor_bench" || fail=1
 
 line() {  # what value unit budget [atleast]
@@ -53,23 +55,35 @@ else
 fi
 
 # ---- headless walkthroughs as whole processes ----
-# The play's virtual time from the last state line; the wall time is the best of five runs
-# (the machine is shared: the best run is the one least held up by others).
+# The play's virtual time from the last state line, against the process's own time from
+# start to exit, best of ten runs: its processor time (user + system) is the figure, as the
+# machine is shared and the wall clock also counts the time spent waiting for a core; the
+# best wall time is printed beside it (on a quiet machine the two agree: the driver runs
+# on one thread and waits for nothing).
+runs_of() {  # prints "best wall ms, best processor ms" of a command run ten times
+  python3 - "$@" <<'PY'
+import os, subprocess, sys, time
+wall = cpu = None
+for _ in range(10):
+    t0 = time.perf_counter()
+    p = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, use = os.wait4(p.pid, 0)
+    w = time.perf_counter() - t0
+    if status != 0:
+        sys.exit("exit status %d" % status)
+    c = use.ru_utime + use.ru_stime
+    wall = w if wall is None else min(wall, w)
+    cpu = c if cpu is None else min(cpu, c)
+print("%.1f %.1f" % (wall * 1000, cpu * 1000))
+PY
+}
 for level in 1 2 3; do
   script="$here/tests/scenarios/level${level}_walkthrough/script.txt"
   last=$("$build/kelmoor" --headless --ads none --script "$script" 2>/dev/null | grep '"screen"' | tail -n1)
   virtual_ms=$(sed -E 's/^\{"t":([0-9]+).*/\1/' <<<"$last")
-  best=""
-  for _ in 1 2 3 4 5; do
-    /usr/bin/time -f "%e %U %S" -o /tmp/kh-walk.$$ "$build/kelmoor" --headless --ads none --script "$script" >/dev/null 2>&1
-    read -r secs user sys </tmp/kh-walk.$$
-    best=$(awk -v a="$best" -v b="$secs" 'BEGIN { print (a == "" || b < a) ? b : a }')
-    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { print (u + s) * 1000 }')
-  done
-  rm -f /tmp/kh-walk.$$
-  wall_ms=$(awk -v b="$best" 'BEGIN { print b * 1000 }')
-  echo "-- level $level walkthrough: ${virtual_ms} ms of play in ${wall_ms} ms (processor time ${cpu} ms)"
-  line "level $level walkthrough speed, times real time" "$(awk -v v="$virtual_ms" -v w="$wall_ms" 'BEGIN { print v / (w > 0 ? w : 1) }')" "x" 1000 atleast
+  read -r wall_ms cpu_ms < <(runs_of "$build/kelmoor" --headless --ads none --script "$script")
+  echo "-- level $level walkthrough: ${virtual_ms} ms of play in ${cpu_ms} ms of processor time (wall clock ${wall_ms} ms, $(awk -v v="$virtual_ms" -v w="$wall_ms" 'BEGIN { printf "%.0f", v / w }') x)"
+  line "level $level walkthrough speed, times real time" "$(awk -v v="$virtual_ms" -v w="$cpu_ms" 'BEGIN { print v / (w > 0 ? w : 1) }')" "x" 1000 atleast
 done
 
 [ $fail -eq 0 ] && echo "every figure within its budget" || echo "some figures over their budgets"

@@ -11,11 +11,12 @@
 #include "frontends/headless/monkey.h"
 #include "platform/input_files.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 #include "shell/game_host.h"
 #include "solver/check_levels.h"
 #include "spots/params.h"
 #ifdef KH_HAVE_DESKTOP
-#include "frontends/desktop/desktop.h"
+#include "frontends/window/window_module.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   bool fullscreen = false;
   std::string window;
   cli.add_flag("--headless", headless, "Run without a window, from a script");
+  bool demo = false;
+  cli.add_flag("--demo", demo, "Show the small demo stage (its art: --art-dir) instead of the game");
   // A directory where a file is meant, or a file where a directory is meant, is an option error.
   auto file = [](const std::string& s) { return kh::checkRegularFile(s); };
   auto dir = [](const std::string& s) { return kh::checkDirectoryOrAbsent(s); };
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir.empty() ? kh::defaultDataDir() : std::filesystem::path(dataDir);
   options.ads = ads;
   options.networkUp = network == "up";
+  options.demo = demo;
   if (kh::checkRegularFileOrAbsent(configFile).empty() && std::filesystem::exists(configFile)) {
     std::string why;
     if (!kh::readSettingsFile(configFile, options.config, why))
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
     desk.fullscreen = fullscreen;
     desk.width = windowW;
     desk.height = windowH;
-    return kh::runDesktop(options, desk);
+    return kh::runWindow(options, desk);
 #else
     std::cerr << "kelmoor: built without the desktop window; use --headless\n";
     return 1;

@@ -69,7 +69,7 @@ def main():
         parts.append({"name": name, "offset": len(pack), "length": len(data)})
         pack.extend(data)
     for f in sorted((a.assets / "art").iterdir()):
-        if not f.is_file():
+        if not f.is_file() or f.suffix == ".cbor":  # the binary copies: the page reads the JSON
             continue
         if f.suffix != ".json" and f.name != "groups.index":
             add(f.name, f.read_bytes())

@@ -1,17 +1,198 @@
 #include "art/art_loader.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace kh {
 
-using nlohmann::json;
-
 namespace {
+
+// ---- the parsed document ----
+// An art file parsed once by the JSON library's event (SAX) reader into one flat table of
+// values: no tree of maps and strings to build and free again, which was most of the cost
+// of reading the art. Objects keep their members in file order; `Value` is a cheap view.
+class ArtDoc {
+ public:
+  enum class Type : std::uint8_t { Null, Bool, Int, Float, String, Array, Object };
+  struct Node {
+    Type type = Type::Null;
+    bool flag = false;
+    std::uint16_t keyLen = 0;
+    std::uint32_t key = 0;  // member name in the pool (object members)
+    union {
+      std::int64_t whole = 0;
+      double number;
+      struct {
+        std::uint32_t at, len;  // string value in the pool
+      } text;
+      struct {
+        std::uint32_t first, count;  // array elements / object members in `kids`
+      } kids;
+    };
+  };
+
+  class Value {
+   public:
+    Value() = default;
+    Value(const ArtDoc* d, std::uint32_t i) : d_(d), i_(i) {}
+    bool is_null() const { return !d_ || node().type == Type::Null; }
+    bool is_object() const { return d_ && node().type == Type::Object; }
+    bool is_array() const { return d_ && node().type == Type::Array; }
+    bool is_string() const { return d_ && node().type == Type::String; }
+    bool is_boolean() const { return d_ && node().type == Type::Bool; }
+    bool is_number() const { return d_ && (node().type == Type::Int || node().type == Type::Float); }
+    bool is_number_integer() const { return d_ && node().type == Type::Int; }
+    double number() const { return node().type == Type::Int ? double(node().whole) : node().number; }
+    std::int64_t whole() const { return node().whole; }
+    bool flag() const { return node().flag; }
+    std::string str() const { return std::string(d_->pool_.data() + node().text.at, node().text.len); }
+    std::string_view key() const { return {d_->pool_.data() + node().key, node().keyLen}; }
+    std::size_t size() const { return is_array() || is_object() ? node().kids.count : 0; }
+    // The member of that name (the last one, as a repeated name overrides), or a null value.
+    Value operator[](std::string_view name) const {
+      if (!is_object()) return {};
+      for (std::uint32_t k = node().kids.count; k-- > 0;) {
+        Value m(d_, d_->kids_[node().kids.first + k]);
+        if (m.key() == name) return m;
+      }
+      return {};
+    }
+    bool contains(std::string_view name) const { return !(*this)[name].missing(); }
+    Value at(std::size_t k) const { return Value(d_, d_->kids_[node().kids.first + k]); }
+    // Elements of an array or members of an object, in file order.
+    struct Iter {
+      const ArtDoc* d;
+      std::uint32_t k;
+      Value operator*() const { return Value(d, d->kids_[k]); }
+      Iter& operator++() { ++k; return *this; }
+      bool operator!=(const Iter& o) const { return k != o.k; }
+    };
+    Iter begin() const { return {d_, is_array() || is_object() ? node().kids.first : 0}; }
+    Iter end() const { return {d_, is_array() || is_object() ? node().kids.first + node().kids.count : 0}; }
+
+   private:
+    bool missing() const { return !d_; }
+    const Node& node() const { return d_->nodes_[i_]; }
+    const ArtDoc* d_ = nullptr;
+    std::uint32_t i_ = 0;
+  };
+
+  // Parses a document, JSON text or its CBOR encoding; throws ArtError naming `source`
+  // when the bytes are neither.
+  ArtDoc(std::string_view bytes, const std::string& source, bool cbor = false) {
+    // About one value per eight characters of the generated art: reserved, not regrown.
+    nodes_.reserve(bytes.size() / (cbor ? 5 : 8) + 16);
+    kids_.reserve(bytes.size() / (cbor ? 5 : 8) + 16);
+    pool_.reserve(bytes.size() / 4 + 16);
+    Reader r{*this};
+    bool ok = cbor ? nlohmann::json::sax_parse(bytes, &r, nlohmann::json::input_format_t::cbor)
+                   : nlohmann::json::sax_parse(bytes, &r);
+    if (!ok) throw ArtError(source + (cbor ? ": not valid CBOR: " : ": not valid JSON: ") + r.error);
+  }
+  Value root() const { return nodes_.empty() ? Value() : Value(this, 0); }
+
+ private:
+  using json = nlohmann::json;
+  // The JSON library's events, turned into nodes.
+  struct Reader : nlohmann::json_sax<json> {
+    ArtDoc& d;
+    std::string error;
+    std::vector<std::uint32_t> open;     // containers being read
+    std::vector<std::uint32_t> pending;  // their children so far, in order
+    std::vector<std::size_t> marks;      // where each open container's children start
+    std::uint32_t keyAt = 0, keyLen = 0;
+    bool haveKey = false;
+    explicit Reader(ArtDoc& doc) : d(doc) {}
+    std::uint32_t add(Node n) {
+      if (haveKey) {
+        n.key = keyAt;
+        n.keyLen = keyLen;
+        haveKey = false;
+      }
+      auto i = std::uint32_t(d.nodes_.size());
+      d.nodes_.push_back(n);
+      if (!open.empty()) pending.push_back(i);
+      return i;
+    }
+    std::uint32_t pooled(const std::string& s) {
+      auto at = std::uint32_t(d.pool_.size());
+      d.pool_ += s;
+      return at;
+    }
+    bool scalar(Node n) { add(n); return true; }
+    bool null() override { return scalar({}); }
+    bool boolean(bool v) override { Node n; n.type = Type::Bool; n.flag = v; return scalar(n); }
+    bool number_integer(number_integer_t v) override { Node n; n.type = Type::Int; n.whole = v; return scalar(n); }
+    bool number_unsigned(number_unsigned_t v) override {
+      Node n;
+      if (v > std::uint64_t(INT64_MAX)) { n.type = Type::Float; n.number = double(v); }
+      else { n.type = Type::Int; n.whole = std::int64_t(v); }
+      return scalar(n);
+    }
+    bool number_float(number_float_t v, const string_t&) override { Node n; n.type = Type::Float; n.number = v; return scalar(n); }
+    bool string(string_t& v) override {
+      Node n;
+      n.type = Type::String;
+      n.text.at = pooled(v);
+      n.text.len = std::uint32_t(v.size());
+      return scalar(n);
+    }
+    bool binary(binary_t&) override { return scalar({}); }
+    bool begin(Type t) {
+      Node n;
+      n.type = t;
+      std::uint32_t i = add(n);
+      open.push_back(i);
+      marks.push_back(pending.size());
+      return true;
+    }
+    bool end() {
+      Node& n = d.nodes_[open.back()];
+      std::size_t from = marks.back();
+      n.kids.first = std::uint32_t(d.kids_.size());
+      n.kids.count = std::uint32_t(pending.size() - from);
+      d.kids_.insert(d.kids_.end(), pending.begin() + std::ptrdiff_t(from), pending.end());
+      pending.resize(from);
+      open.pop_back();
+      marks.pop_back();
+      return true;
+    }
+    bool start_object(std::size_t) override { return begin(Type::Object); }
+    bool end_object() override { return end(); }
+    bool start_array(std::size_t) override { return begin(Type::Array); }
+    bool end_array() override { return end(); }
+    bool key(string_t& k) override {
+      if (k.size() > UINT16_MAX) {
+        error = "a field name longer than " + std::to_string(UINT16_MAX) + " characters";
+        return false;
+      }
+      keyAt = pooled(k);
+      keyLen = std::uint32_t(k.size());
+      haveKey = true;
+      return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+      error = e.what();
+      return false;
+    }
+  };
+  std::vector<Node> nodes_;
+  std::vector<std::uint32_t> kids_;
+  std::string pool_;
+};
+
+using json = ArtDoc::Value;
+
 
 struct Where {
   const std::string& source;
@@ -24,82 +205,82 @@ struct Where {
   }
 };
 
-double num(const json& j, const Where& w, const std::string& field) {
+double num(const json j, const Where& w, const std::string& field) {
   if (!j.is_number()) w.fail(field, "expected a number");
-  return j.get<double>();
+  return j.number();
 }
 
-int integer(const json& j, const Where& w, const std::string& field) {
-  if (!j.is_number_integer()) w.fail(field, "expected a whole number");
-  return j.get<int>();
+int integer(const json j, const Where& w, const std::string& field) {
+  if (!j.is_number_integer() || j.whole() < INT_MIN || j.whole() > INT_MAX) w.fail(field, "expected a whole number");
+  return int(j.whole());
 }
 
-std::vector<double> numbers(const json& j, std::size_t n, const Where& w, const std::string& field) {
+std::vector<double> numbers(const json j, std::size_t n, const Where& w, const std::string& field) {
   if (!j.is_array() || j.size() != n) w.fail(field, "expected a list of " + std::to_string(n) + " numbers");
   std::vector<double> out;
-  for (auto& v : j) out.push_back(num(v, w, field));
+  for (auto v : j) out.push_back(num(v, w, field));
   return out;
 }
 
-Rect rectOf(const json& j, const Where& w, const std::string& field) {
+Rect rectOf(const json j, const Where& w, const std::string& field) {
   auto v = numbers(j, 4, w, field);
   if (v[2] < 0 || v[3] < 0) w.fail(field, "width and height must not be negative");
   return Rect::fromXYWH(v[0], v[1], v[2], v[3]);
 }
 
-Point pointOf(const json& j, const Where& w, const std::string& field) {
+Point pointOf(const json j, const Where& w, const std::string& field) {
   auto v = numbers(j, 2, w, field);
   return {v[0], v[1]};
 }
 
-std::vector<Point> pointsOf(const json& j, std::size_t min, const Where& w, const std::string& field) {
+std::vector<Point> pointsOf(const json j, std::size_t min, const Where& w, const std::string& field) {
   if (!j.is_array() || j.size() < min) w.fail(field, "expected a list of at least " + std::to_string(min) + " points");
   std::vector<Point> out;
-  for (auto& p : j) out.push_back(pointOf(p, w, field));
+  for (auto p : j) out.push_back(pointOf(p, w, field));
   return out;
 }
 
-Color colorOf(const json& j, const Where& w, const std::string& field) {
+Color colorOf(const json j, const Where& w, const std::string& field) {
   if (!j.is_string()) w.fail(field, "expected a colour such as \"#a0b0c0\"");
   try {
-    return parseColor(j.get<std::string>());
+    return parseColor(j.str());
   } catch (const ArtError& e) {
     w.fail(field, e.what());
   }
 }
 
-TextAlign alignOf(const json& j, const Where& w, const std::string& field) {
-  std::string a = j.is_string() ? j.get<std::string>() : "";
+TextAlign alignOf(const json j, const Where& w, const std::string& field) {
+  std::string a = j.is_string() ? j.str() : "";
   if (a == "left") return TextAlign::Left;
   if (a == "center" || a == "centre") return TextAlign::Centre;
   if (a == "right") return TextAlign::Right;
   w.fail(field, "expected \"left\", \"center\" or \"right\"");
 }
 
-FrameSpan spanOf(const json& j, int frames, const Where& w, const std::string& field) {
+FrameSpan spanOf(const json j, int frames, const Where& w, const std::string& field) {
   if (j.is_null()) return {1, frames};
   if (!j.is_array() || j.size() != 2) w.fail(field, "expected [first, last]");
-  FrameSpan s{integer(j[0], w, field), integer(j[1], w, field)};
+  FrameSpan s{integer(j.at(0), w, field), integer(j.at(1), w, field)};
   if (s.first < 1 || s.last > frames || s.first > s.last)
     w.fail(field, "span [" + std::to_string(s.first) + ", " + std::to_string(s.last) + "] is outside frames 1.." +
                       std::to_string(frames));
   return s;
 }
 
-void checkKeys(const json& obj, std::initializer_list<const char*> allowed, const Where& w, const std::string& what) {
-  for (auto it = obj.begin(); it != obj.end(); ++it) {
-    bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; });
-    if (!ok) w.fail(what.empty() ? it.key() : what + "." + it.key(), "unknown field");
+void checkKeys(const json obj, std::initializer_list<const char*> allowed, const Where& w, const std::string& what) {
+  for (auto m : obj) {
+    bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return m.key() == a; });
+    if (!ok) w.fail(what.empty() ? std::string(m.key()) : what + "." + std::string(m.key()), "unknown field");
   }
 }
 
-Shape parseShape(const json& j, int frames, const Where& w, const std::string& at) {
+Shape parseShape(const json j, int frames, const Where& w, const std::string& at) {
   if (!j.is_object()) w.fail(at, "expected an object");
   checkKeys(j, {"frames", "rect", "radius", "ellipse", "poly", "line", "fill", "stroke", "width", "text", "size",
                 "bold", "align", "color", "hit"},
             w, at);
   Shape s;
-  s.frames = spanOf(j.value("frames", json()), frames, w, at + ".frames");
+  s.frames = spanOf(j["frames"], frames, w, at + ".frames");
   int geometry = int(j.contains("rect")) + int(j.contains("ellipse")) + int(j.contains("poly")) + int(j.contains("line"));
   if (geometry != 1) w.fail(at, "needs exactly one of rect, ellipse, poly or line");
   if (j.contains("rect")) {
@@ -125,33 +306,33 @@ Shape parseShape(const json& j, int frames, const Where& w, const std::string& a
   if (j.contains("text")) {
     if (s.kind != ShapeKind::Rect && s.kind != ShapeKind::RoundRect) w.fail(at + ".text", "text needs a rect box");
     if (!j["text"].is_string()) w.fail(at + ".text", "expected a string");
-    s.text = j["text"].get<std::string>();
+    s.text = j["text"].str();
     s.kind = ShapeKind::Text;
   }
   if (j.contains("size")) s.fontSize = num(j["size"], w, at + ".size");
-  if (j.contains("bold")) s.bold = j["bold"].is_boolean() ? j["bold"].get<bool>() : (w.fail(at + ".bold", "expected true or false"), false);
+  if (j.contains("bold")) s.bold = j["bold"].is_boolean() ? j["bold"].flag() : (w.fail(at + ".bold", "expected true or false"), false);
   if (j.contains("align")) s.align = alignOf(j["align"], w, at + ".align");
   if (j.contains("color")) s.textColor = colorOf(j["color"], w, at + ".color");
   if (j.contains("hit")) {
     if (!j["hit"].is_boolean()) w.fail(at + ".hit", "expected true or false");
-    s.hit = j["hit"].get<bool>();
+    s.hit = j["hit"].flag();
   }
   if (s.kind != ShapeKind::Text && s.kind != ShapeKind::Line && !s.fill && !s.stroke)
     s.hit = s.hit && j.contains("hit");  // an outline-less, fill-less shape is a tap area only when asked
   return s;
 }
 
-ChildDef parseChild(const json& j, int frames, const Where& w, const std::string& at) {
+ChildDef parseChild(const json j, int frames, const Where& w, const std::string& at) {
   if (!j.is_object()) w.fail(at, "expected an object");
   checkKeys(j, {"name", "symbol", "frames", "at", "scale", "alpha", "visible", "keys"}, w, at);
   ChildDef c;
   if (!j.contains("symbol") || !j["symbol"].is_string()) w.fail(at + ".symbol", "missing symbol name");
-  c.symbolName = j["symbol"].get<std::string>();
+  c.symbolName = j["symbol"].str();
   if (j.contains("name")) {
     if (!j["name"].is_string()) w.fail(at + ".name", "expected a string");
-    c.name = j["name"].get<std::string>();
+    c.name = j["name"].str();
   }
-  c.frames = spanOf(j.value("frames", json()), frames, w, at + ".frames");
+  c.frames = spanOf(j["frames"], frames, w, at + ".frames");
   if (j.contains("at")) c.at = pointOf(j["at"], w, at + ".at");
   if (j.contains("scale")) {
     if (j["scale"].is_number()) {
@@ -165,12 +346,12 @@ ChildDef parseChild(const json& j, int frames, const Where& w, const std::string
   if (j.contains("alpha")) c.alpha = num(j["alpha"], w, at + ".alpha");
   if (j.contains("visible")) {
     if (!j["visible"].is_boolean()) w.fail(at + ".visible", "expected true or false");
-    c.visible = j["visible"].get<bool>();
+    c.visible = j["visible"].flag();
   }
   if (j.contains("keys")) {
     if (!j["keys"].is_array()) w.fail(at + ".keys", "expected a list");
     int i = 0;
-    for (auto& k : j["keys"]) {
+    for (auto k : j["keys"]) {
       std::string kat = at + ".keys[" + std::to_string(i++) + "]";
       if (!k.is_object()) w.fail(kat, "expected an object");
       checkKeys(k, {"frame", "at", "scale", "alpha"}, w, kat);
@@ -196,7 +377,7 @@ ChildDef parseChild(const json& j, int frames, const Where& w, const std::string
   return c;
 }
 
-std::unique_ptr<Symbol> parseSymbol(const std::string& name, const json& j, const Where& w) {
+std::unique_ptr<Symbol> parseSymbol(const std::string& name, const json j, const Where& w) {
   if (!j.is_object()) w.fail("", "expected an object");
   checkKeys(j, {"frames", "labels", "shapes", "children", "mask", "autoplay", "textField"}, w, "");
   auto s = std::make_unique<Symbol>();
@@ -206,43 +387,44 @@ std::unique_ptr<Symbol> parseSymbol(const std::string& name, const json& j, cons
   if (j.contains("labels")) {
     if (!j["labels"].is_object()) w.fail("labels", "expected an object of label: frame");
     std::set<int> used;
-    for (auto it = j["labels"].begin(); it != j["labels"].end(); ++it) {
-      int f = integer(it.value(), w, "labels." + it.key());
-      if (it.key().empty()) w.fail("labels", "empty label name");
-      if (f < 1 || f > s->frames) w.fail("labels." + it.key(), "frame " + std::to_string(f) + " is outside 1.." + std::to_string(s->frames));
-      if (!used.insert(f).second) w.fail("labels." + it.key(), "two labels on frame " + std::to_string(f));
-      s->labels[it.key()] = f;
+    for (auto m : j["labels"]) {
+      const std::string label(m.key());
+      int f = integer(m, w, "labels." + label);
+      if (label.empty()) w.fail("labels", "empty label name");
+      if (f < 1 || f > s->frames) w.fail("labels." + label, "frame " + std::to_string(f) + " is outside 1.." + std::to_string(s->frames));
+      if (!used.insert(f).second) w.fail("labels." + label, "two labels on frame " + std::to_string(f));
+      s->labels[label] = f;
     }
   }
   if (j.contains("autoplay")) {
     if (!j["autoplay"].is_boolean()) w.fail("autoplay", "expected true or false");
-    s->autoplay = j["autoplay"].get<bool>();
+    s->autoplay = j["autoplay"].flag();
   }
   if (j.contains("mask")) s->mask = rectOf(j["mask"], w, "mask");
   if (j.contains("shapes")) {
     if (!j["shapes"].is_array()) w.fail("shapes", "expected a list");
     int i = 0;
-    for (auto& sh : j["shapes"]) s->shapes.push_back(parseShape(sh, s->frames, w, "shapes[" + std::to_string(i++) + "]"));
+    for (auto sh : j["shapes"]) s->shapes.push_back(parseShape(sh, s->frames, w, "shapes[" + std::to_string(i++) + "]"));
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) w.fail("children", "expected a list");
     int i = 0;
-    for (auto& c : j["children"]) s->children.push_back(parseChild(c, s->frames, w, "children[" + std::to_string(i++) + "]"));
+    for (auto c : j["children"]) s->children.push_back(parseChild(c, s->frames, w, "children[" + std::to_string(i++) + "]"));
   }
   if (j.contains("textField")) {
-    const json& t = j["textField"];
+    const json t = j["textField"];
     if (!t.is_object()) w.fail("textField", "expected an object");
     checkKeys(t, {"box", "size", "bold", "align", "color", "text"}, w, "textField");
     TextFieldDef tf;
     if (!t.contains("box")) w.fail("textField.box", "missing");
     tf.box = rectOf(t["box"], w, "textField.box");
     if (t.contains("size")) tf.size = num(t["size"], w, "textField.size");
-    if (t.contains("bold")) tf.bold = t["bold"].is_boolean() && t["bold"].get<bool>();
+    if (t.contains("bold")) tf.bold = t["bold"].is_boolean() && t["bold"].flag();
     if (t.contains("align")) tf.align = alignOf(t["align"], w, "textField.align");
     if (t.contains("color")) tf.color = colorOf(t["color"], w, "textField.color");
     if (t.contains("text")) {
       if (!t["text"].is_string()) w.fail("textField.text", "expected a string");
-      tf.text = t["text"].get<std::string>();
+      tf.text = t["text"].str();
     }
     s->textField = tf;
   }
@@ -275,7 +457,8 @@ Color parseColor(const std::string& t) {
   return c;
 }
 
-void addArt(SymbolLibrary& lib, const json& doc, const std::string& source) {
+namespace {
+void addDoc(SymbolLibrary& lib, const json doc, const std::string& source) {
   Where w{source, ""};
   if (!doc.is_object()) w.fail("", "an art file is a JSON object with \"symbols\"");
   checkKeys(doc, {"fps", "stage", "symbols", "comment"}, w, "");
@@ -290,37 +473,66 @@ void addArt(SymbolLibrary& lib, const json& doc, const std::string& source) {
   }
   if (!doc.contains("symbols") || !doc["symbols"].is_object()) w.fail("symbols", "missing or not an object");
   auto& sources = lib.sources;
-  for (auto it = doc["symbols"].begin(); it != doc["symbols"].end(); ++it) {
-    Where sw{source, it.key()};
-    if (lib.symbols.count(it.key()))
-      sw.fail("", "defined twice (also in " + sources[it.key()] + ")");
-    lib.symbols[it.key()] = parseSymbol(it.key(), it.value(), sw);
-    sources[it.key()] = source;
+  for (auto m : doc["symbols"]) {
+    const std::string name(m.key());
+    Where sw{source, name};
+    if (lib.symbols.count(name))
+      sw.fail("", "defined twice (also in " + sources[name] + ")");
+    lib.symbols[name] = parseSymbol(name, m, sw);
+    sources[name] = source;
   }
 }
+}  // namespace
+
+void addArtText(SymbolLibrary& lib, std::string_view text, const std::string& source) {
+  ArtDoc doc(text, source);
+  addDoc(lib, doc.root(), source);
+}
+
+void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& source) {
+  addArtText(lib, doc.dump(), source);
+}
+
 
 namespace {
-// One art file read and parsed (not yet added: that must happen in order).
-json parseArtFile(const std::filesystem::path& file) {
+// One art file read whole: the JSON reader is far faster on a string than on a stream.
+std::string readArtFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ArtError(file.string() + ": cannot be read");
-  // The whole file first: the parser reads a string far faster than a stream.
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw ArtError(file.string() + ": not valid JSON: " + e.what());
+  std::string text;
+  in.seekg(0, std::ios::end);
+  auto size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    text.resize(std::size_t(size));
+    in.read(text.data(), size);
+    text.resize(std::size_t(in.gcount()));
+  }
+  return text;
+}
+
+// One art file: its CBOR copy when the build wrote one beside it (the same document in
+// binary, read about four times faster), else the JSON text.
+void addOneArtFile(SymbolLibrary& lib, const std::filesystem::path& file) {
+  std::filesystem::path binary = file;
+  binary.replace_extension(".cbor");
+  std::error_code ec;
+  if (file.extension() == ".json" && std::filesystem::is_regular_file(binary, ec)) {
+    ArtDoc doc(readArtFile(binary), binary.string(), true);
+    addDoc(lib, doc.root(), file.string());
+  } else {
+    addArtText(lib, readArtFile(file), file.string());
   }
 }
 
 // Several files, added in the order given. (Parsing them on threads side by side gained
 // nothing measurable, and the browser build has no threads.)
 void addArtFiles(SymbolLibrary& lib, const std::vector<std::filesystem::path>& files) {
-  for (auto& f : files) addArt(lib, parseArtFile(f), f.string());
+  for (auto& f : files) addOneArtFile(lib, f);
 }
 }  // namespace
 
-void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file) { addArt(lib, parseArtFile(file), file.string()); }
+void addArtFile(SymbolLibrary& lib, const std::string& file) { addOneArtFile(lib, file); }
 
 void finishArt(SymbolLibrary& lib) {
   auto& sources = lib.sources;
@@ -361,7 +573,7 @@ std::map<std::string, Group> readGroupIndex(const std::filesystem::path& dir) {
   std::map<std::string, Group> groups;
   std::ifstream in(dir / "groups.index");
   if (!in) return groups;
-  json index = json::parse(in, nullptr, false);
+  nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
   const std::string source = (dir / "groups.index").string();
   const Where w{source, ""};
   if (!index.is_object() || !index.contains("deferred") || !index["deferred"].is_object())
@@ -371,7 +583,7 @@ std::map<std::string, Group> readGroupIndex(const std::filesystem::path& dir) {
     try {
       g.files = it.value().at("files").get<std::vector<std::string>>();
       g.symbols = it.value().at("symbols").get<std::vector<std::string>>();
-    } catch (const json::exception&) {
+    } catch (const nlohmann::json::exception&) {
       w.fail("deferred." + it.key(), "expected lists of files and symbols");
     }
     groups[it.key()] = std::move(g);
@@ -380,7 +592,8 @@ std::map<std::string, Group> readGroupIndex(const std::filesystem::path& dir) {
 }
 }  // namespace
 
-std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir, bool onDemand) {
+std::shared_ptr<SymbolLibrary> loadArtDir(const std::string& dirName, bool onDemand) {
+  const std::filesystem::path dir(dirName);
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": art directory not found");
   std::vector<std::filesystem::path> files;
@@ -414,6 +627,41 @@ std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir, bool
   addArtFiles(*lib, files);
   finishArt(*lib);
   return lib;
+}
+
+bool writeBinaryArt(const std::string& dirName, std::string& why) {
+  const std::filesystem::path dir(dirName);
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    if (e.path().extension() != ".json") continue;
+    std::filesystem::path out = e.path(), part = e.path();
+    out.replace_extension(".cbor");
+    part.replace_extension(".cbor.part");
+    nlohmann::json doc = nlohmann::json::parse(readArtFile(e.path()), nullptr, false);
+    if (doc.is_discarded()) {
+      why = e.path().string() + ": not valid JSON";
+      return false;
+    }
+    std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(doc);
+    {
+      std::ofstream o(part, std::ios::binary | std::ios::trunc);
+      o.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+      if (!o) {
+        why = part.string() + ": cannot be written";
+        return false;
+      }
+    }
+    std::filesystem::rename(part, out, ec);
+    if (ec) {
+      why = out.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  if (ec) {
+    why = dir.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
 }
 
 const ChildDef* childOnFrame(const Symbol& s, int frame, const std::string& name) {

@@ -3,14 +3,14 @@
 // tests use to verify the labels, frames and child names the code relies on.
 #pragma once
 
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/symbol.h"
 
@@ -21,17 +21,22 @@ class ArtError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Adds the symbols of one parsed art document to a library; `source` names it in errors.
+// Adds the symbols of one art document (JSON text) to a library; `source` names it in errors.
+void addArtText(SymbolLibrary& lib, std::string_view text, const std::string& source);
+// The same for a document already parsed (art built in memory by tests).
 void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& source);
-// Reads and adds one art file.
-void addArtFile(SymbolLibrary& lib, const std::filesystem::path& file);
+// Reads and adds one art file (name.json); a name.cbor beside it, the same document in
+// CBOR that the build writes for speed, is read in its place.
+void addArtFile(SymbolLibrary& lib, const std::string& file);
+// Writes name.cbor beside every name.json of a directory; false (and why) when one fails.
+bool writeBinaryArt(const std::string& dir, std::string& why);
 // Resolves child symbols and checks the whole library (unknown symbols, cycles); a child
 // of a symbol still deferred is resolved once its group has been read.
 void finishArt(SymbolLibrary& lib);
 // Loads every *.json file of a directory (sorted by name) into a finished library.
 // `onDemand`: the groups its "groups.index" lists (each level's art, the puzzles') are
 // read only when one of their symbols is first asked for.
-std::shared_ptr<SymbolLibrary> loadArtDir(const std::filesystem::path& dir, bool onDemand = false);
+std::shared_ptr<SymbolLibrary> loadArtDir(const std::string& dir, bool onDemand = false);
 // Parses colours written "#rgb", "#rrggbb" or "#rrggbbaa".
 Color parseColor(const std::string& text);
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/stores.h"
 
 namespace kh {
 

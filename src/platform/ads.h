@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "services.h"
+#include "signal.h"
 
 namespace kh {
 

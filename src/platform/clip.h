@@ -84,9 +84,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // ---- frame scripts ----
   // Sets the script of a frame (replacing any); pending at once if it is the current frame.
-  void addFrameScript(int frame, std::function<void()> script, Owner owner = {});
+  // It runs only while its owner lives (Owner::none(): as long as the clip).
+  void addFrameScript(int frame, std::function<void()> script, Owner owner);
   // Same, by label; false when the label does not exist.
-  bool addFrameScript(const std::string& label, std::function<void()> script, Owner owner = {});
+  bool addFrameScript(const std::string& label, std::function<void()> script, Owner owner);
   void clearFrameScripts() { scripts_.clear(); }
   bool hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
   // Runs the script of a frame now if it has a live one (used by the pending queue).
@@ -143,13 +144,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Pointer input for this clip and everything on it (off: taps pass through it).
   void setInputEnabled(bool on) { inputEnabled_ = on; }
   bool inputEnabled() const { return inputEnabled_; }
-  // Subscribes a tap (click) handler; a second subscription of the same name by the same
-  // owner has no effect.
-  void onTap(const std::string& handler, PointerHandler fn, Owner owner = {});
+  // Subscribes a tap (click) handler that runs while its owner lives (Owner::none(): as long
+  // as the clip); a second subscription of the same name by the same owner has no effect.
+  void onTap(const std::string& handler, PointerHandler fn, Owner owner);
   void offTap(const std::string& handler, Owner owner = {});
   bool hasTap(const std::string& handler, Owner owner = {}) const;
   // Subscribes a press (pointer-down) handler, with the same rules as taps.
-  void onPress(const std::string& handler, PointerHandler fn, Owner owner = {});
+  void onPress(const std::string& handler, PointerHandler fn, Owner owner);
   void offPress(const std::string& handler, Owner owner = {});
   bool hasPress(const std::string& handler, Owner owner = {}) const;
   // Runs this clip's live tap or press handlers for an event (used by the runtime).

@@ -6,10 +6,14 @@
 
 namespace kh {
 
-// A weak reference to an owner. An empty Owner means "owned by nobody": always alive.
+// A weak reference to an owner. Every registration (timer, tween, frame script, listener,
+// signal handler) names its owner; one that must outlive every owner says so with
+// Owner::none(), which is always alive.
 class Owner {
  public:
   Owner() = default;
+  // Owned by nobody: runs for as long as whatever holds it.
+  static Owner none() { return Owner(); }
   explicit Owner(std::weak_ptr<void> token, const void* id) : token_(std::move(token)), id_(id), owned_(true) {}
 
   // True while the owner exists (always true when nobody owns).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "services.h"
+#include "stores.h"
 
 namespace kh {
 

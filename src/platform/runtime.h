@@ -27,6 +27,7 @@
 namespace kh {
 
 class Runtime;
+class StoreProvider;  // platform/stores.h
 
 // A one-shot or repeating timer. It runs whether or not anyone keeps its handle; cancel it
 // or end its owner's lifetime to stop it. Handles stay valid after it fired or was cancelled.
@@ -120,13 +121,20 @@ class Runtime {
   std::int64_t now() const { return now_; }
   // Advances the virtual clock, running everything that falls due, in time order.
   void advance(std::int64_t ms);
+  // Registrations name their owner: once it is gone they do not run (Owner::none() for
+  // one that lasts as long as the runtime).
   // A timer that fires once after ms.
-  TimerHandle after(int ms, std::function<void()> fn, Owner owner = {});
+  TimerHandle after(int ms, std::function<void()> fn, Owner owner);
   // A timer that fires every ms until cancelled.
-  TimerHandle every(int ms, std::function<void()> fn, Owner owner = {});
+  TimerHandle every(int ms, std::function<void()> fn, Owner owner);
   // Moves a clip to (x, y) over seconds; a new tween of the same clip replaces the old one.
+  // `done` runs when it arrives, unless its owner is gone.
   TweenHandle tween(const ClipPtr& clip, double x, double y, double seconds, Ease ease,
-                    std::function<void()> done = {}, Owner owner = {});
+                    std::function<void()> done, Owner owner);
+  // The same with nothing to call on arrival.
+  TweenHandle tween(const ClipPtr& clip, double x, double y, double seconds, Ease ease) {
+    return tween(clip, x, y, seconds, ease, {}, Owner::none());
+  }
   // Tweens still moving.
   std::size_t activeTweens() const;
   int frameIntervalMs() const { return 1000 / art_->fps; }

@@ -1,4 +1,5 @@
 #include "services.h"
+#include "stores.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -56,10 +56,12 @@ void GameHost::start() {
     // A level file that cannot be played is not half-run: the game does not start.
     if (!own) throw LevelFileError(why);
   }
-  if (runtime_->art().find("Main"))
+  if (options_.demo)
+    game_ = makeDemo(*runtime_);
+  else if (runtime_->art().find("Main"))
     game_ = std::make_unique<ShellGame>(*runtime_, options_.config, own);
   else
-    game_ = makeDemo(*runtime_);
+    throw ArtError(options_.artDir.string() + ": no root symbol \"Main\" (the demo stage runs only with --demo)");
   runtime_->dispatch([&] { game_->start(); });
   // The app was invoked (started) by the player.
   runtime_->invoke();

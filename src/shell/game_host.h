@@ -9,6 +9,7 @@
 
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 #include "platform/sim_ads.h"
 
 namespace kh {
@@ -25,9 +26,10 @@ struct HostOptions {
   std::string levelsDir;  // where the level files are; empty: the game's own levels/
   // A level file to run instead of the level select (a test level): the game opens on it.
   std::string levelFile;
+  bool demo = false;  // the small demo stage instead of the game (--demo); else art without "Main" is an error
 };
 
-// The game that runs on a host. Until the shell exists, the host runs a small demo.
+// The game that runs on a host: the shell, or the small demo stage when asked for.
 class HostedGame {
  public:
   virtual ~HostedGame() = default;
@@ -46,7 +48,8 @@ class GameHost {
   // The same on art already loaded (and finished) by the front end.
   GameHost(const HostOptions& options, Services services, std::shared_ptr<const SymbolLibrary> art);
   ~GameHost();
-  // Puts the root on stage and starts the game.
+  // Puts the root on stage and starts the game. Throws ArtError when the art has no root
+  // symbol "Main" (unless the demo stage was asked for).
   void start();
   Runtime& runtime() { return *runtime_; }
   const Runtime& runtime() const { return *runtime_; }

@@ -19,18 +19,8 @@ void DoorSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void DoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->setFlag(d_.used);
-    c->DisabledFunc();
-  });
+  awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
+  onUse(lc, close, "a2", d_.used);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a3");
     if (!c->flag(d_.used) || c->flag(d_.closed)) return;

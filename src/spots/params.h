@@ -16,6 +16,7 @@
 
 #include "platform/clip.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 
 namespace kh {
 

@@ -33,6 +33,27 @@ void armClick(LevelController& lc, const ClipPtr& closeUp, const std::string& ha
   }, lc.own());
 }
 
+void awaitItem(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int needs, int done,
+               const std::string& doneLabel) {
+  LevelController* c = &lc;
+  onLabel(lc, closeUp, label, [c, label, needs, done, doneLabel](const ClipPtr& cu) {
+    if (done && c->flag(done)) {
+      cu->gotoAndStop(doneLabel);
+      return;
+    }
+    cu->gotoAndStop(label);
+    c->armUseTarget(below(cu, "hitMc"), needs, cu);
+  });
+}
+
+void onUse(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int flag) {
+  LevelController* c = &lc;
+  onLabel(lc, closeUp, label, [c, flag](const ClipPtr&) {
+    c->DisabledFunc();
+    c->setFlag(flag);
+  });
+}
+
 void showPicture(LevelController& lc, const ClipPtr& picture, const std::string& label, int offered) {
   if (!picture) return;
   picture->gotoAndStop(label);

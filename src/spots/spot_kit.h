@@ -30,6 +30,12 @@ void onLabel(LevelController& lc, const ClipPtr& clip, const std::string& label,
 // takes the answer away again and runs `then` with the close-up.
 void armClick(LevelController& lc, const ClipPtr& closeUp, const std::string& handler,
               std::function<void(const ClipPtr&)> then);
+// A waiting label of a close-up: once the flag `done` is set (0: never) the close-up goes
+// on to `doneLabel`; until then it rests on `label` with its hitMc taking the needed item.
+void awaitItem(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int needs, int done,
+               const std::string& doneLabel);
+// A using label: input goes off while its animation plays, and the flag is set.
+void onUse(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int flag);
 // Shows a scene picture on a label and hides the picture obj<k>_0 of an item once taken.
 void showPicture(LevelController& lc, const ClipPtr& picture, const std::string& label, int offered);
 // Puts the child `hit1` of a view on "a2" once the item is in, else on "a1".

@@ -72,14 +72,8 @@ void ItemSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
         open->gotoAndStop("a2");
     });
   });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
-    cu->gotoAndStop("a2");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.used);
-  });
+  awaitItem(lc, close, "a2", d_.needs, 0, "");
+  onUse(lc, close, "a3", d_.used);
   // "a4" (the tiles, or on to "a6" once solved), "a5" and "a6" belong to the puzzle.
   puzzle_.host(lc, close);
 }
@@ -109,18 +103,8 @@ void TapUseSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
       open->gotoAndStop("a2");
     });
   });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop(def_->setupLabel);
-      return;
-    }
-    cu->gotoAndStop("a2");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.used);
-  });
+  awaitItem(lc, close, "a2", d_.needs, d_.used, def_->setupLabel);
+  onUse(lc, close, "a3", d_.used);
   // "a4" (set up the tiles, or on to "a6" once solved), "a5" and "a6" belong to the puzzle.
   puzzle_.host(lc, close);
 }

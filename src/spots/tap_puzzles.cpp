@@ -211,18 +211,8 @@ void BallSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a1");
     armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndStop("a2"); });
   });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop("a4");
-      return;
-    }
-    cu->gotoAndStop("a2");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.used);
-  });
+  awaitItem(lc, close, "a2", d_.needs, d_.used, "a4");
+  onUse(lc, close, "a3", d_.used);
   onLabel(lc, close, "a4", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.solvedFlag)) {
       cu->gotoAndStop("a6");

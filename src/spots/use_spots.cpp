@@ -20,18 +20,8 @@ void UseSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void UseSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.done)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.done);
-  });
+  awaitItem(lc, close, "a1", d_.needs, d_.done, "a3");
+  onUse(lc, close, "a2", d_.done);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a3");
     c->EnabledFunc();
@@ -73,10 +63,7 @@ void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
       open->gotoAndPlay("a2");
     });
   });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.opened);
-  });
+  onUse(lc, close, "a2", d_.opened);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.done)) {
       cu->gotoAndStop("a5");
@@ -89,10 +76,7 @@ void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   // The done flag goes with the item: a record written while the lid's animation plays
   // holds the item's effect with it, never the item used up and nothing done. The
   // animation only shows it.
-  onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.done);
-  });
+  onUse(lc, close, "a4", d_.done);
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
     if (d_.offers) {
@@ -153,18 +137,8 @@ void SwitchSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void SwitchSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.used);
-  });
+  awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
+  onUse(lc, close, "a2", d_.used);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     c->EnabledFunc();
     cu->gotoAndStop("a3");
@@ -193,18 +167,8 @@ void ReplaySpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void ReplaySpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.used);
-  });
+  awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
+  onUse(lc, close, "a2", d_.used);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     c->EnabledFunc();
     cu->gotoAndStop("a3");
@@ -213,10 +177,7 @@ void ReplaySpot::closeUp(LevelController& lc, const ClipPtr& spot) {
       view->gotoAndPlay("a4");
     });
   });
-  onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.played);
-  });
+  onUse(lc, close, "a4", d_.played);
   onLabel(lc, close, "a5", [](const ClipPtr& cu) { cu->gotoAndStop("a3"); });
 }
 

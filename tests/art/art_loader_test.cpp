@@ -2,6 +2,9 @@
 // art checker reports what code expects but the art lacks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +144,80 @@ TEST(ArtLoader, ReadsWhatTheRuntimeNeeds) {
   const Symbol* area = lib->find("tapArea");
   EXPECT_FALSE(area->shapes[0].hit);
   EXPECT_TRUE(area->shapes[1].hit);
+}
+
+// What a library holds, written out: two libraries read from the same document agree.
+std::string describe(const SymbolLibrary& lib) {
+  std::map<std::string, std::string> out;
+  auto num = [](double v) { return std::to_string(v) + " "; };
+  auto col = [](const std::optional<Color>& c) {
+    return c ? std::to_string(c->r) + "." + std::to_string(c->g) + "." + std::to_string(c->b) + "." + std::to_string(c->a) + " " : "- ";
+  };
+  for (auto& [name, s] : lib.symbols) {
+    std::string d = std::to_string(s->frames) + (s->autoplay ? " auto " : " ");
+    for (auto& [l, f] : s->labels) d += l + "@" + std::to_string(f) + " ";
+    if (s->mask) d += "mask " + num(s->mask->left) + num(s->mask->bottom);
+    for (auto& sh : s->shapes) {
+      d += "\n shape " + std::to_string(int(sh.kind)) + " " + std::to_string(sh.frames.first) + "-" +
+           std::to_string(sh.frames.last) + " " + num(sh.rect.left) + num(sh.rect.top) + num(sh.rect.right) +
+           num(sh.rect.bottom) + num(sh.radius) + col(sh.fill) + col(sh.stroke) + num(sh.strokeWidth) + sh.text + " " +
+           num(sh.fontSize) + std::to_string(sh.bold) + std::to_string(int(sh.align)) + std::to_string(sh.hit);
+      for (auto& p : sh.points) d += num(p.x) + num(p.y);
+    }
+    for (auto& c : s->children) {
+      d += "\n child " + c.name + " " + c.symbolName + " " + std::to_string(c.frames.first) + "-" +
+           std::to_string(c.frames.last) + " " + num(c.at.x) + num(c.at.y) + num(c.scaleX) + num(c.scaleY) + num(c.alpha) +
+           std::to_string(c.visible);
+      for (auto& k : c.keys)
+        d += " key " + std::to_string(k.frame) + " " + (k.at ? num(k.at->x) + num(k.at->y) : "") +
+             (k.alpha ? num(*k.alpha) : "") + (k.scaleX ? num(*k.scaleX) : "");
+    }
+    if (s->textField) d += "\n field " + s->textField->text + " " + num(s->textField->size) + num(s->textField->box.right);
+    out[name] = d;
+  }
+  std::string all;
+  for (auto& [name, d] : out) all += name + ": " + d + "\n";
+  return all;
+}
+
+// The build writes a CBOR copy beside each art file; the game reads it in the file's place
+// and gets the same symbols, and a damaged copy is refused like damaged JSON.
+TEST(ArtLoader, ReadsTheBinaryCopyBesideAnArtFileAsTheSameArt) {
+  test::TempDir dir;
+  dir.write("room.json", R"({"fps": 24, "symbols": {
+      "Lamp": {"frames": 3, "labels": {"off": 1, "on": 2}, "autoplay": true, "mask": [0, 0, 70.5, 44],
+               "shapes": [{"frames": [1, 2], "ellipse": [0, 0, 10.25, 20], "fill": "#abc", "stroke": "#11223380", "width": 1.5},
+                          {"rect": [0, 0, 100, 20], "radius": 4, "text": "Tap \u00e9", "align": "left", "size": 13.3, "bold": true},
+                          {"poly": [[0, 0], [5.1, 0], [2, -3e2]], "fill": "#fff", "hit": false},
+                          {"line": [[0, 0], [1, 1]], "stroke": "#000"}]},
+      "Room": {"frames": 12, "children": [
+               {"name": "lamp", "symbol": "Lamp", "frames": [2, 12], "at": [300.2, -160], "scale": [2, 0.3], "alpha": 0.7,
+                "visible": false, "keys": [{"frame": 12, "at": [3, 4], "alpha": 0.1}, {"frame": 2, "scale": 0.5}]}]},
+      "Score": {"textField": {"box": [0, 0, 80, 20], "size": 18.5, "text": "0", "color": "#fff"}}}})");
+  const std::string fromText = describe(*loadArtDir(dir.path()));
+  ASSERT_NE(fromText.find("Tap \xc3\xa9"), std::string::npos) << fromText;
+  std::string why;
+  ASSERT_TRUE(writeBinaryArt(dir.path(), why)) << why;
+  ASSERT_TRUE(std::filesystem::exists(dir / "room.cbor"));
+  const std::string fromBinary = describe(*loadArtDir(dir.path()));
+  EXPECT_EQ(fromBinary, fromText);
+
+  // The JSON is changed behind the copy: the copy is what is read.
+  dir.write("room.json", R"({"symbols": {"Other": {}}})");
+  EXPECT_EQ(describe(*loadArtDir(dir.path())), fromBinary);
+
+  // Without the copy the JSON is read again.
+  std::filesystem::remove(dir / "room.cbor");
+  EXPECT_NE(describe(*loadArtDir(dir.path())), fromBinary);
+
+  dir.write("room.cbor", std::string("\xa1\x67symbols\xbf", 10));  // cut short
+  try {
+    loadArtDir(dir.path());
+    ADD_FAILURE() << "a damaged binary copy was read without complaint";
+  } catch (const ArtError& e) {
+    EXPECT_NE(std::string(e.what()).find("room.cbor"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("not valid CBOR"), std::string::npos) << e.what();
+  }
 }
 
 TEST(ArtLoader, ParsesColourForms) {

@@ -32,6 +32,19 @@ refused("--script naming a device" "not a regular file" --headless --script /dev
 refused("--data-dir naming a file" "is a file, not a directory" --headless --script - --data-dir "${WORK}/afile")
 refused("--art-dir naming a file" "is a file, not a directory" ${H} --script - --art-dir "${WORK}/afile")
 refused("--sound-dir naming a file" "is a file, not a directory" ${H} --script - --sound-dir "${WORK}/afile")
+# Art without the game's root clip is refused, not shown as the demo stage.
+file(WRITE "${WORK}/rootless/lamp.json" "{\"symbols\":{\"lamp\":{\"shapes\":[{\"rect\":[0,0,10,10],\"fill\":\"#fff\"}]}}}")
+refused("art without \"Main\"" "no root symbol \"Main\"" ${H} --script - --art-dir "${WORK}/rootless")
+
+# Without a display the game says so and suggests --headless: the window module was found
+# and opened (every symbol it takes from the game resolved), only the display is missing.
+if(DESKTOP)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY "${KELMOOR}" --data-dir "${WORK}/data"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+  if(status EQUAL 0 OR NOT err MATCHES "no display to open a window on")
+    list(APPEND problems "no display: exit status '${status}', stderr: ${err}")
+  endif()
+endif()
 
 # The driver's numbers: finite and within range, else an error line and exit status 2.
 file(WRITE "${WORK}/waits.txt" "wait 1e18\nwait 1e19\nwait inf\nwait nan\nwait -1\nwait 86400001\ntapxy nan 3\ntapxy 1e300 3\nwait 10\ndump\n")

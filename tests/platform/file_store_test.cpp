@@ -17,6 +17,7 @@
 
 #include "platform/record_codec.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 #include "platform/store_files.h"
 #include "support/temp_dir.h"
 

@@ -32,7 +32,7 @@ class FrameScripts : public ::testing::Test {
   // Gives every frame of a clip a script that records "<name>@<frame>".
   void recordAllFrames(const ClipPtr& c, const std::string& name) {
     for (int f = 1; f <= c->totalFrames(); ++f)
-      c->addFrameScript(f, [this, c, name] { log.push_back(name + "@" + std::to_string(c->currentFrame())); });
+      c->addFrameScript(f, [this, c, name] { log.push_back(name + "@" + std::to_string(c->currentFrame())); }, Owner::none());
     stage.rt.drain();
     log.clear();
   }
@@ -54,7 +54,7 @@ TEST_F(FrameScripts, GoToAnotherFrameRunsItsScriptBeforeReturning) {
     SCOPED_TRACE(tc.what);
     mc->gotoAndStop(1);
     int ranOnFrame = 0;
-    mc->addFrameScript(3, [&] { ranOnFrame = mc->currentFrame(); });
+    mc->addFrameScript(3, [&] { ranOnFrame = mc->currentFrame(); }, Owner::none());
     stage.rt.dispatch([&] {
       tc.go(*mc);
       // Still inside the handler: the script has already run, on its own frame.
@@ -86,9 +86,9 @@ TEST_F(FrameScripts, ScriptForTheShownFrameRunsAfterTheHandlerInRegistrationOrde
     other->addFrameScript(1, [&, note] {
       note(other, "other")();
       // Registered while the queue drains: joins the queue and runs in the same drain.
-      stage.root->addFrameScript(1, note(stage.root, "root"));
-    });
-    mc->addFrameScript(1, note(mc, "mc"));
+      stage.root->addFrameScript(1, note(stage.root, "root"), Owner::none());
+    }, Owner::none());
+    mc->addFrameScript(1, note(mc, "mc"), Owner::none());
     EXPECT_TRUE(log.empty()) << "ran inside the handler: " << log.front();
     EXPECT_EQ(stage.rt.pendingCount(), 2u);
   });
@@ -98,7 +98,7 @@ TEST_F(FrameScripts, ScriptForTheShownFrameRunsAfterTheHandlerInRegistrationOrde
 
 TEST_F(FrameScripts, PendingScriptIsSkippedWhenItsClipLeftTheFrame) {
   stage.rt.dispatch([&] {
-    mc->addFrameScript(1, [&] { log.push_back("mc@1"); });
+    mc->addFrameScript(1, [&] { log.push_back("mc@1"); }, Owner::none());
     mc->gotoAndStop(2);
   });
   EXPECT_TRUE(log.empty());
@@ -111,7 +111,7 @@ TEST_F(FrameScripts, PendingScriptRunsBeforeTheNextFrameIsDrawn) {
   // Registered from a timer while the clip plays: it runs when the timer's event ends,
   // before the next timeline tick moves the clip on.
   mc->play();
-  stage.rt.after(10, [&] { mc->addFrameScript(1, [&] { log.push_back("mc@" + std::to_string(mc->currentFrame())); }); });
+  stage.rt.after(10, [&] { mc->addFrameScript(1, [&] { log.push_back("mc@" + std::to_string(mc->currentFrame())); }, Owner::none()); }, Owner::none());
   stage.rt.advance(40);
   EXPECT_EQ(log, std::vector<std::string>{"mc@1"});
   EXPECT_EQ(mc->currentFrame(), 2);
@@ -119,7 +119,7 @@ TEST_F(FrameScripts, PendingScriptRunsBeforeTheNextFrameIsDrawn) {
   // Registered outside any handler (at start-up): it still runs before the clip moves on.
   log.clear();
   other->play();
-  other->addFrameScript(1, [&] { log.push_back("other@" + std::to_string(other->currentFrame())); });
+  other->addFrameScript(1, [&] { log.push_back("other@" + std::to_string(other->currentFrame())); }, Owner::none());
   stage.rt.advance(40);
   EXPECT_EQ(log, std::vector<std::string>{"other@1"});
 }
@@ -127,7 +127,7 @@ TEST_F(FrameScripts, PendingScriptRunsBeforeTheNextFrameIsDrawn) {
 TEST_F(FrameScripts, ScriptsBelongToTheClipObjectAndChildrenMadeAnewHaveNone) {
   ClipPtr oldKid = stage.at("kid");
   int oldRuns = 0;
-  oldKid->addFrameScript(2, [&] { ++oldRuns; });
+  oldKid->addFrameScript(2, [&] { ++oldRuns; }, Owner::none());
   oldKid->gotoAndPlay(4);
 
   stage.rt.dispatch([&] { stage.root->gotoAndStop(2); });  // kid's span ends: removed
@@ -159,7 +159,7 @@ TEST_F(FrameScripts, PlayingClipRunsEachFrameItEntersAndWrapsToFrameOne) {
   EXPECT_TRUE(mc->isPlaying());
 
   // A script that stops the clip holds it on its frame.
-  mc->addFrameScript("end", [&] { mc->stop(); });
+  mc->addFrameScript("end", [&] { mc->stop(); }, Owner::none());
   stage.rt.advance(1000);
   EXPECT_EQ(mc->currentFrame(), 5);
   EXPECT_FALSE(mc->isPlaying());
@@ -181,11 +181,11 @@ TEST(ClipHandlers, ClipsHoldingThemselvesAreFreedWhenTheRuntimeEnds) {
   ClipPtr loose = stage->rt.make("Five", "loose");  // never on stage
   std::weak_ptr<Clip> looseWatch = loose;
   for (ClipPtr c : {mc.lock(), kid.lock(), loose}) {
-    c->addFrameScript(2, [c] { c->stop(); });
-    c->onTap("TAP_FUN", [c](const PointerEvent&) { c->play(); });
-    c->onPress("DOWN_FUN", [c](const PointerEvent&) { c->stop(); });
+    c->addFrameScript(2, [c] { c->stop(); }, Owner::none());
+    c->onTap("TAP_FUN", [c](const PointerEvent&) { c->play(); }, Owner::none());
+    c->onPress("DOWN_FUN", [c](const PointerEvent&) { c->stop(); }, Owner::none());
   }
-  stage->rt.every(100, [m = mc.lock()] { m->play(); });
+  stage->rt.every(100, [m = mc.lock()] { m->play(); }, Owner::none());
   loose.reset();
   stage.reset();
   EXPECT_TRUE(mc.expired());

@@ -96,7 +96,7 @@ TEST_F(Input, TapBubblesFromTheTargetThroughEveryParent) {
 TEST_F(Input, TapNeedsDownAndUpOnTheSameObjectPressFiresOnDown) {
   ClipPtr spot = stage.at("scene.spot");
   int presses = 0;
-  spot->onPress("DOWN_FUN", [&](const PointerEvent&) { ++presses; });
+  spot->onPress("DOWN_FUN", [&](const PointerEvent&) { ++presses; }, Owner::none());
   listen("scene.spot");
   listen("scene.other");
 
@@ -123,8 +123,8 @@ TEST_F(Input, TapNeedsDownAndUpOnTheSameObjectPressFiresOnDown) {
 TEST_F(Input, SubscribingTwiceHasNoEffectAndUnsubscribingWorks) {
   ClipPtr spot = stage.at("scene.spot");
   int first = 0, second = 0;
-  spot->onTap("SPOT_FUN", [&](const PointerEvent&) { ++first; });
-  spot->onTap("SPOT_FUN", [&](const PointerEvent&) { ++second; });
+  spot->onTap("SPOT_FUN", [&](const PointerEvent&) { ++first; }, Owner::none());
+  spot->onTap("SPOT_FUN", [&](const PointerEvent&) { ++second; }, Owner::none());
   stage.rt.tap(kOnSpotEdge);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0) << "the second subscription of the same name is ignored";
@@ -145,8 +145,8 @@ TEST_F(Input, SubscribingTwiceHasNoEffectAndUnsubscribingWorks) {
   EXPECT_EQ(owned, 2);
 
   // Unsubscribing from inside a handler stops a handler later in the same event.
-  spot->onTap("A", [&](const PointerEvent&) { spot->offTap("B"); });
-  spot->onTap("B", [&](const PointerEvent&) { ADD_FAILURE() << "B was unsubscribed by A"; });
+  spot->onTap("A", [&](const PointerEvent&) { spot->offTap("B"); }, Owner::none());
+  spot->onTap("B", [&](const PointerEvent&) { ADD_FAILURE() << "B was unsubscribed by A"; }, Owner::none());
   stage.rt.tap(kOnSpotEdge);
   EXPECT_FALSE(spot->hasTap("B"));
 }

@@ -34,10 +34,10 @@ class Scheduler : public ::testing::Test {
 
 TEST_F(Scheduler, OneShotTimersFireInTimeOrderThenRegistrationOrder) {
   // Nobody keeps the handles: a timer runs whether or not its handle is held.
-  rt.after(30, note("a"));
-  rt.after(10, note("b"));
-  rt.after(10, note("c"));
-  rt.after(0, note("d"));
+  rt.after(30, note("a"), Owner::none());
+  rt.after(10, note("b"), Owner::none());
+  rt.after(10, note("c"), Owner::none());
+  rt.after(0, note("d"), Owner::none());
   rt.advance(9);
   EXPECT_EQ(log, std::vector<std::string>{"d@0"});
   rt.advance(41);
@@ -48,7 +48,7 @@ TEST_F(Scheduler, OneShotTimersFireInTimeOrderThenRegistrationOrder) {
 }
 
 TEST_F(Scheduler, RepeatingTimerKeepsItsPeriodUntilCancelled) {
-  TimerHandle t = rt.every(25, note("tick"));
+  TimerHandle t = rt.every(25, note("tick"), Owner::none());
   rt.advance(60);
   rt.advance(40);
   EXPECT_EQ(log, (std::vector<std::string>{"tick@25", "tick@50", "tick@75", "tick@100"}));
@@ -65,7 +65,7 @@ TEST_F(Scheduler, RepeatingTimerKeepsItsPeriodUntilCancelled) {
 }
 
 TEST_F(Scheduler, CancelAndRestartAOneShot) {
-  TimerHandle t = rt.after(50, note("once"));
+  TimerHandle t = rt.after(50, note("once"), Owner::none());
   rt.advance(20);
   t->cancel();
   rt.advance(10);
@@ -88,10 +88,10 @@ TEST_F(Scheduler, CancelAndRestartAOneShot) {
 TEST_F(Scheduler, TimerScheduledFromInsideATimerRunsInTheSameAdvance) {
   rt.after(10, [&] {
     note("outer")();
-    rt.after(5, note("inner"));
-    rt.after(0, note("now"));
-    rt.after(500, note("later"));
-  });
+    rt.after(5, note("inner"), Owner::none());
+    rt.after(0, note("now"), Owner::none());
+    rt.after(500, note("later"), Owner::none());
+  }, Owner::none());
   rt.advance(20);
   EXPECT_EQ(log, (std::vector<std::string>{"outer@10", "now@10", "inner@15"}));
   rt.advance(500);
@@ -103,7 +103,7 @@ TEST_F(Scheduler, TimerScheduledFromInsideATimerRunsInTheSameAdvance) {
   t = rt.every(10, [&] {
     note("self")();
     t->restart();
-  });
+  }, Owner::none());
   rt.advance(35);
   EXPECT_EQ(log, (std::vector<std::string>{"self@530", "self@540", "self@550"}));
 }
@@ -116,7 +116,7 @@ TEST_F(Scheduler, TweenReachesItsTargetExactlyAtItsEndTime) {
     EXPECT_EQ(rt.now(), 500);
     EXPECT_EQ(mc->x(), 123.4) << "the completion sees the exact target";
     EXPECT_EQ(mc->y(), -56.7);
-  });
+  }, Owner::none());
   rt.advance(250);
   EXPECT_GT(mc->x(), 0.1);
   EXPECT_LT(mc->x(), 123.4);
@@ -146,7 +146,7 @@ TEST_F(Scheduler, SineEaseInStartsSlowly) {
 
 TEST_F(Scheduler, ANewTweenOfTheSameClipReplacesTheOld) {
   bool firstDone = false;
-  rt.tween(mc, 100, 0, 0.5, Ease::Linear, [&] { firstDone = true; });
+  rt.tween(mc, 100, 0, 0.5, Ease::Linear, [&] { firstDone = true; }, Owner::none());
   rt.advance(100);
   rt.tween(mc, -50, 0, 0.2, Ease::Linear);
   rt.advance(1000);
@@ -175,8 +175,8 @@ TEST_F(Scheduler, NothingADroppedOwnerRegisteredRunsAgain) {
   mc->onTap("MC_FUN", [runs](const PointerEvent&) { ++*runs; }, owner);
   // Unowned registrations of the same kinds keep running.
   int unowned = 0;
-  rt.after(50, [&] { ++unowned; });
-  mc->onTap("MC_FUN", [&](const PointerEvent&) { ++unowned; });
+  rt.after(50, [&] { ++unowned; }, Owner::none());
+  mc->onTap("MC_FUN", [&](const PointerEvent&) { ++unowned; }, Owner::none());
 
   rt.advance(19);
   EXPECT_EQ(ctl->runs, 0);

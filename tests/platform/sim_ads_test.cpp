@@ -23,21 +23,21 @@ class SimAds : public ::testing::Test {
   explicit SimAds(SimAdOptions o = {}) : ads(std::move(o)) {
     ads.attach(rt);
     rt.setRoot(rt.make("Root", "root"));
-    rt.appActivated.subscribe("test", [this] { events.push_back("app activated"); });
-    rt.appDeactivated.subscribe("test", [this] { events.push_back("app deactivated"); });
+    rt.appActivated.subscribe("test", [this] { events.push_back("app activated"); }, Owner::none());
+    rt.appDeactivated.subscribe("test", [this] { events.push_back("app deactivated"); }, Owner::none());
   }
 
   // Subscribes the record to an advert's events under a name.
   void watch(Ad& ad, const std::string& name) {
-    ad.loaded.subscribe("t", [this, name] { events.push_back(name + " loaded"); });
+    ad.loaded.subscribe("t", [this, name] { events.push_back(name + " loaded"); }, Owner::none());
     ad.error.subscribe("t", [this, name](const AdError& e) {
       events.push_back(name + " error " + std::to_string(e.code) + " " + e.message);
-    });
-    ad.shown.subscribe("t", [this, name] { events.push_back(name + " shown"); });
+    }, Owner::none());
+    ad.shown.subscribe("t", [this, name] { events.push_back(name + " shown"); }, Owner::none());
     ad.showFailed.subscribe("t", [this, name](const AdError& e) {
       events.push_back(name + " showFailed " + std::to_string(e.code));
-    });
-    ad.dismissed.subscribe("t", [this, name] { events.push_back(name + " dismissed"); });
+    }, Owner::none());
+    ad.dismissed.subscribe("t", [this, name] { events.push_back(name + " dismissed"); }, Owner::none());
   }
   std::shared_ptr<InterstitialAd> loadedInterstitial() {
     auto ad = ads.createInterstitial();
@@ -52,7 +52,7 @@ class SimAds : public ::testing::Test {
     watch(*ad, "rewarded");
     ad->rewarded.subscribe("t", [this](int amount, const std::string& type) {
       events.push_back("reward " + std::to_string(amount) + " " + type);
-    });
+    }, Owner::none());
     ad->load();
     rt.advance(ads.options().loadDelayMs);
     events.clear();
@@ -103,7 +103,7 @@ TEST(SimAdSupport, EachServiceAnswersByItsOptions) {
 }
 
 TEST_F(SimAds, InitialisedArrivesAfterItsDelay) {
-  ads.initialised.subscribe("t", [this] { events.push_back("initialised at " + std::to_string(rt.now())); });
+  ads.initialised.subscribe("t", [this] { events.push_back("initialised at " + std::to_string(rt.now())); }, Owner::none());
   ads.options().initialiseDelayMs = 250;
   ads.initialise();
   rt.advance(249);
@@ -338,7 +338,7 @@ TEST(SimAdLifetime, AdvertsOutlivingTheirNetworkDoNothing) {
   ads->attach(rt);
   auto ad = ads->createInterstitial();
   bool loaded = false;
-  ad->loaded.subscribe("t", [&] { loaded = true; });
+  ad->loaded.subscribe("t", [&] { loaded = true; }, Owner::none());
   ad->load();
   ads.reset();
   rt.advance(1000);

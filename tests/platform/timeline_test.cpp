@@ -40,7 +40,7 @@ TEST_F(Timeline, ChildrenAreKeptRemovedOrMadeAnewByTheirSpans) {
   int alwaysRuns = 0;
   always->gotoAndStop(4);
   always->play();
-  always->addFrameScript(2, [&] { ++alwaysRuns; });
+  always->addFrameScript(2, [&] { ++alwaysRuns; }, Owner::none());
   always->setProp("num", 7);
   early->gotoAndStop(3);
 
@@ -66,7 +66,7 @@ TEST_F(Timeline, ChildrenAreKeptRemovedOrMadeAnewByTheirSpans) {
   EXPECT_EQ(alwaysRuns, 0);
 
   late->gotoAndPlay(4);
-  late->addFrameScript(1, [] {});
+  late->addFrameScript(1, [] {}, Owner::none());
   go(1);  // a jump back: late goes, early is made anew
   EXPECT_EQ(scene->child("late"), nullptr);
   ClipPtr early2 = scene->child("early");

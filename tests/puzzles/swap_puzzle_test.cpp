@@ -354,7 +354,7 @@ TEST(SwapPuzzle, LockOnMatchCompletesOnceWhileTwoMarkersAreStillMoving) {
   // Count the plays of the success animation: each passes the frame after its label once.
   ClipPtr close = h.closeUp();
   int plays = 0;
-  close->addFrameScript(*close->frameOf(d.successLabel) + 1, [&plays] { ++plays; });
+  close->addFrameScript(*close->frameOf(d.successLabel) + 1, [&plays] { ++plays; }, Owner::none());
   for (int i = 1; i <= 4; ++i) { EXPECT_FALSE(h.piece("s" + std::to_string(i))->visible()) << "seat " << i; }
 
   swapTiles(h, d, {1, 4});  // tile 1 locks; its marker flies for 0.6 s

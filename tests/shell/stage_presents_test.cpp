@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/services.h"
+#include "platform/stores.h"
 #include "platform/sim_ads.h"
 #include "shell/game_host.h"
 #include "shell/script_run.h"

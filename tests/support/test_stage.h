@@ -9,6 +9,7 @@
 #include "art/art_loader.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 
 namespace kh::test {
 

@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services.h"
+#include "platform/stores.h"
 
 extern char** environ;
 

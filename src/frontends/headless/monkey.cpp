@@ -14,6 +14,7 @@
 #include "art/art_loader.h"
 #include "frontends/headless/driver.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 
 namespace kh {
 

@@ -11,6 +11,7 @@
 
 #include "platform/record_store.h"
 #include "platform/services.h"
+#include "platform/stores.h"
 
 namespace kh::web {
 

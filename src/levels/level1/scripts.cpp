@@ -33,20 +33,11 @@ class ReplayedEndingSpot : public Spot {
 void ReplayedEndingSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.done)) {
-      cu->gotoAndStop("a3");  // its script plays the ending again
-      return;
-    }
-    cu->gotoAndStop("a1");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
+  // Once used, "a3" plays the ending again.
+  awaitItem(lc, close, "a1", d_.needs, d_.done, "a3");
   onLabel(lc, close, "a2", [this, c](const ClipPtr&) { c->setFlag(d_.done); });
   onLabel(lc, close, "a3", [](const ClipPtr& cu) { cu->play(); });
-  onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.done);
-  });
+  onUse(lc, close, "a4", d_.done);
   onLabel(lc, close, "a5", [c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
     c->EnabledFunc();
@@ -101,10 +92,7 @@ void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     cu->gotoAndStop("a1");
     armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
   });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr&) {
-    c->setFlag(d_.opened);
-    c->DisabledFunc();
-  });
+  onUse(lc, close, "a2", d_.opened);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.used)) {
       cu->gotoAndStop("a5");
@@ -114,10 +102,7 @@ void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
     c->EnabledFunc();
     c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
   });
-  onLabel(lc, close, "a4", [this, c](const ClipPtr&) {
-    c->setFlag(d_.used);
-    c->DisabledFunc();
-  });
+  onUse(lc, close, "a4", d_.used);
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     cu->gotoAndStop("a5");
     int ready = c->doorReadyFlag();

@@ -70,18 +70,8 @@ void IronDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
       open->gotoAndStop(c->flag(solved) ? "a6" : c->flag(d_.used) ? "a4" : "a2");
     });
   });
-  onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.used)) {
-      cu->gotoAndStop("a4");
-      return;
-    }
-    cu->gotoAndStop("a2");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
-  });
-  onLabel(lc, close, "a3", [this, c](const ClipPtr&) {
-    c->DisabledFunc();
-    c->setFlag(d_.used);
-  });
+  awaitItem(lc, close, "a2", d_.needs, d_.used, "a4");
+  onUse(lc, close, "a3", d_.used);
   // "a4" the dials (on to "a6" once solved) and "a5" the opening belong to the lock.
   lock_.hostFace(lc, close);
   onLabel(lc, close, "a6", [this, c, solved](const ClipPtr& cu) {
