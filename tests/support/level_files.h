@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/stores.h"
 
 namespace kh::test {
 
