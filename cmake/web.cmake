@@ -27,8 +27,8 @@ file(GLOB KH_ART_SRC CONFIGURE_DEPENDS ${SRC}/art/*.cpp)
 add_library(kh_art STATIC ${KH_ART_SRC})
 target_link_libraries(kh_art PUBLIC kh_platform)
 
-file(GLOB_RECURSE KH_GAME_SRC CONFIGURE_DEPENDS ${SRC}/shell/*.cpp ${SRC}/engine/*.cpp ${SRC}/puzzles/*.cpp ${SRC}/spots/*.cpp
-     ${SRC}/levels/*.cpp ${SRC}/solver/*.cpp)
+file(GLOB_RECURSE KH_GAME_SRC CONFIGURE_DEPENDS ${SRC}/shell/*.cpp ${SRC}/engine/*.cpp ${SRC}/puzzles/*.cpp
+     ${SRC}/levels/*.cpp ${SRC}/spots/*.cpp ${SRC}/solver/*.cpp)
 add_library(kh_game STATIC ${KH_GAME_SRC})
 target_link_libraries(kh_game PUBLIC kh_platform kh_art)
 

@@ -109,6 +109,7 @@ void inspectWindow(Doc& d, const LevelArt& a) {
   Symbol& s = d.symbol(L(a.n) + "InWind").frames(w + 1);
   for (int i = 1; i <= w; ++i) s.label("a" + num(i), i);
   s.label("empty", w + 1);
+  if (w == 0) return;  // a level without inspect windows: only "empty"
   Pen p = Pen(s).during(1, w);
   const Theme& t = a.theme;
   // The backdrop covers the scene, but steps down under the round Sound, Hint and Home

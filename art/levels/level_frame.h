@@ -79,4 +79,14 @@ struct OpeningArt {
 };
 Symbol& openingWindow(Doc& d, const std::string& name, int level, const OpeningArt& a);
 
+class Entry;
+// What a kit's drawing of an inspect window gets: the symbol to draw, the level, the
+// window's "art" object and the item its game keys put inside (0 for none).
+struct WindowData {
+  std::string symbol;
+  int level;
+  const Entry& art;
+  int offers;
+};
+
 }  // namespace art::levels

@@ -46,6 +46,32 @@ void awaitItem(LevelController& lc, const ClipPtr& closeUp, const std::string& l
   });
 }
 
+void awaitTap(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int done,
+              const std::string& doneLabel, const std::string& handler, std::function<void(const ClipPtr&)> then) {
+  LevelController* c = &lc;
+  onLabel(lc, closeUp, label, [c, label, done, doneLabel, handler, then = std::move(then)](const ClipPtr& cu) {
+    if (done && c->flag(done)) {
+      cu->gotoAndStop(doneLabel);
+      return;
+    }
+    cu->gotoAndStop(label);
+    armClick(*c, cu, handler, then);
+  });
+}
+
+void playOnTap(LevelController& lc, const ClipPtr& closeUp, const std::string& label, const std::string& handler,
+               const std::string& next) {
+  LevelController* c = &lc;
+  onLabel(lc, closeUp, label, [c, label, handler, next](const ClipPtr& cu) {
+    c->EnabledFunc();
+    cu->gotoAndStop(label);
+    armClick(*c, cu, handler, [c, next](const ClipPtr& view) {
+      c->DisabledFunc();
+      view->gotoAndPlay(next);
+    });
+  });
+}
+
 void onUse(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int flag) {
   LevelController* c = &lc;
   onLabel(lc, closeUp, label, [c, flag](const ClipPtr&) {

@@ -34,6 +34,14 @@ void armClick(LevelController& lc, const ClipPtr& closeUp, const std::string& ha
 // on to `doneLabel`; until then it rests on `label` with its hitMc taking the needed item.
 void awaitItem(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int needs, int done,
                const std::string& doneLabel);
+// A closed label: once the flag `done` is set (0: never) the close-up goes on to
+// `doneLabel`; until then it rests on `label` and a tap on its clickmc (answered under
+// `handler`) runs `then` with the close-up.
+void awaitTap(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int done,
+              const std::string& doneLabel, const std::string& handler, std::function<void(const ClipPtr&)> then);
+// A label that rests with input on until a tap on clickmc plays on from `next`, input off.
+void playOnTap(LevelController& lc, const ClipPtr& closeUp, const std::string& label, const std::string& handler,
+               const std::string& next);
 // A using label: input goes off while its animation plays, and the flag is set.
 void onUse(LevelController& lc, const ClipPtr& closeUp, const std::string& label, int flag);
 // Shows a scene picture on a label and hides the picture obj<k>_0 of an item once taken.

@@ -20,17 +20,10 @@ void TapSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   if (!close) return;
   LevelController* c = &lc;
   const SwapDef& d = *def_;
-  onLabel(lc, close, "a1", [c, &d](const ClipPtr& cu) {
-    if (c->flag(d.solvedFlag)) {
-      cu->gotoAndStop(d.endLabel);
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d.name + "_CLICK", [c, &d](const ClipPtr& open) {
-      c->ObjectClickInventry();
-      c->DOWN_CLIP = open;
-      open->gotoAndStop(d.setupLabel);
-    });
+  awaitTap(lc, close, "a1", d.solvedFlag, d.endLabel, d.name + "_CLICK", [c, &d](const ClipPtr& open) {
+    c->ObjectClickInventry();
+    c->DOWN_CLIP = open;
+    open->gotoAndStop(d.setupLabel);
   });
   // The setup label (the tiles, or on to the end once solved), success and end belong to
   // the puzzle.
@@ -92,16 +85,9 @@ void TapUseSwapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   if (!close) return;
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.opened)) {
-      cu->gotoAndStop("a2");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, def_->name + "_CLICK", [this, c](const ClipPtr& open) {
-      c->setFlag(d_.opened);
-      open->gotoAndStop("a2");
-    });
+  awaitTap(lc, close, "a1", d_.opened, "a2", def_->name + "_CLICK", [this, c](const ClipPtr& open) {
+    c->setFlag(d_.opened);
+    open->gotoAndStop("a2");
   });
   awaitItem(lc, close, "a2", d_.needs, d_.used, def_->setupLabel);
   onUse(lc, close, "a3", d_.used);

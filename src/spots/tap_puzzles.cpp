@@ -54,16 +54,9 @@ void OrderTapSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   lc_ = &lc;
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.solvedFlag)) {
-      cu->gotoAndStop("a4");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [this, c](const ClipPtr& open) {
-      if (d_.mode == OrderTapDef::Counting) c->DOWN_CLIP = open;
-      open->gotoAndStop("a2");
-    });
+  awaitTap(lc, close, "a1", d_.solvedFlag, "a4", d_.name + "_CLICK", [this, c](const ClipPtr& open) {
+    if (d_.mode == OrderTapDef::Counting) c->DOWN_CLIP = open;
+    open->gotoAndStop("a2");
   });
   onLabel(lc, close, "a2", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.solvedFlag)) {
@@ -203,14 +196,7 @@ void BallSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   lc_ = &lc;
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.solvedFlag)) {
-      cu->gotoAndStop("a6");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndStop("a2"); });
-  });
+  awaitTap(lc, close, "a1", d_.solvedFlag, "a6", d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndStop("a2"); });
   awaitItem(lc, close, "a2", d_.needs, d_.used, "a4");
   onUse(lc, close, "a3", d_.used);
   onLabel(lc, close, "a4", [this, c](const ClipPtr& cu) {

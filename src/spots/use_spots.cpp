@@ -51,17 +51,10 @@ void LidSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void LidSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.opened)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& open) {
-      c->ObjectClickInventry();
-      c->DisabledFunc();
-      open->gotoAndPlay("a2");
-    });
+  awaitTap(lc, close, "a1", d_.opened, "a3", d_.name + "_CLICK", [c](const ClipPtr& open) {
+    c->ObjectClickInventry();
+    c->DisabledFunc();
+    open->gotoAndPlay("a2");
   });
   onUse(lc, close, "a2", d_.opened);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
@@ -139,15 +132,8 @@ void SwitchSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   LevelController* c = &lc;
   awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
   onUse(lc, close, "a2", d_.used);
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
-    c->EnabledFunc();
-    cu->gotoAndStop("a3");
-    // The switch keeps the selected item: the player only throws it.
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& sw) {
-      c->DisabledFunc();
-      sw->gotoAndPlay("a4");
-    });
-  });
+  // The switch keeps the selected item: the player only throws it.
+  playOnTap(lc, close, "a3", d_.name + "_CLICK", "a4");
   onLabel(lc, close, "a4", [c](const ClipPtr&) { c->DisabledFunc(); });
   onLabel(lc, close, "a5", [this, c](const ClipPtr& cu) {
     c->DisabledFunc();
@@ -169,14 +155,7 @@ void ReplaySpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   LevelController* c = &lc;
   awaitItem(lc, close, "a1", d_.needs, d_.used, "a3");
   onUse(lc, close, "a2", d_.used);
-  onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
-    c->EnabledFunc();
-    cu->gotoAndStop("a3");
-    armClick(*c, cu, d_.name + "_CLICK", [c](const ClipPtr& view) {
-      c->DisabledFunc();
-      view->gotoAndPlay("a4");
-    });
-  });
+  playOnTap(lc, close, "a3", d_.name + "_CLICK", "a4");
   onUse(lc, close, "a4", d_.played);
   onLabel(lc, close, "a5", [](const ClipPtr& cu) { cu->gotoAndStop("a3"); });
 }

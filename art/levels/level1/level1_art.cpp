@@ -11,15 +11,6 @@
 namespace art::levels::level1 {
 namespace {
 
-// What a window's drawing gets: its symbol, its level, its "art" object and the item its
-// game keys offer inside (0 for none).
-struct WindowData {
-  std::string symbol;
-  int level;
-  const Entry& art;
-  int offers;
-};
-
 // The puzzle box. Its lid lifts away and a card rises with the digits of the lock its
 // "clueOf" names.
 void puzzleBoxWindow(Doc& d, const WindowData& w) {

@@ -12,15 +12,6 @@ namespace art::levels::level2 {
 namespace {
 
 
-// What a window's drawing gets: its symbol, its level, its "art" object and the item its
-// game keys put inside (0 for none).
-struct WindowData {
-  std::string symbol;
-  int level;
-  const Entry& art;
-  int offers;
-};
-
 // The blue tin. The lid twists off and the item it holds lies inside.
 void tinWindow(Doc& d, const WindowData& w) {
   OpeningArt a;

@@ -10,15 +10,6 @@
 namespace art::levels::level3 {
 namespace {
 
-// What a window's drawing gets: its symbol, its level, its "art" object and the item its
-// game keys put inside (0 for none).
-struct WindowData {
-  std::string symbol;
-  int level;
-  const Entry& art;
-  int offers;
-};
-
 // The locket. Its cover swings up and a slip lies inside with the numbers of the lock its
 // "clueOf" names.
 void locketWindow(Doc& d, const WindowData& w) {

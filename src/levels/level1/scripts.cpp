@@ -84,14 +84,7 @@ void ExitDoorSpot::sceneView(LevelController& lc, const ClipPtr& spot) {
 void ExitDoorSpot::closeUp(LevelController& lc, const ClipPtr& spot) {
   ClipPtr close = closeUpOf(spot);
   LevelController* c = &lc;
-  onLabel(lc, close, "a1", [this, c](const ClipPtr& cu) {
-    if (c->flag(d_.opened)) {
-      cu->gotoAndStop("a3");
-      return;
-    }
-    cu->gotoAndStop("a1");
-    armClick(*c, cu, d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
-  });
+  awaitTap(lc, close, "a1", d_.opened, "a3", d_.name + "_CLICK", [](const ClipPtr& open) { open->gotoAndPlay("a2"); });
   onUse(lc, close, "a2", d_.opened);
   onLabel(lc, close, "a3", [this, c](const ClipPtr& cu) {
     if (c->flag(d_.used)) {
