@@ -87,10 +87,19 @@ void LevelController::NAVIGATION_FUN() {
   HIT_ID = 0;
   HIT_PARENT_CLIP = nullptr;
   const Json& row = BTN_Array[static_cast<std::size_t>(std::clamp(CFRAME, 1, 4))];
+  const Json& targets = Btn_Nav_Array[static_cast<std::size_t>(std::clamp(CFRAME, 1, 4))];
+  // An arrow leads only to a room the level has: a level of fewer than four rooms shows no
+  // arrow past its last one (the scene frame "a<s>" it would go to is not there).
+  auto leadsToRoom = [this](const Json& target) {
+    if (!target.is_string()) return false;
+    const std::string label = target.get<std::string>();
+    const int scene = label.size() == 2 && label[0] == 'a' ? label[1] - '0' : 0;
+    return scene >= 1 && scene <= 4 && def_.spots[static_cast<std::size_t>(scene - 1)] > 0;
+  };
   for (int i = 0; i < 4; ++i) {
     ClipPtr arrow = i < static_cast<int>(ARROW_BTN_ARRAY.size()) ? ARROW_BTN_ARRAY[i] : nullptr;
     if (!arrow) continue;
-    if (row[static_cast<std::size_t>(i)] == 1) {
+    if (row[static_cast<std::size_t>(i)] == 1 && leadsToRoom(targets[static_cast<std::size_t>(i)])) {
       arrow->setVisible(true);
       arrow->setButtonMode(true);
       arrow->setProp("num", i);

@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "levels/level1_host.h"
+#include "support/level_files.h"
 
 namespace kh::test {
 namespace {
 
 std::string c(int k) { return "c" + std::to_string(k); }
 
-// The 14 chime strikes the lamp's stages call for: red 3, green 6, blue 1, gold 4.
-const std::vector<int> kChimes{1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 4, 4, 4, 4};
-// The 11 typewriter keys the inkstand's path gives.
-const std::vector<int> kKeys{9, 6, 2, 3, 4, 7, 12, 16, 15, 14, 13};
+// A spot of the old study as its level file gives it.
+const Json& fileSpot(int scene, int n) { return levelFile(1).spot(scene, n); }
+// The chime strikes the lamp's stages call for (red 3, green 6, blue 1, gold 4).
+const std::vector<int> kChimes = intsOf(fileSpot(4, 6), "order");
+// The typewriter keys the inkstand's path gives.
+const std::vector<int> kKeys = intsOf(fileSpot(3, 3), "order");
 
 void strike(Level1Host& h, const std::vector<int>& chimes) {
   for (int k : chimes) {
@@ -197,9 +200,10 @@ TEST(Level1Steps, LockboxDialsSetBeforeThePuzzleBoxIsOpenedWaitForALaterTurn) {
   h.goTo(2);
   h.open(2);
   h.tapIn(2, "clickmc");
-  const int turns[] = {2, 1, 1, 3};  // 3, 2, 2, 4 from face 1
+  const std::vector<int> faces = intsOf(fileSpot(2, 2), "solution");  // turned from face 1
+  ASSERT_EQ(faces.size(), 4u);
   for (int d = 1; d <= 4; ++d)
-    for (int t = 0; t < turns[d - 1]; ++t) h.tapIn(2, c(d));
+    for (int t = 1; t < faces[static_cast<std::size_t>(d - 1)]; ++t) h.tapIn(2, c(d));
   h.wait(1000);
   EXPECT_FALSE(h.lc().flag(17));
   EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{8});
@@ -211,7 +215,8 @@ TEST(Level1Steps, LockboxDialsSetBeforeThePuzzleBoxIsOpenedWaitForALaterTurn) {
   h.wait(500);
   ASSERT_TRUE(h.lc().flag(16));
   h.tap("CloseBtn");
-  for (int t = 0; t < 3; ++t) h.tapIn(2, c(4));
+  // A full turn of the last dial leaves every dial right again.
+  for (int t = 1; t < fileSpot(2, 2).at("faces").get<int>(); ++t) h.tapIn(2, c(4));
   EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{8});
   h.tapIn(2, c(4));
   EXPECT_TRUE(h.lc().GAME_Arr.empty()) << "the puzzle box goes as the lock gives";
@@ -247,8 +252,13 @@ TEST(Level1Lamp, LeftBeforeItsLastStageItStartsOverAndOnlyItsEndCounts) {
 // ---------------------------------------------------------------- spots that unlock a puzzle
 
 struct Unlocker {
-  int scene, spot, item, done, unlock;
+  int scene, spot;
   const char* rests;  // the close-up's label once the item is in
+  // From the level file: the item it takes, the flag it sets, the puzzle's flag that
+  // closes it.
+  int item = fileSpot(scene, spot).at("needs").get<int>();
+  int done = fileSpot(scene, spot).at("done").get<int>();
+  int unlock = fileSpot(scene, spot).at("completion").at(0).at("flag").get<int>();
 };
 
 class Level1Unlockers : public ::testing::TestWithParam<Unlocker> {};
@@ -287,10 +297,10 @@ TEST_P(Level1Unlockers, StayOpenUntilThePuzzleTheyUnlockIsSolved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Level1Unlockers,
-                         ::testing::Values(Unlocker{3, 4, 1, 3, 4, "a3"},     // low cupboard, for the safe
-                                           Unlocker{4, 3, 9, 18, 19, "a3"},   // owl, for the longcase clock
-                                           Unlocker{4, 4, 7, 14, 15, "a3"},   // inkstand, for the typewriter
-                                           Unlocker{4, 2, 12, 22, 23, "a5"}), // bust, for the book box
+                         ::testing::Values(Unlocker{3, 4, "a3"},   // low cupboard, for the safe
+                                           Unlocker{4, 3, "a3"},   // owl, for the longcase clock
+                                           Unlocker{4, 4, "a3"},   // inkstand, for the typewriter
+                                           Unlocker{4, 2, "a5"}),  // bust, for the book box
                          [](const auto& info) {
                            return "Scene" + std::to_string(info.param.scene) + "Spot" + std::to_string(info.param.spot);
                          });

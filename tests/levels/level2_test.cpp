@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/level2_host.h"
+#include "support/level_files.h"
 
 namespace kh::test {
 namespace {
@@ -30,13 +31,26 @@ void arrange(Level2Host& h, const std::vector<int>& flags, const std::vector<int
 
 // ---------------------------------------------------------------- lid spots
 
+// A spot of the cellar as its level file gives it.
+const Json& fileSpot(int scene, int n) { return levelFile(2).spot(scene, n); }
+
 struct Lid {
   int scene, spot, opened, needs;
 };
-const Lid kLids[] = {{2, 2, 17, 7}, {2, 3, 23, 10}, {3, 3, 2, 1}};
+// Every lid spot of the level file.
+std::vector<Lid> lids() {
+  std::vector<Lid> v;
+  const LevelFile& f = levelFile(2);
+  for (int s = 1; s <= f.scenes(); ++s)
+    for (int k = 1; k <= f.spots(s); ++k)
+      if (kindOf(f.spot(s, k)) == "lid") v.push_back({s, k, f.spot(s, k).at("opened").get<int>(), f.spot(s, k).at("needs").get<int>()});
+  return v;
+}
 
 TEST(Level2Lids, OpenedAtTheStartTheyStayOpenOnEveryVisitAndWaitForTheirItem) {
-  for (const Lid& l : kLids) {
+  const std::vector<Lid> all = lids();
+  ASSERT_EQ(all.size(), 3u) << "the crate, the barrel and the hatch";
+  for (const Lid& l : all) {
     SCOPED_TRACE("scene " + std::to_string(l.scene) + " spot " + std::to_string(l.spot));
     Level2Host h;
     h.play();
@@ -206,8 +220,9 @@ TEST(Level2FuseBox, WithTheTorchOnItsHookTheTapGoesStraightToTheTilesWhichWaitFo
   EXPECT_EQ(h.closeUp(4)->child("hit1")->currentLabel(), "a2");
   h.tapIn(4, "clickmc");
   EXPECT_EQ(h.closeUp(4)->currentLabel(), "a4");
-  // Six tiles 6 4 5 2 3 1: three trades put them in order, but not before the card is read.
-  const int trades[][2] = {{1, 6}, {2, 4}, {3, 5}};
+  // Six tiles: the trades that put them in order, but not before the card is read.
+  const auto trades = tradesToSolve(intsOf(fileSpot(1, 4), "initial"), intsOf(fileSpot(1, 4), "solution"));
+  ASSERT_FALSE(trades.empty());
   for (auto [a, b] : trades) {
     h.tapIn(4, "m" + std::to_string(a));
     h.tapIn(4, "m" + std::to_string(b));
@@ -234,10 +249,11 @@ TEST(Level2Door, TheHandleInNoCombinationOpensUntilTheNoteIsReadThenTheDoorOpens
   h.tapIn(7, "clickmc");
   EXPECT_EQ(h.closeUp(7)->currentLabel(), "a4") << "straight to the dials";
   for (int d = 1; d <= 4; ++d) EXPECT_EQ(h.closeUp(7)->child(c(d))->currentFrame(), 1);
-  const int turns[] = {3, 4, 2, 1};  // 4 5 3 2 from face 1
+  const std::vector<int> faces = intsOf(fileSpot(4, 7), "solution");  // turned from face 1
+  ASSERT_EQ(faces.size(), 4u);
   auto dial = [&] {
     for (int d = 1; d <= 4; ++d)
-      for (int t = 0; t < turns[d - 1]; ++t) h.tapIn(7, c(d));
+      for (int t = 1; t < faces[static_cast<std::size_t>(d - 1)]; ++t) h.tapIn(7, c(d));
   };
   dial();
   h.wait(1500);

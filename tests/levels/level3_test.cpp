@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "levels/level3_host.h"
+#include "support/level_files.h"
 
 namespace kh::test {
 namespace {
@@ -25,18 +26,30 @@ void trade(Level3Host& h, int spot, int a, int b, int ms = 500) {
 
 // ---------------------------------------------------------------- use spots
 
+// A spot of the glasshouse as its level file gives it.
+const Json& fileSpot(int scene, int n) { return levelFile(3).spot(scene, n); }
+
 struct UseCase {
   int scene, spot, needs, done, offers;
 };
-// Every use spot of the level.
-const std::vector<UseCase> kUseSpots{
-    {1, 4, 2, 3, 3},   {1, 5, 7, 11, 0},  {1, 6, 8, 13, 9},  {1, 8, 13, 22, 0}, {2, 2, 6, 10, 7},
-    {2, 3, 4, 6, 0},   {2, 4, 10, 16, 11}, {2, 5, 15, 26, 0}, {3, 1, 3, 4, 0},   {3, 3, 11, 17, 0},
-    {3, 4, 9, 14, 0},  {4, 3, 12, 19, 0}, {4, 4, 5, 9, 6},   {4, 5, 1, 2, 2},
-};
+// Every use spot of the level file.
+std::vector<UseCase> useSpots() {
+  std::vector<UseCase> v;
+  const LevelFile& f = levelFile(3);
+  for (int s = 1; s <= f.scenes(); ++s)
+    for (int k = 1; k <= f.spots(s); ++k) {
+      const Json& j = f.spot(s, k);
+      if (kindOf(j) != "use") continue;
+      const std::vector<int> offers = offersOf(j);
+      v.push_back({s, k, j.at("needs").get<int>(), j.at("done").get<int>(), offers.empty() ? 0 : offers.front()});
+    }
+  return v;
+}
 
 TEST(Level3UseSpots, EachTakesOnlyItsItemSetsItsFlagAndGivesWhatItHolds) {
-  for (const UseCase& u : kUseSpots) {
+  const std::vector<UseCase> all = useSpots();
+  ASSERT_EQ(all.size(), 14u);
+  for (const UseCase& u : all) {
     SCOPED_TRACE("scene " + num(u.scene) + " spot " + num(u.spot));
     Level3Host h;
     h.play();
@@ -146,7 +159,7 @@ TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThe
   h.goTo(4);
   h.open(1);
   h.tapIn(1, "clickmc");
-  for (int k = 1; k <= 3; ++k) {
+  for (int k : intsOf(fileSpot(4, 1), "solution")) {
     h.tapIn(1, "c" + num(k));
     h.wait(250);
   }
@@ -176,7 +189,10 @@ TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
   h.wait(800);
   EXPECT_TRUE(h.lc().flag(28));
   ASSERT_EQ(h.closeUp(3)->currentLabel(), "a4");
-  trade(h, 3, 1, 4, 900);  // tile 1 comes right and locks
+  const std::vector<int> initial = intsOf(fileSpot(1, 3), "initial");
+  const auto trades = tradesToSolve(initial, intsOf(fileSpot(1, 3), "solution"));
+  ASSERT_GE(trades.size(), 2u);
+  trade(h, 3, trades[0].first, trades[0].second, 900);  // tile 1 comes right and locks
   ASSERT_TRUE(h.closeUp(3)->find("m1"));
   EXPECT_EQ(h.closeUp(3)->find("m1")->currentFrame(), 5);
 
@@ -188,12 +204,10 @@ TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
   EXPECT_EQ(close->child("hit1")->currentLabel(), "a2");
   h.tapIn(3, "clickmc");
   EXPECT_EQ(close->currentLabel(), "a4");
-  const int initial[] = {3, 4, 2, 1};
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(close->find("m" + num(i))->currentFrame(), initial[i - 1]);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(close->find("m" + num(i))->currentFrame(), initial[static_cast<std::size_t>(i - 1)]);
 
-  trade(h, 3, 1, 4, 900);
-  trade(h, 3, 2, 3, 900);
-  trade(h, 3, 3, 4, 900);
+  for (auto [a, b] : trades) trade(h, 3, a, b, 900);
   h.wait(1500);
   EXPECT_TRUE(h.lc().flag(29));
   EXPECT_EQ(close->currentLabel(), "a6");
@@ -215,8 +229,10 @@ TEST(Level3Painting, CountsOnlyOnceTheButterflyIsHomeAndThenStartsAfresh) {
   h.goTo(4);
   h.open(6);
   h.tapIn(6, "clickmc");
-  trade(h, 6, 1, 3);
-  trade(h, 6, 2, 4);
+  const std::vector<int> initial = intsOf(fileSpot(4, 6), "initial");
+  const auto trades = tradesToSolve(initial, intsOf(fileSpot(4, 6), "solution"));
+  ASSERT_FALSE(trades.empty());
+  for (auto [a, b] : trades) trade(h, 6, a, b);
   h.wait(1500);
   EXPECT_FALSE(h.lc().flag(15)) << "the right order counts for nothing yet";
   EXPECT_EQ(h.closeUp(6)->currentLabel(), "a2");
@@ -234,10 +250,9 @@ TEST(Level3Painting, CountsOnlyOnceTheButterflyIsHomeAndThenStartsAfresh) {
   h.goTo(4);
   h.open(6);
   h.tapIn(6, "clickmc");
-  const int initial[] = {3, 4, 1, 2};
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.closeUp(6)->find("m" + num(i))->currentFrame(), initial[i - 1]);
-  trade(h, 6, 1, 3);
-  trade(h, 6, 2, 4);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(h.closeUp(6)->find("m" + num(i))->currentFrame(), initial[static_cast<std::size_t>(i - 1)]);
+  for (auto [a, b] : trades) trade(h, 6, a, b);
   EXPECT_TRUE(h.lc().flag(15));
   h.wait(1500);
   EXPECT_EQ(h.closeUp(6)->currentLabel(), "a4");
@@ -252,12 +267,13 @@ TEST(Level3PottingBox, NeedsTheLocketOpenedAndUsesItUp) {
   Level3Host h;
   h.play();
   h.give(14);
-  const int taps[] = {3, 1, 2, 1, 2, 1};  // 4 2 3 2 3 2 from the first faces
+  const std::vector<int> faces = intsOf(fileSpot(1, 2), "solution");  // turned from the first faces
+  ASSERT_EQ(faces.size(), 6u);
   auto dial = [&] {
     h.open(2);
     h.tapIn(2, "clickmc");
     for (int i = 1; i <= 6; ++i)
-      for (int t = 0; t < taps[i - 1]; ++t) h.tapIn(2, "c" + num(i));
+      for (int t = 1; t < faces[static_cast<std::size_t>(i - 1)]; ++t) h.tapIn(2, "c" + num(i));
     h.wait(1000);
   };
   dial();

@@ -1,6 +1,7 @@
-// The level model held to the real game: the solver's shortest plan for each level is
-// played by taps on the whole game (shell, level and art, as the headless driver runs
-// it), step by step, from the title screen to the level's final page. And the two helps
+// The level model held to the real game: the solver's shortest plan for every level that
+// has a file (the player's levels and the test level) is played by taps on the whole game
+// (shell, level and art, as the headless driver runs it), step by step, from the title
+// screen (or, for a level run from its own file, its start page) to the level's final page. And the two helps
 // of the sound panel on every level: the hint points at a next step of a shortest way and
 // changes nothing; the hotspot outlines are exactly the spots that open when tapped. After
 // every step the game's flags, taken marks and inventory must be what the model says
@@ -30,6 +31,7 @@
 #include "shell/game_host.h"
 #include "shell/script_run.h"
 #include "solver/check.h"
+#include "support/level_files.h"
 
 namespace kh::test {
 namespace {
@@ -38,11 +40,31 @@ using solver::Step;
 
 std::string num(int n) { return std::to_string(n); }
 
+// A level as the game reads it: one of the player's from the levels folder, the test level
+// from its own file.
+const LevelDef& defOf(const LevelFile& f) {
+  std::string why;
+  const LevelDef* d = f.player ? levelDef(f.n) : levelFromFile(f.path.string(), why);
+  if (!d) throw std::runtime_error("level " + std::to_string(f.n) + " cannot be played: " + why);
+  return *d;
+}
+
+// The options the driver runs a level with: the test level from its file, on its own art.
+HostOptions optionsFor(const LevelFile& f) {
+  HostOptions o = driverOptions("none");
+  if (!f.player) {
+    o.levelFile = f.path.string();
+    o.artDir = f.artDir;
+  }
+  return o;
+}
+
 // The whole game on in-memory services and no adverts, as the driver runs it.
 class Game {
  public:
-  explicit Game(int n)
-      : n_(n), host_(driverOptions("none"), Services{&sound_, &stores_, &network_, &app_, &log_, nullptr}) {
+  explicit Game(const LevelFile& f)
+      : n_(f.n), own_(!f.player),
+        host_(optionsFor(f), Services{&sound_, &stores_, &network_, &app_, &log_, nullptr}) {
     host_.start();
   }
   Runtime& rt() { return host_.runtime(); }
@@ -62,8 +84,15 @@ class Game {
     ASSERT_TRUE(c) << "nothing to tap at " << path;
     rt().tap(c->stageBounds().centre());
   }
-  // From the title screen to the level's first room, through the level select.
+  // From the title screen to the level's first room, through the level select; a level
+  // run from its own file opens on its start page.
   void start() {
+    if (own_) {
+      wait(100);
+      tap("play_btn");
+      wait(100);
+      return;
+    }
     wait(5000);
     tapRoot("play_btn");
     tapRoot("next_btns");
@@ -87,6 +116,7 @@ class Game {
 
  private:
   int n_;
+  bool own_;
   RecordingSound sound_;
   MemoryStoreProvider stores_;
   ScriptedNetwork network_{true};
@@ -388,14 +418,22 @@ solver::State gameState(LevelController& lc, const solver::LevelModel& m) {
 // Steps that happen as the room is set up, without a tap of their own.
 bool onEntering(const Step& s) { return s.kind == Step::Room || s.kind == Step::Door; }
 
-class SolverPlanOnArt : public ::testing::TestWithParam<int> {};
+// Every level that has a file.
+std::vector<const LevelFile*> allLevels() {
+  std::vector<const LevelFile*> v;
+  for (const LevelFile& f : levelFiles()) v.push_back(&f);
+  return v;
+}
+std::string levelName(const ::testing::TestParamInfo<const LevelFile*>& info) { return "Level" + num(info.param->n); }
+
+class SolverPlanOnArt : public ::testing::TestWithParam<const LevelFile*> {};
 
 TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
-  const int n = GetParam();
-  solver::LevelModel m = solver::buildModel(*levelDef(n));
+  const LevelFile& f = *GetParam();
+  solver::LevelModel m = solver::buildModel(defOf(f));
   std::vector<int> plan = solver::shortestPlan(m, solver::State{});
   ASSERT_FALSE(plan.empty());
-  Game h(n);
+  Game h(f);
   h.start();
   ASSERT_EQ(h.lc().CFRAME, 1) << "the level has started";
   PlanPlayer player(h);
@@ -433,8 +471,7 @@ TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
   EXPECT_TRUE(h.levelClip()->find("total_txt")) << "the final page shows the score";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SolverPlanOnArt, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, SolverPlanOnArt, ::testing::ValuesIn(allLevels()), levelName);
 
 // ---------------------------------------------------------------- the helps of the panel
 
@@ -455,13 +492,13 @@ void panelEntry(Game& h, const std::string& entry) {
   EXPECT_FALSE(h.at("MuteMc")->visibleOnStage()) << "and closes on " << entry;
 }
 
-class HelpsOnArt : public ::testing::TestWithParam<int> {};
+class HelpsOnArt : public ::testing::TestWithParam<const LevelFile*> {};
 
 TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
-  const int n = GetParam();
-  solver::LevelModel m = solver::buildModel(*levelDef(n));
+  const LevelFile& f = *GetParam();
+  solver::LevelModel m = solver::buildModel(defOf(f));
   std::vector<int> plan = solver::shortestPlan(m, solver::State{});
-  Game h(n);
+  Game h(f);
   h.start();
   PlanPlayer player(h);
   solver::State state;
@@ -470,6 +507,8 @@ TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
     SCOPED_TRACE("after " + num(static_cast<int>(done)) + " steps");
     // The game's own state: a view that closes itself may already have played a reveal.
     if (done > 0) player.play(m.steps[static_cast<std::size_t>(plan[done - 1])]);
+    // A short level may be over already: its door opened by itself.
+    if (h.levelClip()->currentLabel() == "FinalPage") break;
     state = gameState(h.lc(), m);
     std::vector<int> next = solver::nextSteps(m, state);
     ASSERT_FALSE(next.empty());
@@ -504,17 +543,17 @@ TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
 }
 
 TEST_P(HelpsOnArt, HotspotsOutlineExactlyTheSpotsThatOpenWhenTapped) {
-  const int n = GetParam();
-  solver::LevelModel m = solver::buildModel(*levelDef(n));
+  const LevelFile& f = *GetParam();
+  solver::LevelModel m = solver::buildModel(defOf(f));
   std::vector<int> plan = solver::shortestPlan(m, solver::State{});
-  Game h(n);
+  Game h(f);
   h.start();
   PlanPlayer player(h);
   // From a new game, and once a third of the way is done (some spots closed for good).
   for (std::size_t done : {std::size_t{0}, plan.size() / 3}) {
     for (std::size_t i = 0; i < done; ++i) player.play(m.steps[static_cast<std::size_t>(plan[i])]);
     player.leave();
-    for (int scene = 1; scene <= 4; ++scene) {
+    for (int scene = 1; scene <= f.scenes(); ++scene) {
       SCOPED_TRACE("after " + num(static_cast<int>(done)) + " steps, scene " + num(scene));
       h.goTo(scene);
       const Json before = levelTables(h.lc());
@@ -525,7 +564,7 @@ TEST_P(HelpsOnArt, HotspotsOutlineExactlyTheSpotsThatOpenWhenTapped) {
       EXPECT_EQ(levelTables(h.lc()), before);
       h.wait(2100);
       EXPECT_TRUE(h.lc().hintState()["hotspots"].empty()) << "the outlines go after about two seconds";
-      const int count = levelDef(n)->spots[static_cast<std::size_t>(scene - 1)];
+      const int count = f.spots(scene);
       for (int spot = 1; spot <= count; ++spot) {
         const std::string path = "Clip" + num(scene) + ".m" + num(spot);
         EXPECT_TRUE(h.at(path)->glows().empty()) << path;
@@ -541,8 +580,7 @@ TEST_P(HelpsOnArt, HotspotsOutlineExactlyTheSpotsThatOpenWhenTapped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HelpsOnArt, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, HelpsOnArt, ::testing::ValuesIn(allLevels()), levelName);
 
 }  // namespace
 }  // namespace kh::test

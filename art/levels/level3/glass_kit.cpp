@@ -124,6 +124,7 @@ GlassSpot door(const Entry& spot) {
 }
 
 void buildScene(Doc& d, const LevelFile& f, int scene) {
+  setGlassLevel(f.number());
   Entry art = f.scene(scene).at("art");
   Draw extras = art.has("extras") ? glassDrawings().find(art, "extras") : nullptr;
   std::vector<GlassSpot> spots;

@@ -1,6 +1,7 @@
 #include "levels/level3/glasshouse_room.h"
 
 #include "art_builder.h"
+#include "levels/level3/glasshouse_spots.h"
 #include "levels/level3/level3_theme.h"
 
 namespace art::levels::level3 {
@@ -82,7 +83,7 @@ void atticCloseWall(const Pen& p) {
 
 Scene glasshouseScene(int scene, Draw wall, Draw closeWall, Draw extras, std::vector<Spot> spots) {
   Scene s;
-  s.level = 3;
+  s.level = glassLevel();
   s.scene = scene;
   s.theme = kTheme;
   s.background = [wall, extras](const Pen& p) {

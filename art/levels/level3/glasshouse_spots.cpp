@@ -16,6 +16,8 @@ namespace {
 
 std::string num(int n) { return std::to_string(n); }
 
+int gLevel = 3;
+
 // An item lying in a scene picture is drawn about this many stage units across.
 constexpr double kPictureItem = 22;
 // Where items fly in from: the side of the inventory column.
@@ -46,12 +48,15 @@ std::function<void(Doc&, Symbol&, const Pen&)> twoLooks(Prop prop, std::function
 }
 
 void pictureItem(Symbol& pic, const Pen& placed, const std::string& name, int item, Pt at, int frame) {
-  pic.child(name, name.empty() ? iconName(3, item) : pickName(3, item), placed.x(at.x), placed.y(at.y))
+  pic.child(name, name.empty() ? iconName(gLevel, item) : pickName(gLevel, item), placed.x(at.x), placed.y(at.y))
       .on(frame)
       .scale(kPictureItem / 56);
 }
 
 }  // namespace
+
+void setGlassLevel(int level) { gLevel = level; }
+int glassLevel() { return gLevel; }
 
 // ---------------------------------------------------------------- the room
 
@@ -70,7 +75,7 @@ void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, 
   buildScene(d, glasshouseScene(scene, std::move(wall), std::move(closeWall), std::move(extras), std::move(kit)));
   for (std::size_t i = 0; i < spots.size(); ++i) {
     if (!spots[i].dress || !(*pens)[i]) continue;
-    Symbol& close = d.symbol("L3_S" + num(scene) + "_m" + num(static_cast<int>(i) + 1) + "_1");
+    Symbol& close = d.symbol("L" + num(gLevel) + "_S" + num(scene) + "_m" + num(static_cast<int>(i) + 1) + "_1");
     CloseUp c(d, close, *(*pens)[i]);
     spots[i].dress(c);
   }
@@ -97,23 +102,23 @@ Child& CloseUp::tap(const std::string& name, Box b, int first, int last) {
 }
 
 Child& CloseUp::pick(int item, Pt at, int frame) {
-  return s_.child("obj" + num(item) + "_0", pickName(3, item), at.x, at.y).on(frame);
+  return s_.child("obj" + num(item) + "_0", pickName(gLevel, item), at.x, at.y).on(frame);
 }
 
 puzzles::PlacedPuzzle CloseUp::puzzle(const std::string& instance, Pt at, int first, int last, double scale) {
-  return puzzles::placePuzzle(s_, 3, instance, at.x, at.y, first, last, scale);
+  return puzzles::placePuzzle(s_, gLevel, instance, at.x, at.y, first, last, scale);
 }
 
 void CloseUp::ghost(int item, Pt at, int first, int last) {
-  s_.child("", iconName(3, item), at.x, at.y).on(first, last).alpha(0.35).scale(1.2);
+  s_.child("", iconName(gLevel, item), at.x, at.y).on(first, last).alpha(0.35).scale(1.2);
 }
 
 void CloseUp::placed(int item, Pt at, int first, int last, double size) {
-  s_.child("", iconName(3, item), at.x, at.y).on(first, last).scale(size);
+  s_.child("", iconName(gLevel, item), at.x, at.y).on(first, last).scale(size);
 }
 
 void CloseUp::flyIn(int item, Pt to, int first, int last) {
-  s_.child("", iconName(3, item), kFromPanel.x, kFromPanel.y)
+  s_.child("", iconName(gLevel, item), kFromPanel.x, kFromPanel.y)
       .on(first, last)
       .key(first, kFromPanel.x, kFromPanel.y, 1, 2)
       .key(std::max(first, last - 2), to.x, to.y, 1, 1.6)
@@ -231,7 +236,7 @@ Symbol& usedMark(Doc& d, const std::string& name, int item) {
   Symbol& m = d.symbol(name).frames(2).label("a1", 1).label("a2", 2);
   Pen(m).during(1).add({circle(0, 0, 30, "#00000040"), circle(0, 0, 30).stroke("#2e4a2a", 3)});
   Pen(m).during(2).add({circle(0, 0, 44, "#fffbe050"), circle(0, 0, 30, "#fffbe080")});
-  m.child("", iconName(3, item)).on(2);
+  m.child("", iconName(gLevel, item)).on(2);
   return m;
 }
 }  // namespace
@@ -274,7 +279,7 @@ GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole) {
   s.prop = doorProp(door);
   s.place = place;
   s.backing = Backing::Floor;
-  s.picture = doorPicture("L3_door", door);
+  s.picture = doorPicture("L" + num(gLevel) + "_door", door);
   s.dress = [needs, keyhole](CloseUp& c) {
     c.frames(kDone).label("a1", 1).label("a2", 2).label("a3", kDone);
     Pt k = c.at(keyhole);

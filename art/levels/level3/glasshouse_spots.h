@@ -42,6 +42,12 @@ struct GlassSpot {
   std::function<void(CloseUp&)> dress;
 };
 
+// The level whose art the glasshouse kit is building (its symbols are named L<n>_...): set
+// by the kit before it builds a level's clip or a room, so a level file of any number can
+// use the kit.
+void setGlassLevel(int level);
+int glassLevel();
+
 // Builds the room: the kit's scene clip with these spots, then dresses every close-up.
 void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, const std::vector<GlassSpot>& spots);
 

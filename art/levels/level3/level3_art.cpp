@@ -79,6 +79,7 @@ const Catalogue<std::string (*)(Doc&)>& topBarDrawings() {
 }  // namespace
 
 void buildGlassLevel(Doc& d, const LevelFile& f) {
+  setGlassLevel(f.number());
   LevelArt a;
   a.n = f.number();
   a.scenes = f.sceneCount();

@@ -24,7 +24,7 @@ GlassSpot planter(const Entry& spot) {
   auto dress = s.dress;
   s.dress = [dress, shadow, item](CloseUp& c) {
     Pt at = c.at(shadow);
-    c.symbol().child("obj_" + std::to_string(item) + "_0", iconName(3, item), at.x, at.y).on(16).alpha(0.5).scale(1.4, 0.5);
+    c.symbol().child("obj_" + std::to_string(item) + "_0", iconName(glassLevel(), item), at.x, at.y).on(16).alpha(0.5).scale(1.4, 0.5);
     dress(c);
   };
   return s;
