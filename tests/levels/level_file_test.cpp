@@ -11,6 +11,7 @@
 #include "levels/levels.h"
 #include "puzzles/swap_puzzle.h"
 #include "spots/params.h"
+#include "support/level_files.h"
 
 namespace kh::test {
 namespace {
@@ -130,7 +131,11 @@ TEST(LevelFile, TheLoadedLevelHoldsWhatTheFileSays) {
   for (const auto& s : study->swaps)
     if (s->name == "Z_2_CLIP3") mosaic = s.get();
   ASSERT_TRUE(mosaic);
-  EXPECT_EQ(mosaic->target, (std::vector<int>{0, 3, 1, 3, 2, 1, 3, 1}));
+  // The game's tables keep an unused entry 0 before the file's list.
+  std::vector<int> solution = test::intsOf(test::levelFile(1).spot(3, 2), "solution");
+  ASSERT_EQ(solution.size(), 7u);
+  solution.insert(solution.begin(), 0);
+  EXPECT_EQ(mosaic->target, solution);
   EXPECT_EQ(mosaic->partners, swap::hubPartners(7, 4)) << "{\"hub\": 4} is the hub table";
   EXPECT_EQ(mosaic->names.tileTap, "Z_2_CLIP3_fun1");
   EXPECT_EQ(mosaic->selection.color.r, 255) << "the study's swap glows with the level's glow";
