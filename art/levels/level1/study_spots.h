@@ -22,35 +22,15 @@
 #include "levels/data/placing.h"
 #include "levels/level1/study_props.h"
 #include "levels/room_kit.h"
+#include "levels/spot_kit.h"
 
 namespace art::levels::level1 {
 
 using art::levels::Box;
 using art::levels::Pt;
 
-// The looks a close-up shows over its frames first..last.
-struct LookSpan {
-  int first = 1, last = 1, look = 0;
-};
-
-
-struct StudySpot {
-  Thing thing;
-  Box place;                              // the scene picture's place, stage units
-  Backing backing = Backing::Wall;
-  std::vector<int> pictureLooks{0};       // the look on picture label a1, a2, ...
-  struct Item {
-    int frame = 2, item = 0;
-    Pt at;                                // thing units
-  };
-  std::vector<Item> pictureItems;         // obj<k>_0 in the scene picture, hidden once taken
-  std::vector<LookSpan> closeLooks{{1, 1, 0}};
-  std::function<void(CloseUp&)> dress;
-  // A scene picture of its own instead of the looks (the way out and its door).
-  std::function<void(Doc&, Symbol&, const Pen&)> picture;
-  // A close-up thing of its own (the way out shows its lock close).
-  std::optional<Thing> closeThing;
-};
+using art::levels::LookSpan;
+using StudySpot = art::levels::ThingSpot;
 
 // Builds the room: the kit's scene clip with these spots, then dresses every close-up.
 void buildStudyScene(Doc& d, int level, int scene, Draw extras, const std::vector<StudySpot>& spots);
@@ -102,14 +82,9 @@ struct SwapArt {
 };
 StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a);
 
-// Dial lock: "a1" the thing shut (clickmc over it), "a2" the lock's face, "a3" its
-// opening, "a4" open with the reward. Scene picture "a1" look 0, "a2" look 1.
-struct LockArt {
-  std::string puzzle;      // "Z_2_CLIP2"
-  int reward = 0;
-  Pt inPicture;
-};
-StudySpot lockSpot(Thing t, Box place, Backing b, LockArt a);
+// Dial lock, as every kit of things builds it.
+using art::levels::LockArt;
+using art::levels::lockSpot;
 
 // After a puzzle: an opened compartment fades in about a stage point over first ... done - 1
 // with a burst of light, and the reward lies in it on the done frame.
