@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "art_builder.h"
+#include "levels/data/placing.h"
 #include "levels/level_frame.h"
 #include "puzzles/puzzle_art.h"
 
@@ -120,6 +121,21 @@ ThingSpot lockSpot(Thing t, Box place, Backing b, LockArt a) {
     c.puzzle(a.puzzle, {450, 250}, kFace, kOpen);
     c.pick(a.reward, {450, 250}, kOpen);
   };
+  return s;
+}
+
+ThingSpot lockSpot(const ThingSpot& placed, const Entry& spot) {
+  Entry a = spot.at("art");
+  return lockSpot(placed.thing, placed.place, placed.backing,
+                  {.puzzle = spot.instance(), .reward = offeredItem(spot), .inPicture = a.point("inPicture")});
+}
+
+ThingSpot placedThing(const Entry& spot, Thing thing) {
+  Entry a = spot.at("art");
+  ThingSpot s;
+  s.thing = std::move(thing);
+  s.place = a.box("place");
+  s.backing = backingOf(a);
   return s;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "levels/close_up.h"
+#include "levels/data/level_file.h"
 #include "levels/room_kit.h"
 
 namespace art::levels {
@@ -82,6 +83,12 @@ struct LockArt {
   Pt inPicture{};
 };
 ThingSpot lockSpot(Thing t, Box place, Backing b, LockArt a);
+// The same for a spot of the level file placed as `placed`: its puzzle and reward from the
+// game keys, the reward's place in the scene picture from its "art" ("inPicture").
+ThingSpot lockSpot(const ThingSpot& placed, const Entry& spot);
+
+// A spot of a thing in the place and on the backing its "art" object gives.
+ThingSpot placedThing(const Entry& spot, Thing thing);
 
 // After a puzzle: an opened compartment drawn by `compartment` about a stage point fades
 // in over first ... done - 1 with a burst of light, and the reward lies in it on the done frame.

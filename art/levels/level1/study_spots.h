@@ -96,7 +96,7 @@ void openCompartment(CloseUp& c, Pt at, int first, int done, int reward);
 // built ("build": "use", "swap", "lock" or a spot of its own such as "lamp") and its prop
 // ("prop": "writingDesk"); a scene's names the extras of its room ("extras").
 using SpotBuilder = std::function<StudySpot(const Entry& spot)>;
-using ClueDrawing = std::function<Draw(const Entry& clue)>;
+using art::levels::ClueDrawing;
 using TargetDrawing = std::function<void(const Pen&, const std::vector<int>& solution)>;
 Catalogue<std::function<Thing(const Entry& spot)>>& studyProps();  // a prop may read its spot's game keys
 Catalogue<Draw>& studyExtras();

@@ -88,7 +88,7 @@ Draw dialCard(Pt centre, int faces, std::vector<int> values, const std::string& 
 // thing with its looks ("prop": "workbench"); a scene's names the extras of its room
 // ("extras") and what is laid over the room once its spots stand ("over", e.g. lights).
 using SpotBuilder = std::function<CellarSpot(const Entry& spot)>;
-using ClueDrawing = std::function<Draw(const Entry& clue)>;
+using art::levels::ClueDrawing;
 Catalogue<std::function<Thing()>>& cellarProps();
 Catalogue<Draw>& cellarExtras();
 Catalogue<std::function<void(Doc&)>>& cellarOvers();

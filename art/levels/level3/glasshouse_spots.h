@@ -158,7 +158,7 @@ Draw tileCard(Pt centre, puzzles::TileSet set, std::vector<int> faces, const std
 // or [fx, fy, fw, fh], "pick" and "inPicture": [fx, fy]). A scene's "art" names its walls
 // ("wall", "closeWall") and extras.
 using SpotBuilder = std::function<GlassSpot(const Entry& spot)>;
-using ClueDrawing = std::function<Draw(const Entry& clue)>;
+using art::levels::ClueDrawing;
 Catalogue<std::function<Prop()>>& glassProps();
 Catalogue<Draw>& glassDrawings();     // walls and room extras
 Catalogue<SpotBuilder>& glassSpots();
