@@ -41,9 +41,13 @@ namespace {
 StudySpot use(const Entry& spot) {
   StudySpot base = placedSpot(spot);
   Entry a = spot.at("art");
-  UseArt u(spot.integer("needs"), a.box("hit"));
-  if (int item = offeredItem(spot)) u.offering(item, a.point("pick"), a.point("inPicture"));
-  u.showing(clueOf(a));
+  UseArt u{.needs = spot.integer("needs"), .hit = a.box("hit")};
+  if (int item = offeredItem(spot)) {
+    u.offers = {item};
+    u.picks = {a.point("pick")};
+    u.inPicture = {a.point("inPicture")};
+  }
+  u.clue = clueOf(a);
   return useSpot(base.thing, base.place, base.backing, u);
 }
 

@@ -36,16 +36,6 @@ void buildStudyScene(Doc& d, int level, int scene, Draw extras, const std::vecto
 
 // ---------------------------------------------------------------- kinds
 
-StudySpot useSpot(Thing t, Box place, Backing b, UseArt a) {
-  UseThingArt use{a.needs, a.hit, {}, {}, {}, std::move(a.clue)};
-  if (a.offers) {
-    use.offers = {a.offers};
-    use.picks = {a.pick};
-    use.inPicture = {a.inPicture};
-  }
-  return art::levels::useSpot(std::move(t), place, b, std::move(use));
-}
-
 StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
   StudySpot s;

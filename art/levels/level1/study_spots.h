@@ -40,31 +40,9 @@ using art::levels::CloseUp;
 
 // ---------------------------------------------------------------- kinds
 
-// Use spot: close-up "a1" waiting (hitMc over `hit`), "a2" using (the item flies in), "a3"
-// done (thing in look 1, the offered item at `pick`, a clue fading in). Scene picture
-// "a1" look 0, "a2" look 1 with the offered item at `inPicture`.
-struct UseArt {
-  UseArt(int needs, Box hit) : needs(needs), hit(hit) {}
-  // The item offered once done, where it lies in the close-up and in the scene picture.
-  UseArt& offering(int item, Pt inCloseUp, Pt inScene) {
-    offers = item;
-    pick = inCloseUp;
-    inPicture = inScene;
-    return *this;
-  }
-  // A clue that shows on the done frames.
-  UseArt& showing(Draw c) {
-    clue = std::move(c);
-    return *this;
-  }
-  int needs = 0;
-  Box hit;                 // thing units
-  int offers = 0;
-  Pt pick;                 // thing units
-  Pt inPicture;            // thing units
-  Draw clue;               // stage units; may be empty
-};
-StudySpot useSpot(Thing t, Box place, Backing b, UseArt a);
+// Use spot, as every kit of things builds it.
+using UseArt = art::levels::UseThingArt;
+using art::levels::useSpot;
 
 // Swap spot behind a tap and an item: "a1" closed (clickmc, look 0), "a2" using (hitMc,
 // look 1), "a3" the item goes in, "a4" the puzzle over the thing in look 2, "a5" the
