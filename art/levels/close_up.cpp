@@ -45,7 +45,15 @@ void CloseUp::flyIn(int item, Pt to, int first, int last, double size) {
       .on(first, last)
       .key(first, kFromPanel.x, kFromPanel.y, 1, size)
       .key(std::max(first, last - 2), to.x, to.y, 1, size * 0.8)
-      .key(last, to.x, to.y, 0, size * 0.5);
+      .key(last, to.x, to.y, style_.landAlpha, size * style_.landSize);
+}
+
+void CloseUp::ghost(int item, Pt at, int first, int last) {
+  s_.child("", iconName(style_.level, item), at.x, at.y).on(first, last).alpha(0.35).scale(1.2);
+}
+
+void CloseUp::placed(int item, Pt at, int first, int last, double size) {
+  s_.child("", iconName(style_.level, item), at.x, at.y).on(first, last).scale(size);
 }
 
 void CloseUp::flash(Pt at, double r, int first, int last) {

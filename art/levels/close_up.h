@@ -20,11 +20,13 @@ struct Box {
 };
 
 // What differs from level to level in a close-up: whose items it shows, the veil over
-// the room behind a puzzle, and the three rings of a flash of light.
+// the room behind a puzzle, the three rings of a flash of light, and how an item flown in
+// lands: its alpha and its size (a share of the size it flew at) on the last frame.
 struct CloseUpStyle {
   int level = 1;
   std::string veil;
   std::array<std::string, 3> flash;
+  double landAlpha = 0, landSize = 0.5;
 };
 
 class CloseUp {
@@ -53,6 +55,10 @@ class CloseUp {
   puzzles::PlacedPuzzle puzzle(const std::string& instance, Pt at, int first, int last, double scale = 1);
   // The item flies in from the panel's side to a stage point over frames first..last.
   void flyIn(int item, Pt to, int first, int last, double size = 2);
+  // The faint outline of the item a thing waits for, over frames first..last.
+  void ghost(int item, Pt at, int first, int last);
+  // The item resting where it went, over frames first..last.
+  void placed(int item, Pt at, int first, int last, double size = 1.2);
   // A burst of light in the level's colour about a stage point, swelling and fading over the frames.
   void flash(Pt at, double r, int first, int last);
   // A child drawn in stage units that fades in over first..fadeEnd and stays to last.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "art_builder.h"
 #include "common/palette.h"
@@ -146,5 +147,19 @@ void stoneBlocks(const Pen& p, double y0, double y1, const std::string& base, co
 }
 
 void floorShadow(const Pen& p, double cx, double y, double w) { p.add(ellipse(cx - w / 2, y - 10, w, 20, "#00000040")); }
+
+Scene roomScene(int level, int scene, const Theme& theme, Draw wall, Draw extras, Draw closeWall, std::vector<Spot> spots) {
+  Scene s;
+  s.level = level;
+  s.scene = scene;
+  s.theme = theme;
+  s.background = [wall = std::move(wall), extras = std::move(extras)](const Pen& p) {
+    wall(p);
+    if (extras) extras(p);
+  };
+  s.closeBacking = std::move(closeWall);
+  s.spots = std::move(spots);
+  return s;
+}
 
 }  // namespace art::levels

@@ -63,6 +63,10 @@ std::function<void(Doc&, Symbol&, const Pen&)> doorPicture(const std::string& do
 // across, standing on the place's bottom.
 Pen fitted(const Pen& p, double w, double h, double x, double y, double bw, double bh);
 
+// A scene of a level: `wall` with the room's `extras` (may be empty) over it behind the
+// spots, and `closeWall` behind the close-ups.
+Scene roomScene(int level, int scene, const Theme& theme, Draw wall, Draw extras, Draw closeWall, std::vector<Spot> spots);
+
 // Writes the scene clip L<level>_Clip<scene> with its spots.
 void buildScene(Doc& d, const Scene& s);
 

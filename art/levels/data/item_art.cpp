@@ -98,4 +98,24 @@ std::vector<ItemArt> itemArts(const LevelFile& f) {
   return out;
 }
 
+LevelArt levelArtOf(Doc& d, const LevelFile& f, const Theme& theme, const Catalogue<WindowDrawing>& windows,
+                    bool stillApart) {
+  LevelArt a;
+  a.n = f.number();
+  a.scenes = f.sceneCount();
+  a.theme = theme;
+  a.items = itemArts(f);
+  std::vector<Entry> list = f.top().list("windows");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Entry& win = list[i];
+    Entry art = win.at("art");
+    bool openable = win.text("kind") == "openable";
+    std::string symbol = "L" + std::to_string(a.n) +
+                         (openable || !stillApart ? "_in_" + std::to_string(i + 1) : "_win_" + art.text("draw"));
+    windows.find(art, "draw")(d, {symbol, a.n, art, win.integer("contains", 0)});
+    a.windows.push_back({win.integer("item"), symbol, openable});
+  }
+  return a;
+}
+
 }  // namespace art::levels

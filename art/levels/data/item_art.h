@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "levels/data/catalogue.h"
 #include "levels/data/level_file.h"
 #include "levels/level_frame.h"
 
@@ -20,5 +21,15 @@ std::vector<ItemArt> itemArts(const LevelFile& f);
 // a swap's arrangement: "solution"; buttons pressed in order: "order"), read from that
 // puzzle's own spot, so a clue always tells what its lock wants.
 std::vector<int> clueValues(const Entry& clue, const std::string& key = "clueOf");
+
+// How a kit draws an inspect window its "art" names by "draw".
+using WindowDrawing = void (*)(Doc&, const WindowData&);
+
+// The level clip of a level file in a kit's theme: its items, and window i drawn by the
+// kit's `windows` from its "art", with the item that opens it and the item inside from
+// the game keys. An openable window is the clip L<n>_in_<i>; a still one is too, unless
+// `stillApart`, where it is a picture of its own, L<n>_win_<draw>.
+LevelArt levelArtOf(Doc& d, const LevelFile& f, const Theme& theme, const Catalogue<WindowDrawing>& windows,
+                    bool stillApart = false);
 
 }  // namespace art::levels

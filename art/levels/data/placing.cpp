@@ -18,4 +18,10 @@ int offeredItem(const Entry& spot) {
   return items.empty() ? 0 : items[0];
 }
 
+Draw clueFrom(const Catalogue<ClueDrawing>& cards, const Entry& art, const std::string& key) {
+  if (!art.has(key)) return {};
+  Entry clue = art.at(key);
+  return cards.find(clue, "card")(clue);
+}
+
 }  // namespace art::levels

@@ -94,8 +94,6 @@ void pouchWindow(Doc& d, const WindowData& w) {
   openingWindow(d, w.symbol, w.level, a);
 }
 
-using WindowDrawing = void (*)(Doc&, const WindowData&);
-
 const Catalogue<WindowDrawing>& windowDrawings() {
   static const Catalogue<WindowDrawing> c =
       std::move(Catalogue<WindowDrawing>("inspect window of the study").add("puzzleBox", puzzleBoxWindow).add("pouch", pouchWindow));
@@ -105,21 +103,7 @@ const Catalogue<WindowDrawing>& windowDrawings() {
 }  // namespace
 
 void buildStudyLevel(Doc& d, const LevelFile& f) {
-  LevelArt a;
-  a.n = f.number();
-  a.scenes = f.sceneCount();
-  a.theme = kTheme;
-  a.items = itemArts(f);
-  // window i: the item that opens it and the item inside from the game keys, its look from "art"
-  std::vector<Entry> windows = f.top().list("windows");
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    const Entry& win = windows[i];
-    Entry art = win.at("art");
-    std::string symbol = "L" + std::to_string(a.n) + "_in_" + std::to_string(i + 1);
-    windowDrawings().find(art, "draw")(d, {symbol, a.n, art, win.integer("contains", 0)});
-    a.windows.push_back({win.integer("item"), symbol, win.text("kind") == "openable"});
-  }
-  buildLevelFrame(d, a);
+  buildLevelFrame(d, levelArtOf(d, f, kTheme, windowDrawings()));
 }
 
 }  // namespace art::levels::level1

@@ -32,29 +32,22 @@ Catalogue<TargetDrawing>& studyTargets() {
   return c;
 }
 
-StudySpot placedSpot(const Entry& spot) {
-  Entry a = spot.at("art");
-  StudySpot s;
-  s.thing = studyProps().find(a, "prop")(spot);
-  s.place = a.box("place");
-  s.backing = backingOf(a);
-  return s;
-}
+StudySpot placedSpot(const Entry& spot) { return placedThing(spot, studyProps().find(spot.at("art"), "prop")(spot)); }
 
-Draw clueOf(const Entry& art, const std::string& key) {
-  if (!art.has(key)) return {};
-  Entry clue = art.at(key);
-  return studyClues().find(clue, "card")(clue);
-}
+Draw clueOf(const Entry& art, const std::string& key) { return clueFrom(studyClues(), art, key); }
 
 namespace {
 
 StudySpot use(const Entry& spot) {
   StudySpot base = placedSpot(spot);
   Entry a = spot.at("art");
-  UseArt u(spot.integer("needs"), a.box("hit"));
-  if (int item = offeredItem(spot)) u.offering(item, a.point("pick"), a.point("inPicture"));
-  u.showing(clueOf(a));
+  UseArt u{.needs = spot.integer("needs"), .hit = a.box("hit")};
+  if (int item = offeredItem(spot)) {
+    u.offers = {item};
+    u.picks = {a.point("pick")};
+    u.inPicture = {a.point("inPicture")};
+  }
+  u.clue = clueOf(a);
   return useSpot(base.thing, base.place, base.backing, u);
 }
 
@@ -77,12 +70,7 @@ StudySpot swap(const Entry& spot) {
   return swapSpot(base.thing, base.place, base.backing, s);
 }
 
-StudySpot lock(const Entry& spot) {
-  StudySpot base = placedSpot(spot);
-  Entry a = spot.at("art");
-  return lockSpot(base.thing, base.place, base.backing,
-                  {.puzzle = spot.instance(), .reward = offeredItem(spot), .inPicture = a.point("inPicture")});
-}
+StudySpot lock(const Entry& spot) { return lockSpot(placedSpot(spot), spot); }
 
 // A lock's dials on a card: {"card": "dials", "clueOf": "Z_3_CLIP2", "at": [x, y], "emblem": "floorSafe"}.
 Draw dials(const Entry& clue) {
@@ -95,11 +83,7 @@ Draw dials(const Entry& clue) {
 void buildScene(Doc& d, const LevelFile& f, int scene) {
   Entry art = f.scene(scene).at("art");
   Draw extras = art.has("extras") ? studyExtras().find(art, "extras") : Draw{};
-  std::vector<StudySpot> spots;
-  for (int n = 1; n <= f.spotCount(scene); ++n) {
-    Entry spot = f.spot(scene, n);
-    spots.push_back(studySpots().find(spot.at("art"), "build")(spot));
-  }
+  std::vector<StudySpot> spots = sceneSpots(f, scene, studySpots());
   buildStudyScene(d, f.number(), scene, extras, spots);
 }
 

@@ -47,11 +47,6 @@ void screw(const Pen& p, double x, double y, double r) {
 }
 }  // namespace
 
-Prop Thing::prop(int look) const {
-  Look d = draw;
-  return {w, h, [d, look](const Pen& p) { d(p, look); }};
-}
-
 // ---------------------------------------------------------------- scene 1
 
 Thing writingDesk() {

@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "levels/room_kit.h"
+#include "levels/spot_kit.h"
 
 namespace art::levels::level1 {
 
-using Look = std::function<void(const Pen&, int look)>;
-
-// A thing of w x h units standing on its bottom edge.
-struct Thing {
-  double w = 100, h = 100;
-  Look draw;
-  Prop prop(int look = 0) const;  // one look as a plain prop
-};
+using art::levels::Look;
+using art::levels::Thing;
 
 // Scene 1, the desk wall.
 Thing writingDesk();        // 0 drawer shut, a scroll-shaped hollow on it; 1 drawer out

@@ -22,17 +22,7 @@ void studyCloseWall(const Pen& p) {
 }
 
 Scene studyScene(int level, int scene, Draw extras, std::vector<Spot> spots) {
-  Scene s;
-  s.level = level;
-  s.scene = scene;
-  s.theme = kTheme;
-  s.background = [extras](const Pen& p) {
-    studyWall(p);
-    if (extras) extras(p);
-  };
-  s.closeBacking = studyCloseWall;
-  s.spots = std::move(spots);
-  return s;
+  return roomScene(level, scene, kTheme, studyWall, std::move(extras), studyCloseWall, std::move(spots));
 }
 
 }  // namespace art::levels::level1

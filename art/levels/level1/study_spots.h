@@ -22,35 +22,15 @@
 #include "levels/data/placing.h"
 #include "levels/level1/study_props.h"
 #include "levels/room_kit.h"
+#include "levels/spot_kit.h"
 
 namespace art::levels::level1 {
 
 using art::levels::Box;
 using art::levels::Pt;
 
-// The looks a close-up shows over its frames first..last.
-struct LookSpan {
-  int first = 1, last = 1, look = 0;
-};
-
-
-struct StudySpot {
-  Thing thing;
-  Box place;                              // the scene picture's place, stage units
-  Backing backing = Backing::Wall;
-  std::vector<int> pictureLooks{0};       // the look on picture label a1, a2, ...
-  struct Item {
-    int frame = 2, item = 0;
-    Pt at;                                // thing units
-  };
-  std::vector<Item> pictureItems;         // obj<k>_0 in the scene picture, hidden once taken
-  std::vector<LookSpan> closeLooks{{1, 1, 0}};
-  std::function<void(CloseUp&)> dress;
-  // A scene picture of its own instead of the looks (the way out and its door).
-  std::function<void(Doc&, Symbol&, const Pen&)> picture;
-  // A close-up thing of its own (the way out shows its lock close).
-  std::optional<Thing> closeThing;
-};
+using art::levels::LookSpan;
+using StudySpot = art::levels::ThingSpot;
 
 // Builds the room: the kit's scene clip with these spots, then dresses every close-up.
 void buildStudyScene(Doc& d, int level, int scene, Draw extras, const std::vector<StudySpot>& spots);
@@ -60,31 +40,9 @@ using art::levels::CloseUp;
 
 // ---------------------------------------------------------------- kinds
 
-// Use spot: close-up "a1" waiting (hitMc over `hit`), "a2" using (the item flies in), "a3"
-// done (thing in look 1, the offered item at `pick`, a clue fading in). Scene picture
-// "a1" look 0, "a2" look 1 with the offered item at `inPicture`.
-struct UseArt {
-  UseArt(int needs, Box hit) : needs(needs), hit(hit) {}
-  // The item offered once done, where it lies in the close-up and in the scene picture.
-  UseArt& offering(int item, Pt inCloseUp, Pt inScene) {
-    offers = item;
-    pick = inCloseUp;
-    inPicture = inScene;
-    return *this;
-  }
-  // A clue that shows on the done frames.
-  UseArt& showing(Draw c) {
-    clue = std::move(c);
-    return *this;
-  }
-  int needs = 0;
-  Box hit;                 // thing units
-  int offers = 0;
-  Pt pick;                 // thing units
-  Pt inPicture;            // thing units
-  Draw clue;               // stage units; may be empty
-};
-StudySpot useSpot(Thing t, Box place, Backing b, UseArt a);
+// Use spot, as every kit of things builds it.
+using UseArt = art::levels::UseThingArt;
+using art::levels::useSpot;
 
 // Swap spot behind a tap and an item: "a1" closed (clickmc, look 0), "a2" using (hitMc,
 // look 1), "a3" the item goes in, "a4" the puzzle over the thing in look 2, "a5" the
@@ -102,14 +60,9 @@ struct SwapArt {
 };
 StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a);
 
-// Dial lock: "a1" the thing shut (clickmc over it), "a2" the lock's face, "a3" its
-// opening, "a4" open with the reward. Scene picture "a1" look 0, "a2" look 1.
-struct LockArt {
-  std::string puzzle;      // "Z_2_CLIP2"
-  int reward = 0;
-  Pt inPicture;
-};
-StudySpot lockSpot(Thing t, Box place, Backing b, LockArt a);
+// Dial lock, as every kit of things builds it.
+using art::levels::LockArt;
+using art::levels::lockSpot;
 
 // After a puzzle: an opened compartment fades in about a stage point over first ... done - 1
 // with a burst of light, and the reward lies in it on the done frame.
@@ -121,7 +74,7 @@ void openCompartment(CloseUp& c, Pt at, int first, int done, int reward);
 // built ("build": "use", "swap", "lock" or a spot of its own such as "lamp") and its prop
 // ("prop": "writingDesk"); a scene's names the extras of its room ("extras").
 using SpotBuilder = std::function<StudySpot(const Entry& spot)>;
-using ClueDrawing = std::function<Draw(const Entry& clue)>;
+using art::levels::ClueDrawing;
 using TargetDrawing = std::function<void(const Pen&, const std::vector<int>& solution)>;
 Catalogue<std::function<Thing(const Entry& spot)>>& studyProps();  // a prop may read its spot's game keys
 Catalogue<Draw>& studyExtras();

@@ -31,20 +31,9 @@ Catalogue<ClueDrawing>& cellarClues() {
   return c;
 }
 
-CellarSpot placedSpot(const Entry& spot) {
-  Entry a = spot.at("art");
-  CellarSpot s;
-  s.thing = cellarProps().find(a, "prop")();
-  s.place = a.box("place");
-  s.backing = backingOf(a);
-  return s;
-}
+CellarSpot placedSpot(const Entry& spot) { return placedThing(spot, cellarProps().find(spot.at("art"), "prop")()); }
 
-Draw clueOf(const Entry& art, const std::string& key) {
-  if (!art.has(key)) return {};
-  Entry clue = art.at(key);
-  return cellarClues().find(clue, "card")(clue);
-}
+Draw clueOf(const Entry& art, const std::string& key) { return clueFrom(cellarClues(), art, key); }
 
 namespace {
 
@@ -81,12 +70,7 @@ CellarSpot reveal(const Entry& spot) {
                     {.offers = offeredItem(spot), .pick = a.point("pick"), .inPicture = a.point("inPicture")});
 }
 
-CellarSpot lock(const Entry& spot) {
-  CellarSpot base = placedSpot(spot);
-  Entry a = spot.at("art");
-  return lockSpot(base.thing, base.place, base.backing,
-                  {.puzzle = spot.instance(), .reward = offeredItem(spot), .inPicture = a.point("inPicture")});
-}
+CellarSpot lock(const Entry& spot) { return lockSpot(placedSpot(spot), spot); }
 
 // A lock's dials on a card under a line of words:
 // {"card": "dials", "clueOf": "Z_5_CLIP4", "at": [x, y], "title": "the strongbox by the sink"}.
@@ -98,11 +82,7 @@ Draw dials(const Entry& clue) {
 void buildScene(Doc& d, const LevelFile& f, int scene) {
   Entry art = f.scene(scene).at("art");
   Draw extras = art.has("extras") ? cellarExtras().find(art, "extras") : Draw{};
-  std::vector<CellarSpot> spots;
-  for (int n = 1; n <= f.spotCount(scene); ++n) {
-    Entry spot = f.spot(scene, n);
-    spots.push_back(cellarSpots().find(spot.at("art"), "build")(spot));
-  }
+  std::vector<CellarSpot> spots = sceneSpots(f, scene, cellarSpots());
   buildCellarScene(d, scene, extras, spots);
   if (art.has("over")) cellarOvers().find(art, "over")(d);
 }

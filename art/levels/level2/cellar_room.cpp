@@ -36,17 +36,7 @@ void hangingBulb(const Pen& p, double x, double length, bool lit) {
 }
 
 Scene cellarScene(int scene, Draw extras, std::vector<Spot> spots) {
-  Scene s;
-  s.level = 2;
-  s.scene = scene;
-  s.theme = kTheme;
-  s.background = [extras](const Pen& p) {
-    cellarWall(p);
-    if (extras) extras(p);
-  };
-  s.closeBacking = cellarCloseWall;
-  s.spots = std::move(spots);
-  return s;
+  return roomScene(2, scene, kTheme, cellarWall, std::move(extras), cellarCloseWall, std::move(spots));
 }
 
 }  // namespace art::levels::level2

@@ -22,47 +22,18 @@
 #include "levels/level2/cellar_props.h"
 #include "levels/close_up.h"
 #include "levels/room_kit.h"
+#include "levels/spot_kit.h"
 
 namespace art::levels::level2 {
 
 using art::levels::Box;
 using art::levels::Pt;
 
-using Look = std::function<void(const Pen&, int look)>;
-
-// A thing of w x h units standing on its bottom edge, drawn in one of its looks.
-struct Thing {
-  double w = 100, h = 100;
-  Look draw;
-};
-// The prop as look 0; look k draws the prop and then changes[k - 1] over it.
-Thing withLooks(Prop base, std::vector<Draw> changes = {});
-
-// The looks a close-up shows over its frames first..last.
-struct LookSpan {
-  int first = 1, last = 1, look = 0;
-};
-
-
-struct CellarSpot {
-  Thing thing;
-  Box place;                              // the scene picture's place, stage units
-  Backing backing = Backing::Wall;
-  std::vector<int> pictureLooks{0};       // the look on picture label a1, a2, ...
-  struct Item {
-    int frame = 2, item = 0;
-    Pt at;                                // thing units
-  };
-  std::vector<Item> pictureItems;         // obj<k>_0 in the scene picture, hidden once taken
-  // Frames of the scene picture over its labels (0: one per label); a reveal plays
-  // between its labels.
-  std::vector<int> pictureFrames;
-  std::function<void(Doc&, Symbol&, const Pen&)> pictureExtra;  // more on the scene picture
-  std::vector<LookSpan> closeLooks{{1, 1, 0}};
-  std::function<void(CloseUp&)> dress;
-  // A scene picture of its own instead of the looks (the way out and its door).
-  std::function<void(Doc&, Symbol&, const Pen&)> picture;
-};
+using art::levels::Look;
+using art::levels::LookSpan;
+using art::levels::Thing;
+using art::levels::withLooks;
+using CellarSpot = art::levels::ThingSpot;
 
 // Builds the room: the kit's scene clip with these spots, then dresses every close-up.
 void buildCellarScene(Doc& d, int scene, Draw extras, const std::vector<CellarSpot>& spots);
@@ -76,17 +47,9 @@ std::string hit1Symbol(Doc& d, const std::string& name, int item, const Draw& so
 
 // ---------------------------------------------------------------- kinds
 
-// Use spot: close-up "a1" waiting (hitMc over `hit`), "a2" using, "a3" done (look 1, the
-// offered items, a clue fading in). Scene picture "a1" look 0, "a2" look 1 with the items.
-struct UseArt {
-  int needs = 0;
-  Box hit{};                      // thing units
-  std::vector<int> offers{};
-  std::vector<Pt> picks{};        // thing units, in the close-up
-  std::vector<Pt> inPicture{};    // thing units, in the scene picture
-  Draw clue{};                    // stage units, on the done frames
-};
-CellarSpot useSpot(Thing t, Box place, Backing b, UseArt a);
+// Use spot, as every kit of things builds it.
+using UseArt = art::levels::UseThingArt;
+using art::levels::useSpot;
 
 // Lid spot: "a1" closed (clickmc), "a2" ... the lid comes off (look 1), "a3" waiting
 // (hitMc), "a4" ... the item works (look 2), "a5" done. Scene picture "a1" look 0, "a2"
@@ -108,14 +71,9 @@ struct RevealArt {
 };
 CellarSpot revealSpot(Thing t, Box place, Backing b, RevealArt a);
 
-// Dial lock: "a1" shut (clickmc), "a2" the face, "a3" its opening, "a4" open with the
-// reward. Scene picture "a1" look 0, "a2" look 1 with the reward.
-struct LockArt {
-  std::string puzzle{};
-  int reward = 0;
-  Pt inPicture{};
-};
-CellarSpot lockSpot(Thing t, Box place, Backing b, LockArt a);
+// Dial lock, as every kit of things builds it.
+using art::levels::LockArt;
+using art::levels::lockSpot;
 
 // A compartment that fades in about a stage point after a puzzle, with the reward in it.
 void openCompartment(CloseUp& c, Pt at, int first, int done, int reward);
@@ -130,7 +88,7 @@ Draw dialCard(Pt centre, int faces, std::vector<int> values, const std::string& 
 // thing with its looks ("prop": "workbench"); a scene's names the extras of its room
 // ("extras") and what is laid over the room once its spots stand ("over", e.g. lights).
 using SpotBuilder = std::function<CellarSpot(const Entry& spot)>;
-using ClueDrawing = std::function<Draw(const Entry& clue)>;
+using art::levels::ClueDrawing;
 Catalogue<std::function<Thing()>>& cellarProps();
 Catalogue<Draw>& cellarExtras();
 Catalogue<std::function<void(Doc&)>>& cellarOvers();

@@ -62,8 +62,6 @@ void noteWindow(Doc& d, const WindowData& w) {
   p.add(line(420, 390, 590, 388, "#2a3f6666", 2));
 }
 
-using WindowDrawing = void (*)(Doc&, const WindowData&);
-
 const Catalogue<WindowDrawing>& windowDrawings() {
   static const Catalogue<WindowDrawing> c =
       std::move(Catalogue<WindowDrawing>("inspect window of the cellar").add("tin", tinWindow).add("note", noteWindow));
@@ -73,23 +71,8 @@ const Catalogue<WindowDrawing>& windowDrawings() {
 }  // namespace
 
 void buildCellarLevel(Doc& d, const LevelFile& f) {
-  LevelArt a;
-  a.n = f.number();
-  a.scenes = f.sceneCount();
-  a.theme = kTheme;
-  a.items = itemArts(f);
-  // window i: the item that opens it and what lies inside from the game keys, its look
-  // from "art"; an openable window is the clip in_<i>, a still one a picture of its own
-  std::vector<Entry> windows = f.top().list("windows");
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    const Entry& win = windows[i];
-    Entry art = win.at("art");
-    bool openable = win.text("kind") == "openable";
-    std::string symbol = "L" + std::to_string(a.n) + (openable ? "_in_" + std::to_string(i + 1) : "_win_" + art.text("draw"));
-    windowDrawings().find(art, "draw")(d, {symbol, a.n, art, win.integer("contains", 0)});
-    a.windows.push_back({win.integer("item"), symbol, openable});
-  }
-  buildLevelFrame(d, a);
+  // an openable window is the clip in_<i>, a still one a picture of its own
+  buildLevelFrame(d, levelArtOf(d, f, kTheme, windowDrawings(), true));
 }
 
 }  // namespace art::levels::level2

@@ -127,11 +127,7 @@ void buildScene(Doc& d, const LevelFile& f, int scene) {
   setGlassLevel(f.number());
   Entry art = f.scene(scene).at("art");
   Draw extras = art.has("extras") ? glassDrawings().find(art, "extras") : nullptr;
-  std::vector<GlassSpot> spots;
-  for (int n = 1; n <= f.spotCount(scene); ++n) {
-    Entry spot = f.spot(scene, n);
-    spots.push_back(glassSpots().find(spot.at("art"), "build")(spot));
-  }
+  std::vector<GlassSpot> spots = sceneSpots(f, scene, glassSpots());
   buildGlassScene(d, scene, glassDrawings().find(art, "wall"), glassDrawings().find(art, "closeWall"), extras, spots);
 }
 
@@ -160,10 +156,6 @@ RegisterKit kit("glasshouse", {buildGlassLevel, buildScene});
 
 }  // namespace
 
-Draw clueOf(const Entry& art, const std::string& key) {
-  if (!art.has(key)) return {};
-  Entry clue = art.at(key);
-  return clues().find(clue, "card")(clue);
-}
+Draw clueOf(const Entry& art, const std::string& key) { return clueFrom(clues(), art, key); }
 
 }  // namespace art::levels::level3

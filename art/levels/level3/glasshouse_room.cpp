@@ -82,17 +82,7 @@ void atticCloseWall(const Pen& p) {
 }
 
 Scene glasshouseScene(int scene, Draw wall, Draw closeWall, Draw extras, std::vector<Spot> spots) {
-  Scene s;
-  s.level = glassLevel();
-  s.scene = scene;
-  s.theme = kTheme;
-  s.background = [wall, extras](const Pen& p) {
-    wall(p);
-    if (extras) extras(p);
-  };
-  s.closeBacking = closeWall;
-  s.spots = std::move(spots);
-  return s;
+  return roomScene(glassLevel(), scene, kTheme, std::move(wall), std::move(extras), std::move(closeWall), std::move(spots));
 }
 
 }  // namespace art::levels::level3

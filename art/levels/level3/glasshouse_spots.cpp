@@ -20,8 +20,6 @@ int gLevel = 3;
 
 // An item lying in a scene picture is drawn about this many stage units across.
 constexpr double kPictureItem = 22;
-// Where items fly in from: the side of the inventory column.
-constexpr Pt kFromPanel{150, 430};
 
 // An opened compartment behind a puzzle, centred on a stage point: moss, a clay dish.
 void compartment(const Pen& p, Pt c) {
@@ -76,78 +74,12 @@ void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, 
   for (std::size_t i = 0; i < spots.size(); ++i) {
     if (!spots[i].dress || !(*pens)[i]) continue;
     Symbol& close = d.symbol("L" + num(gLevel) + "_S" + num(scene) + "_m" + num(static_cast<int>(i) + 1) + "_1");
-    CloseUp c(d, close, *(*pens)[i]);
+    CloseUp c(d, close, *(*pens)[i], CloseUpStyle{gLevel, "#0c1410c8", {"#fffbe030", "#eaffd040", "#ffffff60"}, 1, 0.6});
     spots[i].dress(c);
   }
 }
 
 // ---------------------------------------------------------------- dressing a close-up
-
-CloseUp& CloseUp::frames(int n) {
-  s_.frames(n);
-  return *this;
-}
-
-CloseUp& CloseUp::label(const std::string& l, int frame) {
-  s_.label(l, frame);
-  return *this;
-}
-
-Child& CloseUp::tap(const std::string& name, Box b, int first, int last) {
-  double w = std::max(b.w, 60.0), h = std::max(b.h, 60.0);
-  Pt c = b.centre();
-  Symbol& area = d_.symbol(s_.name() + "_" + name + num(first));
-  area.add(tapArea(-w / 2, -h / 2, w, h));
-  return s_.child(name, area.name(), c.x, c.y).on(first, last);
-}
-
-Child& CloseUp::pick(int item, Pt at, int frame) {
-  return s_.child("obj" + num(item) + "_0", pickName(gLevel, item), at.x, at.y).on(frame);
-}
-
-puzzles::PlacedPuzzle CloseUp::puzzle(const std::string& instance, Pt at, int first, int last, double scale) {
-  return puzzles::placePuzzle(s_, gLevel, instance, at.x, at.y, first, last, scale);
-}
-
-void CloseUp::ghost(int item, Pt at, int first, int last) {
-  s_.child("", iconName(gLevel, item), at.x, at.y).on(first, last).alpha(0.35).scale(1.2);
-}
-
-void CloseUp::placed(int item, Pt at, int first, int last, double size) {
-  s_.child("", iconName(gLevel, item), at.x, at.y).on(first, last).scale(size);
-}
-
-void CloseUp::flyIn(int item, Pt to, int first, int last) {
-  s_.child("", iconName(gLevel, item), kFromPanel.x, kFromPanel.y)
-      .on(first, last)
-      .key(first, kFromPanel.x, kFromPanel.y, 1, 2)
-      .key(std::max(first, last - 2), to.x, to.y, 1, 1.6)
-      .key(last, to.x, to.y, 1, 1.2);
-}
-
-void CloseUp::flash(Pt at, double r, int first, int last) {
-  const std::string name = s_.name().substr(0, s_.name().find("_m") + 1) + "flash";
-  if (!d_.has(name)) {
-    Pen p(d_.symbol(name));
-    p.add({circle(0, 0, 40, "#fffbe030"), circle(0, 0, 28, "#eaffd040"), circle(0, 0, 16, "#ffffff60")});
-  }
-  int mid = (first + last) / 2;
-  s_.child("", name, at.x, at.y)
-      .on(first, last)
-      .key(first, at.x, at.y, 0, r / 40 * 0.4)
-      .key(mid, at.x, at.y, 1, r / 40)
-      .key(last, at.x, at.y, 0, r / 40 * 1.2);
-}
-
-Child& CloseUp::fadeIn(const std::string& suffix, const Draw& draw, int first, int fadeEnd, int last) {
-  Symbol& sym = d_.symbol(s_.name() + "_" + suffix);
-  draw(Pen(sym));
-  Child& c = s_.child("", sym.name()).on(first, last);
-  if (fadeEnd > first) c.key(first, 0, 0, 0).key(fadeEnd, 0, 0, 1);
-  return c;
-}
-
-void CloseUp::veil(int first, int last) { stage(first, last).add(rect(100, 40, 700, 440, "#0c1410c8")); }
 
 // ---------------------------------------------------------------- kinds
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/close_up.h"
 #include "levels/room_kit.h"
 #include "levels/data/catalogue.h"
 #include "levels/data/level_file.h"
@@ -30,8 +31,6 @@ inline Box part(const Prop& p, double fx, double fy, double fw = 0.3, double fh 
   return {p.w * (fx - fw / 2), p.h * (fy - fh / 2), p.w * fw, p.h * fh};
 }
 inline Pt point(const Prop& p, double fx, double fy) { return {p.w * fx, p.h * fy}; }
-
-class CloseUp;
 
 struct GlassSpot {
   Prop prop;
@@ -52,42 +51,7 @@ int glassLevel();
 void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, const std::vector<GlassSpot>& spots);
 
 // A close-up being dressed: its symbol, where the kit drew the thing in it, and pieces.
-class CloseUp {
- public:
-  CloseUp(Doc& d, Symbol& s, const Pen& thing) : d_(d), s_(s), thing_(thing) {}
-  Doc& doc() { return d_; }
-  Symbol& symbol() { return s_; }
-  CloseUp& frames(int n);
-  CloseUp& label(const std::string& l, int frame);
-  Pt at(Pt t) const { return {thing_.x(t.x), thing_.y(t.y)}; }
-  Box at(Box b) const { return {thing_.x(b.x), thing_.y(b.y), b.w * thing_.scale(), b.h * thing_.scale()}; }
-  double scale() const { return thing_.scale(); }
-  Pen stage(int first, int last) const { return Pen(s_).during(first, last); }
-
-  // A tap area (clickmc, hitMc) over a stage box; a box smaller than a thumb grows to 60 x 60.
-  Child& tap(const std::string& name, Box stageBox, int first, int last);
-  // The picture of item k offered for pick-up, obj<k>_0, centred at a stage point.
-  Child& pick(int item, Pt at, int frame);
-  // A puzzle's own picture as the child `puz`.
-  puzzles::PlacedPuzzle puzzle(const std::string& instance, Pt at, int first, int last, double scale = 1);
-  // The faint outline of the item a thing waits for, over frames first..last.
-  void ghost(int item, Pt at, int first, int last);
-  // The item resting where it went, over frames first..last.
-  void placed(int item, Pt at, int first, int last, double size = 1.2);
-  // The item flies in from the panel's side to a stage point and fades into it.
-  void flyIn(int item, Pt to, int first, int last);
-  // A burst of light about a stage point, swelling and fading over the frames.
-  void flash(Pt at, double r, int first, int last);
-  // A child drawn in stage units that fades in over first..fadeEnd and stays to last.
-  Child& fadeIn(const std::string& suffix, const Draw& draw, int first, int fadeEnd, int last);
-  // Darkens the room behind a puzzle.
-  void veil(int first, int last);
-
- private:
-  Doc& d_;
-  Symbol& s_;
-  Pen thing_;
-};
+using art::levels::CloseUp;
 
 // ---------------------------------------------------------------- kinds
 
@@ -158,7 +122,7 @@ Draw tileCard(Pt centre, puzzles::TileSet set, std::vector<int> faces, const std
 // or [fx, fy, fw, fh], "pick" and "inPicture": [fx, fy]). A scene's "art" names its walls
 // ("wall", "closeWall") and extras.
 using SpotBuilder = std::function<GlassSpot(const Entry& spot)>;
-using ClueDrawing = std::function<Draw(const Entry& clue)>;
+using art::levels::ClueDrawing;
 Catalogue<std::function<Prop()>>& glassProps();
 Catalogue<Draw>& glassDrawings();     // walls and room extras
 Catalogue<SpotBuilder>& glassSpots();

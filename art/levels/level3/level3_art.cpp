@@ -57,8 +57,6 @@ void glasshouseLamp(Doc& d) {
          circle(0, 4, 8, "#ffe27a").stroke("#c9a23a", 1.5).on(2).hit(false)});
 }
 
-using WindowDrawing = void (*)(Doc&, const WindowData&);
-
 const Catalogue<WindowDrawing>& windowDrawings() {
   static const Catalogue<WindowDrawing> c =
       std::move(Catalogue<WindowDrawing>("inspect window of the glasshouse").add("locket", locketWindow));
@@ -80,19 +78,7 @@ const Catalogue<std::string (*)(Doc&)>& topBarDrawings() {
 
 void buildGlassLevel(Doc& d, const LevelFile& f) {
   setGlassLevel(f.number());
-  LevelArt a;
-  a.n = f.number();
-  a.scenes = f.sceneCount();
-  a.theme = kTheme;
-  a.items = itemArts(f);
-  std::vector<Entry> windows = f.top().list("windows");
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    const Entry& win = windows[i];
-    Entry art = win.at("art");
-    std::string symbol = "L" + std::to_string(a.n) + "_in_" + std::to_string(i + 1);
-    windowDrawings().find(art, "draw")(d, {symbol, a.n, art, win.integer("contains", 0)});
-    a.windows.push_back({win.integer("item"), symbol, win.text("kind") == "openable"});
-  }
+  LevelArt a = levelArtOf(d, f, kTheme, windowDrawings());
   Entry top = f.top().at("art");
   if (top.has("topBar"))
     for (const Entry& extra : top.list("topBar")) {
