@@ -76,7 +76,10 @@ bool parseSettings(std::string_view bytes, nlohmann::json& out, std::string& why
   return true;
 }
 
-bool readSettingsFile(const std::string& path, nlohmann::json& out, std::string& why) {
+namespace {
+// Reads at most limit + 1 bytes of a regular file, so that the caller can tell a file that
+// is too large from one that just fits without reading all of it.
+bool readUpTo(const std::string& path, std::size_t limit, std::string& out, std::string& why) {
   if (std::string bad = checkRegularFile(path); !bad.empty()) {
     why = bad;
     return false;
@@ -86,9 +89,16 @@ bool readSettingsFile(const std::string& path, nlohmann::json& out, std::string&
     why = path + " cannot be read";
     return false;
   }
-  std::string bytes(RecordLimits::kMaxBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  out.assign(limit + 1, '\0');
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<std::size_t>(in.gcount()));
+  return true;
+}
+}  // namespace
+
+bool readSettingsFile(const std::string& path, nlohmann::json& out, std::string& why) {
+  std::string bytes;
+  if (!readUpTo(path, RecordLimits::kMaxBytes, bytes, why)) return false;
   if (!parseSettings(bytes, out, why)) {
     why = path + " " + why;
     return false;
@@ -97,18 +107,7 @@ bool readSettingsFile(const std::string& path, nlohmann::json& out, std::string&
 }
 
 bool readTextFile(const std::string& path, std::string& out, std::string& why, std::size_t maxBytes) {
-  if (std::string bad = checkRegularFile(path); !bad.empty()) {
-    why = bad;
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = path + " cannot be read";
-    return false;
-  }
-  out.assign(maxBytes + 1, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(out.size()));
-  out.resize(static_cast<std::size_t>(in.gcount()));
+  if (!readUpTo(path, maxBytes, out, why)) return false;
   if (out.size() > maxBytes) {
     why = path + " is larger than " + std::to_string(maxBytes) + " bytes";
     return false;
