@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/level_def.h"
-#include "engine/room.h"
+#include "model/level_def.h"
+#include "model/room.h"
 #include "engine/shell_api.h"
-#include "engine/tables.h"
+#include "model/tables.h"
 #include "platform/runtime.h"
 
 namespace kh {

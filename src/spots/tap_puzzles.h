@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/room.h"
-#include "engine/spot.h"
+#include "model/room.h"
+#include "model/spot.h"
 #include "puzzles/puzzle_kit.h"
 
 namespace kh::spots {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "levels/levels.h"
-#include "solver/check_levels.h"
+#include "frontends/headless/check_levels.h"
 
 namespace kh::solver {
 namespace {

@@ -15,6 +15,7 @@
 #include "frontends/desktop/ad_overlay.h"
 #include "frontends/desktop/mixer_sound.h"
 #include "frontends/desktop/renderer.h"
+#include "frontends/desktop/system_services.h"
 #include "frontends/desktop/window_input.h"
 
 namespace kh {
@@ -128,6 +129,7 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
   StageRenderer renderer(win.renderer);
   WindowInput input(rt, win.window);
   AdOverlay adverts(session.ads.get(), win.renderer, win.window);
+  if (desk.prepare) desk.prepare(rt);
 
   Uint64 last = SDL_GetTicks64();
   Uint64 sincePoll = 0;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/spot.h"
-#include "engine/tables.h"
+#include "model/spot.h"
+#include "model/tables.h"
 
 namespace kh {
 

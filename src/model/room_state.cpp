@@ -1,4 +1,4 @@
-#include "engine/room_state.h"
+#include "model/room_state.h"
 
 #include <algorithm>
 #include <limits>

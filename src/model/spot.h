@@ -4,9 +4,9 @@
 // room the spot stands in.
 #pragma once
 
-#include "engine/room.h"
+#include "model/room.h"
 #include "platform/clip.h"
-#include "solver/step.h"
+#include "model/step.h"
 
 namespace kh {
 
