@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/level_controller.h"
+#include "engine/hint.h"
 #include "solver/check.h"
 #include "solver/level_model.h"
 
@@ -71,18 +71,32 @@ std::string pathOf(const Clip& c, const Clip* level) {
 
 }  // namespace
 
-void LevelController::closePanel() {
+Hint::Hint(const LevelContext& ctx, const Views& views, const Inventory& inventory)
+    : ctx_(ctx),
+      views_(views),
+      inventory_(inventory),
+      def_(ctx.def()),
+      rt_(ctx.rt()),
+      GAME_Arr(ctx.state().GAME_Arr),
+      CFRAME(ctx.state().CFRAME),
+      GME_TOPCOUNT(ctx.state().GME_TOPCOUNT),
+      GAME_LEVEL(ctx.level()),
+      GME_CLIP(views.openSpot()) {}
+
+Hint::~Hint() = default;
+
+void Hint::closePanel() {
   playSound1("Button");
   shell().MUTE_PRESSED = false;
   if (ClipPtr m = child("MuteMc")) m->setVisible(false);
 }
 
-void LevelController::HINT_ENTRY_FUN(const PointerEvent&) {
+void Hint::HINT_ENTRY_FUN(const PointerEvent&) {
   closePanel();
   showHint();
 }
 
-void LevelController::showHint() {
+void Hint::showHint() {
   const Glow glow = hintGlow();
   dropAll(hintGlows_, glow);
   if (hintTimer_) hintTimer_->cancel();
@@ -185,7 +199,7 @@ void LevelController::showHint() {
   }, own());
 }
 
-void LevelController::HOTSPOTS_FUN(const PointerEvent&) {
+void Hint::HOTSPOTS_FUN(const PointerEvent&) {
   closePanel();
   const Glow glow = outlineGlow();
   dropAll(hotspotGlows_, glow);
@@ -220,7 +234,7 @@ void LevelController::HOTSPOTS_FUN(const PointerEvent&) {
   }, own());
 }
 
-Json LevelController::hintState() const {
+Json Hint::hintState() const {
   Json h = Json::object();
   if (hint_.step >= 0 && model_) {
     const solver::Step& st = model_->steps[static_cast<std::size_t>(hint_.step)];
