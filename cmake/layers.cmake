@@ -74,5 +74,5 @@ target_link_libraries(kh_game INTERFACE kh_shell)
 
 # What the drawing front ends share: the stage walk and text layout.
 # Compiled once, for the static library (tests, benchmarks) and for the window module alike.
-kh_layer(frontend_common frontends/common LINKS kh_platform)
+kh_layer(frontend_common frontends/common LINKS kh_game)
 set_target_properties(kh_frontend_common PROPERTIES POSITION_INDEPENDENT_CODE ON)

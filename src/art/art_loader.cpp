@@ -323,6 +323,22 @@ Shape parseShape(const json j, int frames, const Where& w, const std::string& at
   return s;
 }
 
+// An instance's or a key frame's "scale" (one number, or x and y) and "alpha", where given;
+// what is not given keeps its value.
+template <typename Value>
+void scaleAndAlpha(const json& j, const Where& w, const std::string& at, Value& scaleX, Value& scaleY, Value& alpha) {
+  if (j.contains("scale")) {
+    if (j["scale"].is_number()) {
+      scaleX = scaleY = num(j["scale"], w, at + ".scale");
+    } else {
+      auto v = numbers(j["scale"], 2, w, at + ".scale");
+      scaleX = v[0];
+      scaleY = v[1];
+    }
+  }
+  if (j.contains("alpha")) alpha = num(j["alpha"], w, at + ".alpha");
+}
+
 ChildDef parseChild(const json j, int frames, const Where& w, const std::string& at) {
   if (!j.is_object()) w.fail(at, "expected an object");
   checkKeys(j, {"name", "symbol", "frames", "at", "scale", "alpha", "visible", "keys"}, w, at);
@@ -335,16 +351,7 @@ ChildDef parseChild(const json j, int frames, const Where& w, const std::string&
   }
   c.frames = spanOf(j["frames"], frames, w, at + ".frames");
   if (j.contains("at")) c.at = pointOf(j["at"], w, at + ".at");
-  if (j.contains("scale")) {
-    if (j["scale"].is_number()) {
-      c.scaleX = c.scaleY = num(j["scale"], w, at + ".scale");
-    } else {
-      auto v = numbers(j["scale"], 2, w, at + ".scale");
-      c.scaleX = v[0];
-      c.scaleY = v[1];
-    }
-  }
-  if (j.contains("alpha")) c.alpha = num(j["alpha"], w, at + ".alpha");
+  scaleAndAlpha(j, w, at, c.scaleX, c.scaleY, c.alpha);
   if (j.contains("visible")) {
     if (!j["visible"].is_boolean()) w.fail(at + ".visible", "expected true or false");
     c.visible = j["visible"].flag();
@@ -361,16 +368,7 @@ ChildDef parseChild(const json j, int frames, const Where& w, const std::string&
       kf.frame = integer(k["frame"], w, kat + ".frame");
       if (!c.frames.contains(kf.frame)) w.fail(kat + ".frame", "key frame outside the child's frames");
       if (k.contains("at")) kf.at = pointOf(k["at"], w, kat + ".at");
-      if (k.contains("scale")) {
-        if (k["scale"].is_number()) {
-          kf.scaleX = kf.scaleY = num(k["scale"], w, kat + ".scale");
-        } else {
-          auto v = numbers(k["scale"], 2, w, kat + ".scale");
-          kf.scaleX = v[0];
-          kf.scaleY = v[1];
-        }
-      }
-      if (k.contains("alpha")) kf.alpha = num(k["alpha"], w, kat + ".alpha");
+      scaleAndAlpha(k, w, kat, kf.scaleX, kf.scaleY, kf.alpha);
       c.keys.push_back(kf);
     }
     std::sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.frame < b.frame; });

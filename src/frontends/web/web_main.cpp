@@ -11,9 +11,11 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "art/art_loader.h"
+#include "frontends/common/game_session.h"
 #include "frontends/web/canvas_painter.h"
 #include "frontends/web/web_services.h"
 #include "shell/game_host.h"
@@ -21,8 +23,6 @@
 namespace kh::web {
 
 namespace {
-
-constexpr double kLongestStepMs = 250;  // a stall (a hidden tab, a debugger) counts as this
 
 // ---- the session ----
 // The browser's services and the game built on them; the game goes first.
@@ -32,19 +32,20 @@ struct Session {
   WebStoreProvider stores{&log};
   WebNetwork network;
   WebApp app;
-  std::unique_ptr<GameHost> host;
+  std::optional<frontend::GameSession> game;
+  GameHost* host = nullptr;
   CanvasPainter painter;
-  double carry = 0;           // fractions of a millisecond not yet given to the runtime
+  frontend::FrameStepper stepper;
   int width = 0, height = 0;  // the canvas in device pixels
   bool redraw = true;         // the canvas changed size or was cleared
   bool active = true;         // what the game was last told
   std::size_t logShown = 0;   // log lines already in a dump
 
   explicit Session(const HostOptions& o) {
-    host = std::make_unique<GameHost>(o, Services{&sound, &stores, &network, &app, &log, nullptr});
-    host->start();
+    game.emplace(o, Services{&sound, &stores, &network, &app, &log, nullptr}, nullptr);
+    host = &game->host();
   }
-  ~Session() { host.reset(); }
+  ~Session() { game.reset(); }
 };
 
 std::unique_ptr<Session> session;
@@ -99,9 +100,7 @@ EMSCRIPTEN_KEEPALIVE int kh_frame(double elapsedMs) {
   if (!session) return -1;
   if (session->app.quitRequested()) return -1;
   kh::Runtime& rt = session->host->runtime();
-  double step = std::clamp(elapsedMs, 0.0, kh::web::kLongestStepMs) + session->carry;
-  auto whole = static_cast<std::int64_t>(step);
-  session->carry = step - double(whole);
+  const std::int64_t whole = session->stepper.step(elapsedMs);
   if (whole > 0) rt.advance(whole);
   if (session->app.quitRequested()) return -1;
   bool changed = rt.takeStageChanged();
