@@ -1,6 +1,6 @@
 // The finishability check on the game's three levels and on small test-only levels that
 // each hold one fault: a dead end, a dead end only a record written mid-step reaches,
-// and locks that can open without their clue.
+// and level files whose locks' clues, items or steps are wrong.
 #include "solver/check.h"
 
 #include <gtest/gtest.h>
@@ -138,23 +138,47 @@ TEST(CheckLevels, ARecordWrittenBeforeALateEffectCounts) {
   EXPECT_EQ(r2.savedStates, 0u);
 }
 
-TEST(CheckLevels, ALockThatOpensWithoutItsClueFails) {
-  Step noClue{.kind = Step::Solve, .what = "open the lock", .setFlags = {2}, .lock = true};
-  Step early{.kind = Step::Solve, .what = "open the lock", .setFlags = {2}, .lock = true, .clue = 3};
-  Step clue{.kind = Step::Look, .what = "read the clue", .setFlags = {3}};
-  Step door{.kind = Step::Use,
-            .what = "use item 1",
-            .item = 1,
-            .needFlags = {2},
-            .needHeld = {1},
-            .setFlags = {8},
-            .useUp = {1}};
-  for (const auto& [lock, message] : {std::pair{noClue, "the lock has no clue flag"},
-                                      std::pair{early, "can open before its clue (flag 3) is seen, in state held 1"}}) {
-    LevelDef d = tableLevel({{take1()}, {lock, clue}, {door}});
-    CheckResult r = checkLevel(buildModel(d));
-    EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.text().find(message), std::string::npos) << r.text();
+// Small level files of one room (tests/solver/faults/), each holding one fault the check
+// must name; the first is the sound level they are all made from.
+TEST(CheckLevels, EachFaultOfALevelFileIsNamed) {
+  const std::string dir = std::string(KH_TEST_LEVELS_DIR) + "/../tests/solver/faults/";
+  struct Case {
+    const char* file;
+    const char* message;  // empty: the level passes
+  };
+  const Case cases[] = {
+      {"sound.json", ""},
+      {"clue_nowhere.json",
+       "FAIL Z_2_CLIP1 at scene 1 spot 2 (the strongbox of three dials): its clue is shown nowhere"},
+      {"clue_behind_its_lock.json",
+       "FAIL Z_2_CLIP1 at scene 1 spot 2 (the strongbox of three dials): its clue is shown only inside the lock itself"},
+      {"clue_too_late.json",
+       "FAIL Z_2_CLIP1 at scene 1 spot 2 (the strongbox of three dials): the lock can open before its clue is seen (the "
+       "clue is shown at scene 1 spot 3 (the cash drawer)), in state flags 1, reached after scene 1 spot 1 (the notice "
+       "board): read it -> flag 1"},
+      {"gained_twice.json",
+       "FAIL item 2 (brass coin) is gained twice: by scene 1 spot 3 (the cash drawer): take item 2 (brass coin) and by "
+       "scene 1 spot 4 (the coin tray): take item 2 (brass coin)"},
+      // A poster on a spot with nothing to do: nothing makes the player look at it first.
+      {"clue_on_a_poster.json",
+       "FAIL Z_2_CLIP1 at scene 1 spot 2 (the strongbox of three dials): the lock can open before its clue is seen (the "
+       "clue is shown at scene 1 spot 5 (the poster))"},
+      {"never_gained.json", "FAIL item 3 (lost thimble) is never gained and nothing needs it"},
+      {"item_left_behind.json", "FAIL the door can be passed with item 3 (spare button) never gained, in state flags 1 2 3 4 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ostringstream out;
+    const int status = checkLevelFile(dir + c.file, out);
+    if (*c.message == 0) {
+      EXPECT_EQ(status, 0) << out.str();
+      EXPECT_NE(out.str().find("every lock's clue seen before it can open (1 locks)"), std::string::npos) << out.str();
+      continue;
+    }
+    EXPECT_EQ(status, 1) << out.str();
+    EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find(c.file[0] == 'c' ? "every lock's clue seen" : "every item gained once"), std::string::npos)
+        << "a failed proof is not printed as proven: " << out.str();
   }
 }
 
