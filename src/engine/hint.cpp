@@ -203,7 +203,7 @@ std::vector<LevelController::HintLevel> LevelController::hintWay(const solver::L
   NextTap next = kind ? kind->nextTap(*this, close, st) : NextTap{};
   if (next.withItem && st.item != 0 && selectedItem() != st.item) {
     slotWay(st.item);
-    return way;
+    if (way.back().what == "scroll") return way;
   }
   for (const ClipPtr& c : next.clips) way.push_back({c, c && c->name() == "DownBtn" ? "out" : "tap"});
   return way;

@@ -312,8 +312,9 @@ std::string dependencyGraph(const LevelModel& m) {
       if (s.scene != scene) continue;
       // The step's text without its room, which the cluster names.
       std::string label = describe(m, static_cast<int>(i));
-      const std::string room = scene ? "scene " + std::to_string(scene) + " " : "the panel: ";
+      const std::string room = scene ? "scene " + std::to_string(scene) : "the panel";
       if (label.rfind(room, 0) == 0) label = label.substr(room.size());
+      if (label.rfind(": ", 0) == 0 || label.rfind(" ", 0) == 0) label = label.substr(label[0] == ':' ? 2 : 1);
       if (s.lock) label = "Z_" + std::to_string(s.spot) + "_CLIP" + std::to_string(s.scene) + " " + label;
       o << "    s" << i << " [label=\"" << dotText(label) << "\"" << (s.kind == Step::Door ? ", shape=doubleoctagon" : "")
         << (s.lock ? ", style=bold" : "") << "];\n";

@@ -187,14 +187,14 @@ TEST(CheckLevels, ShortestPlanFromAnyState) {
   // From a new game the first step is the wall of twelve tiles, the only thing open.
   std::vector<int> plan = shortestPlan(m, State{});
   ASSERT_FALSE(plan.empty());
-  EXPECT_EQ(describe(m, plan.front()), "scene 1 spot 2: solve the tiles -> flag 1");
+  EXPECT_EQ(describe(m, plan.front()), "scene 1 spot 2 (the wall of twelve tiles): solve the tiles -> flag 1");
   // With the tiles' reward in hand and every lid up, the hatch takes it next.
   State s;
   s.flags = 1ull << 1 | 1ull << 2 | 1ull << 17 | 1ull << 23;
   s.taken = 1u << 1;
   plan = shortestPlan(m, s);
   ASSERT_FALSE(plan.empty());
-  EXPECT_EQ(describe(m, plan.front()), "scene 3 spot 3: use item 1 -> flag 3");
+  EXPECT_EQ(describe(m, plan.front()), "scene 3 spot 3 (the hatch): use item 1 (wrench) -> flag 3");
   // Past the door there is nothing left to do.
   s.flags |= 1ull << m.goalFlag;
   EXPECT_TRUE(shortestPlan(m, s).empty());
@@ -205,11 +205,20 @@ TEST(CheckLevels, GraphNamesEveryStepAndItsDependencies) {
   ASSERT_EQ(writeGraph(2, out, err), 0);
   const std::string dot = out.str();
   EXPECT_EQ(dot.rfind("digraph level2 {", 0), 0u);
-  EXPECT_NE(dot.find("spot 3: use item 1 -> flag 3"), std::string::npos);
-  EXPECT_NE(dot.find("[label=\"item 1\""), std::string::npos);
+  EXPECT_NE(dot.find("spot 3 (the hatch): use item 1 (wrench) -> flag 3"), std::string::npos);
+  EXPECT_NE(dot.find("[label=\"item 1 (wrench)\""), std::string::npos);
   EXPECT_NE(dot.find("doubleoctagon"), std::string::npos);
+  EXPECT_NE(dot.find("start [label=\"a new game\""), std::string::npos) << "the start is marked";
+  EXPECT_NE(dot.find("style=dashed"), std::string::npos) << "an edge from each clue to its lock";
   EXPECT_EQ(writeGraph(7, out, err), 64);
   EXPECT_NE(err.str().find("no level 7"), std::string::npos);
+  // A level file of its own, by the number it holds.
+  std::ostringstream own, none;
+  const std::string file = std::string(KH_TEST_LEVELS_DIR) + "/../tests/solver/faults/sound.json";
+  ASSERT_EQ(writeGraphOfFile(file, 9, own, err), 0) << err.str();
+  EXPECT_NE(own.str().find("s0 -> s1 [label=\"clue of Z_2_CLIP1\""), std::string::npos) << own.str();
+  EXPECT_EQ(writeGraphOfFile(file, 5, none, err), 64);
+  EXPECT_NE(err.str().find("holds level 9, not level 5"), std::string::npos);
 }
 
 }  // namespace
