@@ -270,19 +270,47 @@ std::vector<int> shortestPlan(const LevelModel& m, const State& from) {
 }
 
 std::vector<int> nextSteps(const LevelModel& m, const State& from) {
-  std::vector<int> best = shortestPlan(m, from);
-  if (best.empty()) return {};
-  std::vector<int> out;
-  for (int i = 0; i < static_cast<int>(m.steps.size()); ++i) {
-    if (!enabled(m, i, from)) continue;
-    State n = apply(m, i, from);
-    if (isGoal(m, n)) {
-      if (best.size() == 1) out.push_back(i);
-      continue;
+  if (isGoal(m, from)) return {};
+  // Every state reachable from here, with its moves; then each one's distance to the door,
+  // walking back from the states past it. A step starts a shortest way when it leads one
+  // step nearer.
+  Space sp;
+  bool fresh = false;
+  sp.add(from, {}, fresh);
+  std::vector<std::vector<std::pair<int, int>>> moves;  // per state: (step, state it leads to)
+  for (std::size_t cur = 0; cur < sp.states.size(); ++cur) {
+    const State s = sp.states[cur];
+    moves.emplace_back();
+    if (isGoal(m, s)) continue;
+    for (int i = 0; i < static_cast<int>(m.steps.size()); ++i) {
+      if (!enabled(m, i, s)) continue;
+      int to = sp.add(apply(m, i, s, true), {static_cast<int>(cur), i, false}, fresh);
+      sp.into[static_cast<std::size_t>(to)].push_back(static_cast<int>(cur));
+      moves[cur].push_back({i, to});
     }
-    const std::size_t rest = shortestPlan(m, n).size();
-    if (rest != 0 && rest + 1 == best.size()) out.push_back(i);
   }
+  std::vector<int> dist(sp.states.size(), -1);
+  std::deque<int> queue;
+  for (std::size_t i = 0; i < sp.states.size(); ++i)
+    if (isGoal(m, sp.states[i])) {
+      dist[i] = 0;
+      queue.push_back(static_cast<int>(i));
+    }
+  while (!queue.empty()) {
+    int i = queue.front();
+    queue.pop_front();
+    for (int p : sp.into[static_cast<std::size_t>(i)])
+      if (dist[static_cast<std::size_t>(p)] < 0) {
+        dist[static_cast<std::size_t>(p)] = dist[static_cast<std::size_t>(i)] + 1;
+        queue.push_back(p);
+      }
+  }
+  std::vector<int> out;
+  if (dist[0] <= 0) return out;
+  for (auto [step, to] : moves[0])
+    if (dist[static_cast<std::size_t>(to)] == dist[0] - 1 && std::find(out.begin(), out.end(), step) == out.end())
+      out.push_back(step);
+  std::sort(out.begin(), out.end());
   return out;
 }
 
