@@ -49,7 +49,7 @@ bool isGoal(const LevelModel& m, const State& s) { return s.flag(m.goalFlag); }
 
 std::string pathTo(const LevelModel& m, const Space& sp, int i) {
   const Origin& o = sp.origin[static_cast<std::size_t>(i)];
-  if (o.step < 0) return "a new game";
+  if (o.step < 0) return "at the start";
   std::string s = "after " + describe(m, o.step);
   if (o.saved) s += " (record written before it finished)";
   return s;
@@ -230,13 +230,16 @@ CheckResult checkLevel(const LevelModel& m) {
   for (std::size_t i = 0; i < m.steps.size(); ++i) {
     if (!m.steps[i].lock) continue;
     ++locks;
-    if (!lockSeen[i]) problems.insert(describe(m, static_cast<int>(i)) + ": the lock can never be opened");
+    if (!lockSeen[i]) {
+      problems.insert(describe(m, static_cast<int>(i)) + ": the lock can never be opened");
+      clueProblem = true;  // nothing is proven of a lock that never opens
+    }
   }
   if (!clueProblem)
     r.proven.push_back("every lock's clue seen before it can open (" + std::to_string(locks) + " locks)");
 
   for (std::size_t i = 0; i < m.steps.size(); ++i)
-    if (!stepTaken[i]) problems.insert(describe(m, static_cast<int>(i)) + ": can never be taken in any state a player reaches");
+    if (!stepTaken[i] && !m.steps[i].lock) problems.insert(describe(m, static_cast<int>(i)) + ": can never be taken in any state a player reaches");
 
   r.plan = shortestPlan(m, State{});
   r.shortest = doorReachable ? static_cast<int>(r.plan.size()) : -1;
