@@ -333,6 +333,19 @@ std::uint32_t pack(const std::vector<int>& cells) {
   return k;
 }
 
+// Calls `f(ball, arrow, cells after)` for every push the grid and the other balls allow.
+template <class F>
+void eachPush(const std::vector<std::vector<std::vector<int>>>& moves, const std::vector<int>& cells, F f) {
+  for (int ball = 1; ball <= kBalls; ++ball)
+    for (int dir = 1; dir <= 4; ++dir) {
+      const auto& to = moves[static_cast<std::size_t>(dir)][static_cast<std::size_t>(cells[static_cast<std::size_t>(ball)])];
+      if (to.empty() || std::count(cells.begin() + 1, cells.end(), to[0])) continue;
+      std::vector<int> n = cells;
+      n[static_cast<std::size_t>(ball)] = to[0];
+      if (!f(ball, dir, std::move(n))) return;
+    }
+}
+
 }  // namespace
 
 // Pushes are their own undoing (a ball pushed back the other way), so the pushes left from
@@ -349,17 +362,14 @@ const std::vector<std::uint8_t>& BallSpot::pushesLeft() const {
     std::vector<int> c = queue.front();
     queue.pop_front();
     const std::uint8_t here = pushesLeft_[pack(c)];
-    for (int ball = 1; ball <= kBalls; ++ball)
-      for (int dir = 1; dir <= 4; ++dir) {
-        const auto& to = d_.moves[static_cast<std::size_t>(dir)][static_cast<std::size_t>(c[static_cast<std::size_t>(ball)])];
-        if (to.empty() || std::count(c.begin() + 1, c.end(), to[0])) continue;
-        std::vector<int> n = c;
-        n[static_cast<std::size_t>(ball)] = to[0];
-        std::uint8_t& d = pushesLeft_[pack(n)];
-        if (d != 0xFF) continue;
+    eachPush(d_.moves, c, [&](int, int, std::vector<int> n) {
+      std::uint8_t& d = pushesLeft_[pack(n)];
+      if (d == 0xFF) {
         d = static_cast<std::uint8_t>(std::min(254, here + 1));
         queue.push_back(std::move(n));
       }
+      return true;
+    });
   }
   return pushesLeft_;
 }
@@ -375,19 +385,14 @@ NextTap BallSpot::nextTap(Room& room, const ClipPtr& closeUp, const solver::Step
   const std::vector<std::uint8_t>& left = pushesLeft();
   const std::uint8_t now = left[pack(at)];
   if (now == 0 || now == 0xFF) return {};
-  for (int ball = 1; ball <= kBalls; ++ball)
-    for (int dir = 1; dir <= 4; ++dir) {
-      const auto& to = d_.moves[static_cast<std::size_t>(dir)][static_cast<std::size_t>(at[static_cast<std::size_t>(ball)])];
-      if (to.empty() || std::count(at.begin() + 1, at.end(), to[0])) continue;
-      std::vector<int> n = at;
-      n[static_cast<std::size_t>(ball)] = to[0];
-      if (left[pack(n)] + 1 != now) continue;
-      ClipPtr b = piece("b" + num(ball)), arrow = piece("d" + num(dir));
-      if (!b || !arrow) return {};
-      if (ball_.lock() == b) return {{arrow}};
-      return {{b, arrow}};
-    }
-  return {};
+  NextTap push;
+  eachPush(d_.moves, at, [&](int ball, int dir, std::vector<int> n) {
+    if (left[pack(n)] + 1 != now) return true;
+    ClipPtr b = piece("b" + num(ball)), arrow = piece("d" + num(dir));
+    if (b && arrow) push.clips = ball_.lock() == b ? std::vector<ClipPtr>{arrow} : std::vector<ClipPtr>{b, arrow};
+    return false;
+  });
+  return push;
 }
 
 }  // namespace kh::spots
