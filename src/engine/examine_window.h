@@ -29,6 +29,8 @@ class ExamineWindow {
   // True while a window shows; its label ("empty" when none), for the driver's dump.
   bool windowOpen() const;
   std::string label() const;
+  // The window clip InWind (Z_IN_WIN_CLIP), once the run has taken it.
+  const ClipPtr& clip() const { return Z_IN_WIN_CLIP; }
 
  private:
   void IN_WIN_FUN(int window);  // IN_WIN_1_FUN, IN_WIN_2_FUN

@@ -23,6 +23,7 @@ class Inventory {
   // The slot md<k> of item k, and the panel's scrolling content (null when not shown).
   ClipPtr slot(int item) const;
   ClipPtr CONT_MC() const;
+  ClipPtr PAN_MC() const;
   // The item selected in the panel, or 0.
   int selectedItem() const;
 
@@ -61,7 +62,6 @@ class Inventory {
   void S_CLIP_FUN(const PointerEvent& ev);
   void zoomfun1(const ClipPtr& called);
   void HitProcessFun(int item, const ClipPtr& clip);
-  ClipPtr PAN_MC() const;
   int items() const { return ctx_.def().items; }  // GAME_Total
 
   const LevelContext& ctx_;

@@ -15,7 +15,7 @@ LevelController::LevelController(const LevelDef& def, ClipPtr levelClip)
       window_(ctx_, inventory_),
       saves_(ctx_, [this] { resetTables(); }),
       views_(ctx_, inventory_),
-      hint_(ctx_, views_, inventory_),
+      hint_(ctx_, views_, inventory_, window_),
       menu_(ctx_, saves_, hint_),
       door_(ctx_, [this] {
         REMOVE_LIST();
