@@ -112,8 +112,14 @@ def run_window(args, n, plan):
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "800x480x24", "-nolisten", "tcp"],
                                 pass_fds=[wfd], stderr=subprocess.DEVNULL)
         os.close(wfd)
-        display = ":" + os.read(rfd, 16).decode().strip()
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(rfd, 16)
+            if not chunk:
+                sys.exit("room_shots: Xvfb did not start")
+            number += chunk
         os.close(rfd)
+        display = ":" + number.decode().strip()
         env = dict(os.environ, DISPLAY=display)
         game_args = [args.game, "--window", "800x480", "--ads", "none", "--data-dir", os.path.join(work, "data")]
         if args.art_dir:
@@ -122,8 +128,9 @@ def run_window(args, n, plan):
         try:
             window = ""
             for _ in range(200):
-                r = subprocess.run(["xdotool", "search", "--name", "Kelmoor Hollows"], env=env, capture_output=True,
-                                   text=True)
+                # The game's own window, on this display only.
+                r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)], env=env,
+                                   capture_output=True, text=True)
                 window = r.stdout.split("\n")[0].strip()
                 if window:
                     break

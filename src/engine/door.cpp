@@ -2,6 +2,7 @@
 // end of the level to the shell's end-of-level clip, and on a resume after it had opened
 // goes straight to the final page.
 #include "engine/door.h"
+#include "model/room.h"
 
 namespace kh {
 

@@ -2,6 +2,8 @@
 // Openable items open once (with an animation) and may hold another item; still windows
 // only show a clue and set their seen flag every time.
 #include "engine/examine_window.h"
+#include "model/room.h"
+#include "model/spot.h"
 
 #include "engine/inventory.h"
 

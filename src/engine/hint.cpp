@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include "engine/hint.h"
+#include "model/room.h"
+#include "model/spot.h"
 #include "solver/check.h"
 #include "solver/level_model.h"
 

@@ -10,6 +10,7 @@
 #include "engine/examine_window.h"
 #include "engine/inventory.h"
 #include "engine/level_context.h"
+#include "model/room.h"
 #include "engine/views.h"
 
 namespace kh {

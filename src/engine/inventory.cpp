@@ -1,6 +1,7 @@
 // The inventory panel: slots md<k> in the scrolling content CONT_MC, placed at the markers
 // nn<i> in the order of GAME_Arr (newest first), selection by pressing a slot, scrolling.
 #include "engine/inventory.h"
+#include "model/room.h"
 
 #include <algorithm>
 

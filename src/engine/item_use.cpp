@@ -2,6 +2,7 @@
 // a waiting use target; the panel services of levels that drop the selection on a view
 // change and show an item's changed look.
 #include "engine/inventory.h"
+#include "model/room.h"
 
 #include <algorithm>
 

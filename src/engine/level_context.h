@@ -10,10 +10,12 @@
 
 #include "engine/shell_api.h"
 #include "model/level_def.h"
-#include "model/room.h"
+#include "model/room_state.h"
 #include "platform/runtime.h"
 
 namespace kh {
+
+class Room;
 
 class LevelContext {
  public:

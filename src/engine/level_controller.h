@@ -25,6 +25,7 @@
 #include "engine/hint.h"
 #include "engine/inventory.h"
 #include "engine/level_context.h"
+#include "engine/level_run.h"
 #include "engine/menu.h"
 #include "engine/saves.h"
 #include "engine/shell_api.h"
@@ -35,7 +36,7 @@
 
 namespace kh {
 
-class LevelController : private Room {
+class LevelController : public LevelRun, private Room {
  public:
   // Builds the controller on its level clip (whose grandparent is the shell's root) and
   // registers the level clip's frame scripts; the start page's script runs next.
@@ -49,9 +50,9 @@ class LevelController : private Room {
   // Registrations made by the run carry this owner; they end with the controller.
   Owner own() const override { return life_.owner(); }
   // Ends the controller's work at once (its timers, scripts and listeners stop).
-  void retire() { life_.end(); }
+  void retire() override { life_.end(); }
   // The state for the driver's dump.
-  Json dumpState() const;
+  Json dumpState() const override;
   // The level's state (flags, taken marks, inventory, completion, scene, view, score and
   // countdown), and the same to change directly (a test or a tool setting up a position).
   const RoomState& state() const override { return state_; }
@@ -63,13 +64,13 @@ class LevelController : private Room {
   // The start page: Play, and Continue when a record holds up.
   void START_PAGE_FUN();
   // Writes the saved record.
-  void SAVE_FUN() { saves_.SAVE_FUN(); }
+  void SAVE_FUN() override { saves_.SAVE_FUN(); }
   // Ends the run: timers stopped, the panel's slots released, every sound stopped.
-  void REMOVE_LIST();
+  void REMOVE_LIST() override;
   // The final page: the score, Again, Home and Next Level.
-  void FINAL_PAGE_FUN();
+  void FINAL_PAGE_FUN() override;
   // The music again from its beginning, unless it is switched off.
-  void soundFun() { menu_.soundFun(); }
+  void soundFun() override { menu_.soundFun(); }
   // Checks a record and, when it holds up, sets the level's state from it; else says why.
   std::string readRecord(const Json& record) { return saves_.readRecord(record); }
   // The panel's slots at their markers in the order of the inventory.

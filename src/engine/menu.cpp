@@ -2,6 +2,7 @@
 // hint.cpp), the home dialog, the hint link, and the network watch that pauses the level
 // while offline.
 #include "engine/menu.h"
+#include "model/room.h"
 
 #include "engine/hint.h"
 #include "engine/saves.h"

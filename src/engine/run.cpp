@@ -32,6 +32,10 @@ LevelController::LevelController(const LevelDef& def, ClipPtr levelClip)
 
 LevelController::~LevelController() = default;
 
+std::shared_ptr<LevelRun> startLevel(const LevelDef& def, ClipPtr levelClip) {
+  return std::make_shared<LevelController>(def, std::move(levelClip));
+}
+
 void LevelController::Level_process() {
   Owner o = own();
   const ClipPtr& level = ctx_.level();

@@ -2,6 +2,8 @@
 // spot's close-up, closing it (or stepping out of a deeper view) and binding each spot's
 // own scripts.
 #include "engine/views.h"
+#include "model/room.h"
+#include "model/spot.h"
 
 #include <algorithm>
 

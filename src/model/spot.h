@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "model/room.h"
-#include "platform/clip.h"
 #include "model/step.h"
+#include "platform/clip.h"
 
 namespace kh {
+
+class Room;
 
 struct LevelDef;
 

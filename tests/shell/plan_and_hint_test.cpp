@@ -72,7 +72,7 @@ class Game {
   Runtime& rt() { return host_.runtime(); }
   ClipPtr root() { return rt().root(); }
   ClipPtr levelClip() { return root()->find("StartGameMc.MainGameMc" + num(n_)); }
-  LevelController& lc() { return *static_cast<ShellApi*>(root()->userData())->controller(n_); }
+  LevelController& lc() { return *static_cast<LevelController*>(static_cast<ShellApi*>(root()->userData())->controller(n_)); }
   ClipPtr at(const std::string& path) { return levelClip() ? levelClip()->find(path) : nullptr; }
   bool input() { return root()->inputEnabled(); }
   void wait(int ms) { rt().advance(ms); }

@@ -9,6 +9,7 @@
 
 #include "levels/levels.h"
 #include "frontends/headless/check_levels.h"
+#include "model/spot.h"
 
 namespace kh::solver {
 namespace {
