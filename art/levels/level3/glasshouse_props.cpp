@@ -68,7 +68,8 @@ void droppedPanel(const Pen& p, double x, double y, double w, double h, double f
 void pulledDrawer(const Pen& p, double x, double y, double w, double h, double pull, const std::string& front,
                   const std::string& edge) {
   hollow(p, x, y, w, h);
-  p.add({rect(x + 1, y + 2, w - 2, pull + 2, "#3a2a16"), rect(x + 1, y + 2, 3, pull + 2, "#2a1e10"), rect(x + w - 4, y + 2, 3, pull + 2, "#2a1e10"),
+  // the drawer's back and sides in plain wood, its empty bottom in shadow
+  p.add({rect(x + 1, y + 1, w - 2, pull + 3, kWoodLight), rect(x + 4, y + 4, w - 8, pull, "#5a4022"),
          rect(x - 1, y + pull, w + 2, h, front), rect(x - 1, y + pull, w + 2, h).stroke(edge, 1.5)});
 }
 }  // namespace
@@ -91,8 +92,8 @@ Prop seedCabinet() {
             hollow(p, 14, 14, 82, 36);
             swungLeft(p, 14, 14, 82, 36, "#2a2010", kBrassDark);
             for (int i = 0; i < 2; ++i) {
-              pulledDrawer(p, 12 + i * 45, 60, 41, 40, 7, kWoodLight, kWoodDark);
-              p.add(rect(26 + i * 45, 83, 14, 5, kBrass));
+              pulledDrawer(p, 12 + i * 45, 60, 41, 40, 10, kWoodLight, kWoodDark);
+              p.add(rect(26 + i * 45, 86, 14, 5, kBrass));
             }
           }};
 }
@@ -336,8 +337,8 @@ Prop seedDrawers() {
                 if (r != 1) drawer(p, 10 + c * 44, 62 + r * 32);
             for (int c = 0; c < 2; ++c) {
               double x = 10 + c * 44, y = 94;
-              pulledDrawer(p, x, y, 42, 28, 8, kWoodLight, kWoodDark);
-              p.add({rect(x + 8, y + 14, 26, 9, "#f6ecd2"), circle(x + 21, y + 29, 2.5, kBrassDark)});
+              pulledDrawer(p, x, y, 42, 28, 10, kWoodLight, kWoodDark);
+              p.add({rect(x + 8, y + 16, 26, 9, "#f6ecd2"), circle(x + 21, y + 31, 2.5, kBrassDark)});
             }
           }};
 }
