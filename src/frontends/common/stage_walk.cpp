@@ -12,7 +12,8 @@ constexpr double kGutter = 2;  // stage units between a text box's sides and its
 
 // The disc a clip is drawn as (a round button, a ball), in its own units: its largest
 // filled shape when that is an ellipse spanning nearly all of the clip's bounds (of two
-// the same size, the more opaque: the face, not its shadow). None for any other clip.
+// the same size, the more opaque: the face, not its shadow; of a box and the disc drawn
+// on it, the box). None for any other clip.
 std::optional<Rect> discOf(const Clip& clip, const Rect& local) {
   const Shape* disc = nullptr;
   double area = 0;
@@ -20,8 +21,9 @@ std::optional<Rect> discOf(const Clip& clip, const Rect& local) {
   bool ellipse = false;
   for (const Shape* s : clip.currentShapes()) {
     if (s->kind == ShapeKind::Text || s->kind == ShapeKind::Line || !s->fill) continue;
-    double a = s->kind == ShapeKind::Polygon ? 0 : s->rect.width() * s->rect.height();
-    if (s->kind == ShapeKind::Polygon && !s->points.empty()) {
+    double a = s->rect.width() * s->rect.height();
+    if (s->kind == ShapeKind::Polygon) {
+      if (s->points.empty()) continue;
       double l = s->points[0].x, r = l, t = s->points[0].y, b = t;
       for (const Point& pt : s->points) {
         l = std::min(l, pt.x), r = std::max(r, pt.x);
@@ -29,7 +31,8 @@ std::optional<Rect> discOf(const Clip& clip, const Rect& local) {
       }
       a = (r - l) * (b - t);
     }
-    if (a > area + 1e-9 || (a >= area - 1e-9 && s->fill->a > alpha)) {
+    bool same = disc && a >= area - 1e-9 && a <= area + 1e-9;
+    if (a > area + 1e-9 || (same && (s->fill->a > alpha || (s->fill->a == alpha && s->kind != ShapeKind::Ellipse)))) {
       disc = s;
       area = a;
       alpha = s->fill->a;
