@@ -8,6 +8,7 @@
 // frame sets it up afresh.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ class OrderTapSpot : public Spot {
   void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(Room& room, const ClipPtr& spot) override;
   void closeUp(Room& room, const ClipPtr& spot) override;
+  // The next key of the order; with a wrong tap already made (counting), the way out,
+  // which sets the keys up afresh on the next visit.
+  NextTap nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const override;
   int orderLength() const { return static_cast<int>(d_.order.size()) - 1; }
   const OrderTapDef& def() const { return d_; }
 
@@ -104,6 +108,8 @@ class OrderTapSpot : public Spot {
 // an arrow moves the current ball one cell that way unless the grid ends there or another
 // ball stands there.
 inline constexpr int kBalls = 4;
+// The largest grid: the hint keeps the pushes left from every arrangement of the balls.
+inline constexpr int kMaxBallCells = 31;
 
 struct BallDef {
   std::string name;  // Z_<n>_CLIP<s>
@@ -140,6 +146,10 @@ class BallSpot : public Spot {
   std::vector<int> ATempArr;
   bool hitted = false;
 
+  // The next push of a shortest way home: the ball (unless it is the current one) and the
+  // arrow that moves it.
+  NextTap nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const override;
+
   // The cell (1 ... 24) a ball stands on, 0 for none.
   int cellOf(const ClipPtr& ball) const;
   const BallDef& def() const { return d_; }
@@ -151,8 +161,10 @@ class BallSpot : public Spot {
   void Arrowbtn(const ClipPtr& arrow);
   void CheckFun();
   ClipPtr piece(const std::string& name) const;
+  const std::vector<std::uint8_t>& pushesLeft() const;
 
   BallDef d_;
+  mutable std::vector<std::uint8_t> pushesLeft_;  // by packed arrangement; 0xFF: cannot reach the goal
   Room* room_ = nullptr;
   std::weak_ptr<Clip> close_;
   std::weak_ptr<Clip> ball_;
