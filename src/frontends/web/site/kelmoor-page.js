@@ -440,7 +440,7 @@
   let last = null, shown = false;
   // Milliseconds: the page's times of the art and game fetched, the game instantiated and
   // the first frame shown; and how long building the game took (reading the screens' art).
-  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null };
+  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null, build: null };
   function frame(ts) {
     if (closed) return;
     fit();
@@ -503,8 +503,10 @@
     m.FS.mkdir('/config');
     m.FS.writeFile('/config/kelmoor.json', config);
     fit();
+    const t1 = performance.now();
     const rc = withString(m, '/art', (a) => withString(m, '/config/kelmoor.json', (c) => m._kh_start(a, c, canvas.width, canvas.height)));
     timings.start = performance.now() - t0;
+    timings.build = performance.now() - t1;
     if (rc !== 0) throw new StartFailed(startErrors[startErrors.length - 1] || 'the art could not be read');
     return m;
   }
