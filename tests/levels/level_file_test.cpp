@@ -58,7 +58,17 @@ TEST(LevelFile, ABrokenFileNamesTheFileTheSpotAndTheKey) {
       {"a flag past the level's flags", [](Json& l) { spot(l, 1, 1)["done"] = 37; },
        "levels/level2.json: scene 1 spot 1 (Z_1_CLIP1): \"done\": flag 37 is not a flag of the level (1 to 36)"},
       {"a key of no kind (a typo)", [](Json& l) { spot(l, 1, 5)["neds"] = 5; },
-       "levels/level2.json: scene 1 spot 5 (Z_5_CLIP1): \"neds\": not a key this entry knows"},
+       "levels/level2.json: scene 1 spot 5 (Z_5_CLIP1): \"neds\": not a key this entry knows (a use spot knows needs, "
+       "done, offers, art, completion, kind, note)"},
+      {"a key of another kind", [](Json& l) { spot(l, 1, 5)["script"] = "level2.door"; },
+       "levels/level2.json: scene 1 spot 5 (Z_5_CLIP1): \"script\": not a key this entry knows (a use spot knows ..."},
+      {"a typo in a level script's key", [](Json& l) { spot(l, 4, 7)["usedd"] = 3; },
+       "levels/level2.json: scene 4 spot 7 (Z_7_CLIP4): \"usedd\": not a key this entry knows (the script level2.door "
+       "knows needs, used, closed, count, faces, solution, ..."},
+      {"fewer tiles than a trade needs (the declared least)", [](Json& l) { spot(l, 1, 4)["tiles"] = 1; },
+       "levels/level2.json: scene 1 spot 4 (Z_4_CLIP1): \"tiles\": expected at least 2 tiles"},
+      {"a lock's timing of no meaning (the declared choices)", [](Json& l) { spot(l, 1, 3)["timing"] = "later"; },
+       "levels/level2.json: scene 1 spot 3 (Z_3_CLIP1): \"timing\": expected \"atSolve\" or \"atOpening\""},
       {"a solution shorter than the dials", [](Json& l) { spot(l, 1, 3)["solution"] = {4, 2}; },
        "levels/level2.json: scene 1 spot 3 (Z_3_CLIP1): \"solution\": expected 3 entries (one per dial), found 2"},
       {"a face the dials do not have", [](Json& l) { spot(l, 1, 3)["solution"] = {4, 2, 9}; },
