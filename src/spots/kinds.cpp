@@ -78,6 +78,7 @@ SwapDef readSwap(const Params& p, const SpotPlace& at, const SwapLabels& labels)
   std::sort(a.begin(), a.end());
   std::sort(b.begin(), b.end());
   if (a != b) p.fail("solution", "does not show the faces of \"initial\" in another order: trading tiles cannot reach it");
+  if (initial == target) p.fail("initial", "already shows the solution: the puzzle would start solved");
   d.initial = oneBased(initial);
   d.target = oneBased(target);
   d.partners = readPartners(p, d.tiles);

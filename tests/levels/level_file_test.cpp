@@ -65,6 +65,8 @@ TEST(LevelFile, ABrokenFileNamesTheFileTheSpotAndTheKey) {
       {"a typo in a level script's key", [](Json& l) { spot(l, 4, 7)["usedd"] = 3; },
        "levels/level2.json: scene 4 spot 7 (Z_7_CLIP4): \"usedd\": not a key this entry knows (the script level2.door "
        "knows needs, used, closed, count, faces, solution, ..."},
+      {"a swap that starts solved", [](Json& l) { spot(l, 1, 4)["initial"] = spot(l, 1, 4)["solution"]; },
+       "levels/level2.json: scene 1 spot 4 (Z_4_CLIP1): \"initial\": already shows the solution: the puzzle would start solved"},
       {"fewer tiles than a trade needs (the declared least)", [](Json& l) { spot(l, 1, 4)["tiles"] = 1; },
        "levels/level2.json: scene 1 spot 4 (Z_4_CLIP1): \"tiles\": expected at least 2 tiles"},
       {"a lock's timing of no meaning (the declared choices)", [](Json& l) { spot(l, 1, 3)["timing"] = "later"; },

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """The art builder accepts and refuses the same level files as the game, with the game's
-message: each broken copy of the test level is refused by both, with the same words.
+message: each broken copy of the test level is refused by both, with the same words. And
+a level file run without --art-dir has its art drawn (into the cache, once per content),
+or the game refuses to start, with the reason.
 
     tests/tools/artgen_refuses.py ARTGEN KELMOOR LEVEL_FILE
 """
 import json
+import os
 import subprocess
 import sys
 import tempfile
@@ -30,6 +33,13 @@ def main():
         if ok.returncode != 0:
             print(f"the art builder refuses the test level as it is: {ok.stderr.strip()}")
             return 1
+        env = dict(os.environ, XDG_CACHE_HOME=f"{tmp}/cache")
+        play = [kelmoor, "--headless", "--script", "-", "--data-dir", f"{tmp}/data", "--level-file"]
+        run = subprocess.run(play + [str(level)], capture_output=True, text=True, env=env, stdin=subprocess.DEVNULL)
+        drawn = list(Path(f"{tmp}/cache/kelmoor-hollows/level-art").glob("*/groups.index"))
+        if run.returncode != 0 or len(drawn) != 1 or not list(drawn[0].parent.glob("level4_scene*.json")):
+            print(f"the test level run alone: exit {run.returncode}, art drawn: {drawn}: {run.stderr.strip()[:400]}")
+            bad += 1
         for what, breakIt, message in CASES:
             l = json.loads(level.read_text())
             breakIt(l)
@@ -37,7 +47,8 @@ def main():
             broken.write_text(json.dumps(l))
             art = subprocess.run([artgen, f"{tmp}/out", str(broken)], capture_output=True, text=True)
             game = subprocess.run([kelmoor, "--check-levels", "--level-file", str(broken)], capture_output=True, text=True)
-            for who, run in (("the art builder", art), ("the game", game)):
+            alone = subprocess.run(play + [str(broken)], capture_output=True, text=True, env=env, stdin=subprocess.DEVNULL)
+            for who, run in (("the art builder", art), ("the game", game), ("the game run on it alone", alone)):
                 said = run.stdout + run.stderr
                 if run.returncode == 0 or message not in said:
                     print(f"{what}: {who} exits {run.returncode} and says: {said.strip()[:400]}")
