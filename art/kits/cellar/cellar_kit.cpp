@@ -10,24 +10,24 @@
 
 namespace art::levels::level2 {
 
-Catalogue<std::function<Thing()>>& cellarProps() {
-  static Catalogue<std::function<Thing()>> c("thing of the cellar");
+KitCatalogue<std::function<Thing()>>& cellarProps() {
+  static KitCatalogue<std::function<Thing()>> c("thing of the cellar");
   return c;
 }
-Catalogue<Draw>& cellarExtras() {
-  static Catalogue<Draw> c("room extra of the cellar");
+KitCatalogue<Draw>& cellarExtras() {
+  static KitCatalogue<Draw> c("room extra of the cellar");
   return c;
 }
-Catalogue<std::function<void(Doc&)>>& cellarOvers() {
-  static Catalogue<std::function<void(Doc&)>> c("room overlay of the cellar");
+KitCatalogue<std::function<void(Doc&)>>& cellarOvers() {
+  static KitCatalogue<std::function<void(Doc&)>> c("room overlay of the cellar");
   return c;
 }
-Catalogue<SpotBuilder>& cellarSpots() {
-  static Catalogue<SpotBuilder> c("spot of the cellar");
+KitCatalogue<SpotBuilder>& cellarSpots() {
+  static KitCatalogue<SpotBuilder> c("spot of the cellar");
   return c;
 }
-Catalogue<ClueDrawing>& cellarClues() {
-  static Catalogue<ClueDrawing> c("clue of the cellar");
+KitCatalogue<ClueDrawing>& cellarClues() {
+  static KitCatalogue<ClueDrawing> c("clue of the cellar");
   return c;
 }
 

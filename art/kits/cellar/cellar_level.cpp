@@ -62,9 +62,9 @@ void noteWindow(Doc& d, const WindowData& w) {
   p.add(line(420, 390, 590, 388, "#2a3f6666", 2));
 }
 
-const Catalogue<WindowDrawing>& windowDrawings() {
-  static const Catalogue<WindowDrawing> c =
-      std::move(Catalogue<WindowDrawing>("inspect window of the cellar").add("tin", tinWindow).add("note", noteWindow));
+const KitCatalogue<WindowDrawing>& windowDrawings() {
+  static const KitCatalogue<WindowDrawing> c =
+      std::move(KitCatalogue<WindowDrawing>("inspect window of the cellar").add("tin", tinWindow).add("note", noteWindow));
   return c;
 }
 
@@ -74,5 +74,27 @@ void buildCellarLevel(Doc& d, const LevelFile& f) {
   // an openable window is the clip in_<i>, a still one a picture of its own
   buildLevelFrame(d, levelArtOf(d, f, kTheme, windowDrawings(), true));
 }
+
+namespace {
+
+// The cellar in the kits' catalogue.
+const RegisterShowcase kShowcase({"cellar", "The cellar: brick, pipes and iron.", [] {
+  std::vector<Shelf> shelves;
+  shelves.push_back(propShelf("Props", "a spot's \"art\": {\"prop\": NAME}", cellarProps().names(),
+                              [](const std::string& n) { return cellarProps().get(n)().prop(0); }, kTheme));
+  shelves.push_back(drawShelf("Room extras", "a scene's \"art\": {\"extras\": NAME}", cellarExtras().names(),
+                              [](const std::string& n) { return cellarExtras().get(n); }, kTheme));
+  shelves.push_back(windowShelf(windowDrawings()));
+  shelves.push_back(cardShelf(cellarClues(),
+                              {{"dials", R"({"card": "dials", "clueOf": "Z_1_CLIP1", "at": [400, 240], "title": "the strongbox by the sink"})"},
+                               {"tileRows", R"({"card": "tileRows", "clueOf": "Z_2_CLIP1", "title": "the fuse box"})"}},
+                              kTheme));
+  shelves.push_back(nameShelf("Room overlays", "a scene's \"art\": {\"over\": NAME} (drawn into the room once its spots stand)",
+                              cellarOvers().names()));
+  shelves.push_back(nameShelf("Spot builds", "a spot's \"art\": {\"build\": NAME}", cellarSpots().names()));
+  return shelves;
+}});
+
+}  // namespace
 
 }  // namespace art::levels::level2

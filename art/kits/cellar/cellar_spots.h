@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/data/catalogue.h"
+#include "kits/common/kit_catalogue.h"
 #include "levels/data/level_file.h"
 #include "levels/data/placing.h"
 #include "kits/cellar/cellar_props.h"
@@ -89,11 +89,11 @@ Draw dialCard(Pt centre, int faces, std::vector<int> values, const std::string& 
 // ("extras") and what is laid over the room once its spots stand ("over", e.g. lights).
 using SpotBuilder = std::function<CellarSpot(const Entry& spot)>;
 using art::levels::ClueDrawing;
-Catalogue<std::function<Thing()>>& cellarProps();
-Catalogue<Draw>& cellarExtras();
-Catalogue<std::function<void(Doc&)>>& cellarOvers();
-Catalogue<SpotBuilder>& cellarSpots();
-Catalogue<ClueDrawing>& cellarClues();
+KitCatalogue<std::function<Thing()>>& cellarProps();
+KitCatalogue<Draw>& cellarExtras();
+KitCatalogue<std::function<void(Doc&)>>& cellarOvers();
+KitCatalogue<SpotBuilder>& cellarSpots();
+KitCatalogue<ClueDrawing>& cellarClues();
 
 // A spot with the thing, place and backing its "art" object gives.
 CellarSpot placedSpot(const Entry& spot);

@@ -12,16 +12,16 @@
 
 namespace art::levels::level3 {
 
-Catalogue<std::function<Prop()>>& glassProps() {
-  static Catalogue<std::function<Prop()>> c("prop of the glasshouse");
+KitCatalogue<std::function<Prop()>>& glassProps() {
+  static KitCatalogue<std::function<Prop()>> c("prop of the glasshouse");
   return c;
 }
-Catalogue<Draw>& glassDrawings() {
-  static Catalogue<Draw> c("wall or room extra of the glasshouse");
+KitCatalogue<Draw>& glassDrawings() {
+  static KitCatalogue<Draw> c("wall or room extra of the glasshouse");
   return c;
 }
-Catalogue<SpotBuilder>& glassSpots() {
-  static Catalogue<SpotBuilder> c("spot of the glasshouse");
+KitCatalogue<SpotBuilder>& glassSpots() {
+  static KitCatalogue<SpotBuilder> c("spot of the glasshouse");
   return c;
 }
 
@@ -58,8 +58,8 @@ Draw combo(const Entry& clue) {
   return comboCard(clue.point("at"), lock.integer("faces", 0), clueValues(clue), clue.text("words"));
 }
 
-const Catalogue<puzzles::TileSet>& tileSets() {
-  static const Catalogue<puzzles::TileSet> c = std::move(Catalogue<puzzles::TileSet>("tile set")
+const KitCatalogue<puzzles::TileSet>& tileSets() {
+  static const KitCatalogue<puzzles::TileSet> c = std::move(KitCatalogue<puzzles::TileSet>("tile set")
                                                              .add("shapes", puzzles::TileSet::Shapes)
                                                              .add("numerals", puzzles::TileSet::Numerals)
                                                              .add("bloom", puzzles::TileSet::Bloom)
@@ -74,10 +74,14 @@ Draw tiles(const Entry& clue) {
   return tileCard(clue.point("at"), tileSets().find(clue, "set"), clueValues(clue), clue.text("words"));
 }
 
-const Catalogue<ClueDrawing>& clues() {
-  static const Catalogue<ClueDrawing> c = std::move(Catalogue<ClueDrawing>("clue of the glasshouse").add("combo", combo).add("tiles", tiles));
+}  // namespace
+
+const KitCatalogue<ClueDrawing>& glassClues() {
+  static const KitCatalogue<ClueDrawing> c = std::move(KitCatalogue<ClueDrawing>("clue of the glasshouse").add("combo", combo).add("tiles", tiles));
   return c;
 }
+
+namespace {
 
 GlassSpot use(const Entry& spot) {
   Entry a = spot.at("art");
@@ -121,16 +125,20 @@ GlassSpot itemSwap(const Entry& spot) {
   return itemSwapSpot(p, a.box("place"), backingOf(a), {.needs = spot.integer("needs"), .hit = partOf(p, a, "hit"), .swap = swapArt(spot, p)});
 }
 
-const Catalogue<std::function<DoorArt()>>& doors() {
-  static const Catalogue<std::function<DoorArt()>> c = std::move(Catalogue<std::function<DoorArt()>>("door of the glasshouse").add("glassDoor", glassDoor));
+}  // namespace
+
+const KitCatalogue<std::function<DoorArt()>>& glassDoors() {
+  static const KitCatalogue<std::function<DoorArt()>> c = std::move(KitCatalogue<std::function<DoorArt()>>("door of the glasshouse").add("glassDoor", glassDoor));
   return c;
 }
+
+namespace {
 
 // The way out: {"build": "door", "door": "glassDoor", "place": [...], "keyhole": [x, y]}
 // (the keyhole in the door's own units); the key is its "needs".
 GlassSpot door(const Entry& spot) {
   Entry a = spot.at("art");
-  return doorSpot(doors().find(a, "door")(), a.box("place"), spot.integer("needs"), a.point("keyhole"));
+  return doorSpot(glassDoors().find(a, "door")(), a.box("place"), spot.integer("needs"), a.point("keyhole"));
 }
 
 void buildScene(Doc& d, const LevelFile& f, int scene) {
@@ -166,6 +174,6 @@ RegisterKit kit("glasshouse", {buildGlassLevel, buildScene});
 
 }  // namespace
 
-Draw clueOf(const Entry& art, const std::string& key) { return clueFrom(clues(), art, key); }
+Draw clueOf(const Entry& art, const std::string& key) { return clueFrom(glassClues(), art, key); }
 
 }  // namespace art::levels::level3

@@ -16,7 +16,7 @@
 
 #include "levels/close_up.h"
 #include "levels/room_kit.h"
-#include "levels/data/catalogue.h"
+#include "kits/common/kit_catalogue.h"
 #include "levels/data/level_file.h"
 #include "levels/data/placing.h"
 #include "puzzles/puzzle_art.h"
@@ -123,9 +123,12 @@ Draw tileCard(Pt centre, puzzles::TileSet set, std::vector<int> faces, const std
 // ("wall", "closeWall") and extras.
 using SpotBuilder = std::function<GlassSpot(const Entry& spot)>;
 using art::levels::ClueDrawing;
-Catalogue<std::function<Prop()>>& glassProps();
-Catalogue<Draw>& glassDrawings();     // walls and room extras
-Catalogue<SpotBuilder>& glassSpots();
+KitCatalogue<std::function<Prop()>>& glassProps();
+KitCatalogue<Draw>& glassDrawings();     // walls and room extras
+KitCatalogue<SpotBuilder>& glassSpots();
+
+const KitCatalogue<ClueDrawing>& glassClues();
+const KitCatalogue<std::function<DoorArt()>>& glassDoors();
 
 // A spot's prop from its "art".
 Prop propOf(const Entry& spot);

@@ -11,24 +11,24 @@
 
 namespace art::levels::level1 {
 
-Catalogue<std::function<Thing(const Entry& spot)>>& studyProps() {
-  static Catalogue<std::function<Thing(const Entry& spot)>> c("prop of the study");
+KitCatalogue<std::function<Thing(const Entry& spot)>>& studyProps() {
+  static KitCatalogue<std::function<Thing(const Entry& spot)>> c("prop of the study");
   return c;
 }
-Catalogue<Draw>& studyExtras() {
-  static Catalogue<Draw> c("room extra of the study");
+KitCatalogue<Draw>& studyExtras() {
+  static KitCatalogue<Draw> c("room extra of the study");
   return c;
 }
-Catalogue<SpotBuilder>& studySpots() {
-  static Catalogue<SpotBuilder> c("spot of the study");
+KitCatalogue<SpotBuilder>& studySpots() {
+  static KitCatalogue<SpotBuilder> c("spot of the study");
   return c;
 }
-Catalogue<ClueDrawing>& studyClues() {
-  static Catalogue<ClueDrawing> c("clue of the study");
+KitCatalogue<ClueDrawing>& studyClues() {
+  static KitCatalogue<ClueDrawing> c("clue of the study");
   return c;
 }
-Catalogue<TargetDrawing>& studyTargets() {
-  static Catalogue<TargetDrawing> c("swap target of the study");
+KitCatalogue<TargetDrawing>& studyTargets() {
+  static KitCatalogue<TargetDrawing> c("swap target of the study");
   return c;
 }
 

@@ -94,9 +94,27 @@ void pouchWindow(Doc& d, const WindowData& w) {
   openingWindow(d, w.symbol, w.level, a);
 }
 
-const Catalogue<WindowDrawing>& windowDrawings() {
-  static const Catalogue<WindowDrawing> c =
-      std::move(Catalogue<WindowDrawing>("inspect window of the study").add("puzzleBox", puzzleBoxWindow).add("pouch", pouchWindow));
+// A folded letter on the desk, read as it is: a line of "words" and the numbers of the
+// lock its "clueOf" names, in ink, under a wax seal.
+void letterWindow(Doc& d, const WindowData& w) {
+  Symbol& s = d.symbol(w.symbol);
+  Pen p(s);
+  p.add({poly({{276, 92}, {628, 84}, {634, 420}, {282, 428}}, "#00000040"),
+         poly({{270, 86}, {622, 78}, {628, 414}, {276, 422}}, "#f1e2bc"),
+         poly({{270, 86}, {622, 78}, {628, 414}, {276, 422}}).stroke("#9c7a45", 2),
+         line(272, 250, 626, 244, "#c8b088", 2), circle(580, 370, 26, "#8e2a22"), circle(580, 370, 18, "#b6432f"),
+         text(562, 352, 36, 36, "K", 22, "#f1e2bc").bold()});
+  if (w.art.has("words")) p.add(text(300, 104, 300, 34, w.art.text("words"), 24, "#3b2414"));
+  const std::vector<int> digits = clueValues(w.art);
+  const double x0 = 450 - 40.0 * static_cast<double>(digits.size());
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    p.add(text(x0 + static_cast<double>(i) * 80, 150, 70, 90, std::to_string(digits[i]), 72, "#1d3b66").bold());
+  for (int i = 0; i < 4; ++i) p.add(line(300, 290 + i * 28, 560 - (i % 2) * 60, 288 + i * 28, "#3b241466", 2));
+}
+
+const KitCatalogue<WindowDrawing>& windowDrawings() {
+  static const KitCatalogue<WindowDrawing> c =
+      std::move(KitCatalogue<WindowDrawing>("inspect window of the study").add("puzzleBox", puzzleBoxWindow).add("pouch", pouchWindow).add("letter", letterWindow));
   return c;
 }
 
@@ -105,5 +123,34 @@ const Catalogue<WindowDrawing>& windowDrawings() {
 void buildStudyLevel(Doc& d, const LevelFile& f) {
   buildLevelFrame(d, levelArtOf(d, f, kTheme, windowDrawings()));
 }
+
+namespace {
+
+// The study in the kits' catalogue.
+const RegisterShowcase kShowcase({"study", "The old study: dark wood, books and brass.", [] {
+  std::vector<Shelf> shelves;
+  // a prop that reads its spot's keys (the marble table's goals) is drawn for a sample spot
+  Entry spot = sampleEntry("a sample spot", R"({"kind": "balls", "goal": [5, 6, 9, 10], "grid": {"cols": 4, "rows": 4}})");
+  shelves.push_back(propShelf("Props", "a spot's \"art\": {\"prop\": NAME}", studyProps().names(),
+                              [spot](const std::string& n) { return studyProps().get(n)(spot).prop(0); }, kTheme));
+  shelves.push_back(drawShelf("Room extras", "a scene's \"art\": {\"extras\": NAME}", studyExtras().names(),
+                              [](const std::string& n) { return studyExtras().get(n); }, kTheme));
+  shelves.push_back(windowShelf(windowDrawings()));
+  shelves.push_back(cardShelf(studyClues(),
+                              {{"dials", R"({"card": "dials", "clueOf": "Z_1_CLIP1", "at": [400, 240], "emblem": "floorSafe"})"},
+                               {"path", R"({"card": "path", "clueOf": "Z_6_CLIP1"})"}},
+                              kTheme));
+  shelves.push_back(drawShelf("Swap target plates", "a swap spot's \"art\": {\"target\": NAME} (drawn from the swap's solution)",
+                              studyTargets().names(),
+                              [](const std::string& n) {
+                                TargetDrawing t = studyTargets().get(n);
+                                return Draw([t](const Pen& p) { t(p, {1, 2, 3, 4, 5, 6}); });
+                              },
+                              kTheme));
+  shelves.push_back(nameShelf("Spot builds", "a spot's \"art\": {\"build\": NAME}", studySpots().names()));
+  return shelves;
+}});
+
+}  // namespace
 
 }  // namespace art::levels::level1

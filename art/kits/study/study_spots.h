@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "levels/close_up.h"
-#include "levels/data/catalogue.h"
+#include "kits/common/kit_catalogue.h"
 #include "levels/data/level_file.h"
 #include "levels/data/placing.h"
 #include "kits/study/study_props.h"
@@ -76,11 +76,11 @@ void openCompartment(CloseUp& c, Pt at, int first, int done, int reward);
 using SpotBuilder = std::function<StudySpot(const Entry& spot)>;
 using art::levels::ClueDrawing;
 using TargetDrawing = std::function<void(const Pen&, const std::vector<int>& solution)>;
-Catalogue<std::function<Thing(const Entry& spot)>>& studyProps();  // a prop may read its spot's game keys
-Catalogue<Draw>& studyExtras();
-Catalogue<SpotBuilder>& studySpots();
-Catalogue<ClueDrawing>& studyClues();           // "clue": {"card": "dials", "clueOf": "Z_3_CLIP2", ...}
-Catalogue<TargetDrawing>& studyTargets();       // a swap's "target": drawn from its own solution
+KitCatalogue<std::function<Thing(const Entry& spot)>>& studyProps();  // a prop may read its spot's game keys
+KitCatalogue<Draw>& studyExtras();
+KitCatalogue<SpotBuilder>& studySpots();
+KitCatalogue<ClueDrawing>& studyClues();           // "clue": {"card": "dials", "clueOf": "Z_3_CLIP2", ...}
+KitCatalogue<TargetDrawing>& studyTargets();       // a swap's "target": drawn from its own solution
 
 // A spot with the prop, place and backing its "art" object gives.
 StudySpot placedSpot(const Entry& spot);
