@@ -1,6 +1,9 @@
 // The level clip in the study's look: the items as the level file draws them, and the
 // inspect windows its "art" names (level 1: a carved puzzle box with a code card inside,
 // and a leather pouch holding a ring).
+#include <map>
+#include <stdexcept>
+
 #include "common/icons.h"
 #include "common/palette.h"
 #include "levels/data/item_art.h"
@@ -143,8 +146,13 @@ const RegisterShowcase kShowcase({"study", "The old study: dark wood, books and 
   shelves.push_back(drawShelf("Swap target plates", "a swap spot's \"art\": {\"target\": NAME} (drawn from the swap's solution)",
                               studyTargets().names(),
                               [](const std::string& n) {
+                                // each plate is made for its swap's tiles: a solution of that many
+                                static const std::map<std::string, std::vector<int>> kSolutions = {
+                                    {"painting", {6, 4, 3, 5, 2, 1}}, {"mosaic", {3, 1, 3, 2, 1, 3, 1}}, {"chess", {4, 3, 2, 5, 1}}};
+                                auto it = kSolutions.find(n);
+                                if (it == kSolutions.end()) throw std::logic_error("the catalogue has no sample solution for the target \"" + n + "\"");
                                 TargetDrawing t = studyTargets().get(n);
-                                return Draw([t](const Pen& p) { t(p, {1, 2, 3, 4, 5, 6}); });
+                                return Draw([t, solution = it->second](const Pen& p) { t(p, solution); });
                               },
                               kTheme));
   shelves.push_back(nameShelf("Spot builds", "a spot's \"art\": {\"build\": NAME}", studySpots().names()));
