@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <stdexcept>
 
 namespace kh::test {
@@ -48,6 +49,15 @@ const std::vector<LevelFile>& levelFiles() {
     }
 #ifdef KH_TEST_LEVEL4_FILE
     v.push_back(read(KH_TEST_LEVEL4_FILE, KH_TEST_LEVEL4_ART_DIR, false));
+#endif
+#ifdef KH_TEST_KIT_LEVEL_FILES
+    // the kits' test levels, "|" between their paths, drawn into the test level's art
+    const std::string kits = KH_TEST_KIT_LEVEL_FILES;
+    for (std::size_t at = 0; at < kits.size();) {
+      std::size_t end = std::min(kits.find('|', at), kits.size());
+      if (end > at) v.push_back(read(kits.substr(at, end - at), KH_TEST_LEVEL4_ART_DIR, false));
+      at = end + 1;
+    }
 #endif
     std::sort(v.begin(), v.end(), [](const LevelFile& a, const LevelFile& b) { return a.n < b.n; });
     return v;
