@@ -9,6 +9,7 @@
 #include "art/art_loader.h"
 #include "frontends/headless/driver.h"
 #include "frontends/headless/monkey.h"
+#include "platform/data_lock.h"
 #include "platform/input_files.h"
 #include "platform/services.h"
 #include "platform/stores.h"
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
     std::cerr << "kelmoor: built without the desktop window; use --headless\n";
     return 1;
 #endif
+  } catch (const kh::DataDirBusy& e) {
+    std::cerr << "kelmoor: " << e.what() << "\n";
+    return kh::kDataDirBusyStatus;
   } catch (const kh::ArtError& e) {
     std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
     return 1;

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "frontends/desktop/mixer_sound.h"
 #include "frontends/desktop/renderer.h"
 #include "frontends/desktop/window_input.h"
+#include "platform/data_lock.h"
 
 namespace kh {
 
@@ -83,6 +85,20 @@ struct Session {
 }  // namespace
 
 int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
+  // A second copy on the same saved progress would overwrite the first one's: it says so
+  // and goes, before it opens a window. The claim lasts as long as the game runs.
+  DataDirClaim claim;
+  if (!options.dataDir.empty()) {
+    claim = claimDataDir(options.dataDir);
+    if (claim.busy()) {
+      std::cerr << "kelmoor: " << claim.why() << "\n";
+      std::string why = claim.why();
+      why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+      std::string text = "Kelmoor Hollows is already open in another window.\n\n" + why + ".";
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kelmoor Hollows", text.c_str(), nullptr);
+      return kDataDirBusyStatus;
+    }
+  }
   SdlLibrary sdl;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window counts
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

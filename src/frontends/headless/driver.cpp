@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_lock.h"
+
 namespace kh {
 
 namespace {
@@ -286,6 +288,16 @@ void Driver::run(const std::string& raw, std::vector<std::string>& out) {
 }
 
 int runHeadless(const HostOptions& options, std::istream& script, std::ostream& out) {
+  // The data directory is this run's for as long as it lasts, restarts included.
+  DataDirClaim claim;
+  if (!options.dataDir.empty()) {
+    claim = claimDataDir(options.dataDir);
+    if (claim.busy()) {
+      out << Out{{"error", claim.why()}, {"line", 0}}.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+      std::cerr << "kelmoor: " << claim.why() << "\n";
+      return kDataDirBusyStatus;
+    }
+  }
   Driver driver(options);
   std::vector<std::string> lines;
   for (std::string raw; std::getline(script, raw);) {
