@@ -68,7 +68,13 @@ int main(int argc, char** argv) {
   // Random play (see docs/saves.md): `--monkey SEED --events N`.
   std::uint64_t monkeySeed = 0;
   long monkeyEvents = 10000;
-  auto* monkey = cli.add_option("--monkey", monkeySeed, "Random play from this seed, checking the game after every event");
+  auto* monkey = cli.add_option_function<std::string>(
+                        "--monkey", [&](const std::string& s) { monkeySeed = kh::parseMonkeySeed(s).value_or(0); },
+                        "Random play from this seed, checking the game after every event")
+                     ->check([](const std::string& s) {
+                       return kh::parseMonkeySeed(s) ? std::string()
+                                                     : std::string("expected a seed from 0 to 18446744073709551615");
+                     });
   cli.add_option("--events", monkeyEvents, "Events of random play (default 10000)")->check(CLI::Range(1L, 1000000000L));
   CLI11_PARSE(cli, argc, argv);
   if (checkLevels) return levelFile.empty() ? kh::solver::checkLevels(std::cout)

@@ -229,7 +229,9 @@ Json Driver::state() {
 void Driver::run(const std::string& raw, std::vector<std::string>& out) {
   Impl& d = *impl_;
   ++d.lineNo;
-  auto emit = [&](const Out& j) { out.push_back(j.dump()); };
+  // A line may hold any bytes, and an error line echoes it: bytes that are not UTF-8 are
+  // shown as U+FFFD rather than ending the script.
+  auto emit = [&](const Out& j) { out.push_back(j.dump(-1, ' ', false, Out::error_handler_t::replace)); };
   auto error = [&](const std::string& what) {
     d.failed = true;
     emit(Out{{"error", what}, {"line", d.lineNo}});
