@@ -568,6 +568,11 @@ void addArtText(SymbolLibrary& lib, std::string_view text, const std::string& so
   addDoc(lib, doc.root(), source);
 }
 
+void addArtBinary(SymbolLibrary& lib, std::string_view bytes, const std::string& source) {
+  ArtDoc doc(bytes, source, true);
+  addDoc(lib, doc.root(), source);
+}
+
 void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& source) {
   addArtText(lib, doc.dump(), source);
 }
