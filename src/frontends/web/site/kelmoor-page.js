@@ -394,13 +394,15 @@
     });
 
     // Hidden or left: the app goes to the background; shown again: it comes back.
+    // (Not once the game has closed here: a closed game saves nothing more.)
     document.addEventListener('visibilitychange', () => {
+      if (closed) return;
       const on = document.visibilityState === 'visible';
       M._kh_active(on ? 1 : 0);
       if (on) holdWakeLock();
     });
-    window.addEventListener('pagehide', () => M._kh_active(0));
-    window.addEventListener('pageshow', (e) => { if (e.persisted && document.visibilityState === 'visible') M._kh_active(1); });
+    window.addEventListener('pagehide', () => { if (!closed) M._kh_active(0); });
+    window.addEventListener('pageshow', (e) => { if (!closed && e.persisted && document.visibilityState === 'visible') M._kh_active(1); });
     window.addEventListener('online', () => M._kh_network_changed());
     window.addEventListener('offline', () => M._kh_network_changed());
     window.addEventListener('resize', fit);
@@ -499,9 +501,14 @@
     };
     requestAnimationFrame(frame);
   }
-  start().catch((e) => {
+  const run = () => start().catch((e) => {
     console.error(e);
     fail(navigator.onLine ? 'The game could not be loaded: ' + e.message
                           : 'The game could not be loaded: this device is offline. Connect to the network and reload the page.');
   });
+  // One tab plays at a time (kelmoor-tabs.js): another tab taking the game makes this one
+  // save, as when hidden, and close.
+  const standDown = () => { if (M && !closed) M._kh_active(0); close(); };
+  if (window.kelmoorTabs) window.kelmoorTabs.own(run, standDown);
+  else run();
 })();
