@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (checkLevels) return levelFile.empty() ? kh::solver::checkLevels(std::cout)
                                             : kh::solver::checkLevelFile(levelFile, std::cout);
-  if (graphLevel) return kh::solver::writeGraph(graphLevel, std::cout, std::cerr);
+  if (graphLevel)
+    return levelFile.empty() ? kh::solver::writeGraph(graphLevel, std::cout, std::cerr)
+                             : kh::solver::writeGraphOfFile(levelFile, graphLevel, std::cout, std::cerr);
 
   kh::HostOptions options;
   options.artDir = artDir;

@@ -66,7 +66,7 @@ void LevelController::IN_WIN_FUN(int n) {
       return;
     }
     c->gotoAndStop("a1");
-    if (ClipPtr tap = c->child("clickmc")) {
+    if (ClipPtr tap = c->child(kTapArea)) {
       tap->setButtonMode(true);
       tap->onTap("IN_WIN_CLICK", [this, weak, w](const PointerEvent& ev) {
         ClipPtr c = weak.lock();

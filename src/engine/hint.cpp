@@ -1,7 +1,11 @@
 // The two helps of the sound panel. "Hint" points at the next step of a shortest way to
-// the door, found by the level model from the level's state as it is now; each press for
-// the same step reveals one level more (the room, the spot, the item to select) by a glow
-// that fades after a few seconds. "Show hotspots" outlines, for about two seconds, every
+// the door, found by the level model from the level's state as it is now, and lights the
+// way to it from where the player stands: out of a window or close-up in the way, the
+// arrow toward the room, the spot, the item to select, then in the close-up the next tap,
+// down to a puzzle's next single move (the dial to turn, the two tiles to trade, the next
+// key, the next push). Each press in the same situation reveals one level more of that
+// way, as far as can be tapped now; a lock's clue has a level of its own, its place lit
+// in a softer light to look at. The glows fade after a few seconds. "Show hotspots" outlines, for about two seconds, every
 // spot of the view that still answers a tap. Neither changes anything of the level's
 // state: they only read the tables and add glows.
 #include <algorithm>
@@ -16,6 +20,8 @@ namespace kh {
 namespace {
 
 constexpr int kHintGlowMs = 4000;
+// The stage, in the units of the art: what lies outside it cannot be tapped.
+constexpr double kStageWidth = 800, kStageHeight = 480;
 constexpr int kHotspotMs = 2000;
 
 Glow hintGlow() {
@@ -23,6 +29,15 @@ Glow hintGlow() {
   g.color = {255, 214, 64, 255};
   g.blurX = g.blurY = 14;
   g.strength = 3;
+  return g;
+}
+
+// The place of a lock's clue: to look at, not to tap, so a softer light than the hint's.
+Glow lookGlow() {
+  Glow g;
+  g.color = {150, 210, 255, 255};
+  g.blurX = g.blurY = 10;
+  g.strength = 2;
   return g;
 }
 
@@ -82,11 +97,125 @@ void LevelController::HINT_ENTRY_FUN(const PointerEvent&) {
   showHint();
 }
 
+// Whether a tap at the clip's centre reaches it now: shown, on the stage, with nothing over
+// it. The hint lights nothing else.
+bool LevelController::tappableNow(const ClipPtr& c) const {
+  if (!c || !c->visibleOnStage()) return false;
+  Rect b = c->stageBounds();
+  if (b.empty()) return false;
+  Point at = b.centre();
+  if (at.x < 0 || at.y < 0 || at.x >= kStageWidth || at.y >= kStageHeight) return false;
+  ClipPtr hit = rt_.hitTest(at);
+  for (Clip* h = hit.get(); h; h = h->parent())
+    if (h == c.get()) return true;
+  return false;
+}
+
+// The way to step `i` from where the player stands, one level per entry in the order they
+// are met: out of what is in the way, the arrow toward the room, the spot, the item to
+// select (its panel's scroll arrow first when its slot is out of view), where a lock's
+// clue is shown, then the next tap in the close-up or the inspect window.
+std::vector<LevelController::HintLevel> LevelController::hintWay(const solver::LevelModel& m, int i) {
+  const solver::Step& st = m.steps[static_cast<std::size_t>(i)];
+  std::vector<HintLevel> way;
+  const bool onEntering = st.kind == solver::Step::Room || st.kind == solver::Step::Door;
+  auto arrowToward = [&](int scene) -> ClipPtr {
+    if (scene < CFRAME) return child("LeftBtn");
+    if (scene > CFRAME) return child("RightBtn");
+    // Already here: what happens on entering needs the room entered again.
+    for (const char* name : {"LeftBtn", "RightBtn"})
+      if (ClipPtr a = child(name); tappableNow(a)) return a;
+    return nullptr;
+  };
+  // The slot of an item, or the arrow that scrolls it into view.
+  auto slotWay = [&](int item) {
+    ClipPtr s = slot(item);
+    if (!s) return;
+    const double y = s->stageBounds().centre().y;
+    ClipPtr pan = PAN_MC();
+    if (pan && (y < 55 || y > 435)) {
+      way.push_back({pan->child(y > 435 ? "Up_Arr" : "Down_Arr"), "scroll"});
+      return;
+    }
+    way.push_back({s, "item"});
+  };
+  const int windowItem =
+      windowOpen() && GME_IN_WIN_NUM >= 1 && GME_IN_WIN_NUM <= static_cast<int>(def_.windows.size())
+          ? def_.windows[static_cast<std::size_t>(GME_IN_WIN_NUM - 1)].item
+          : 0;
+
+  // Out of what is in the way.
+  if (windowItem != 0 && !(st.kind == solver::Step::Window && st.item == windowItem)) {
+    way.push_back({child("CloseBtn"), "out"});
+    return way;
+  }
+  if (GME_TOPCOUNT != 0 && (onEntering || st.scene != CFRAME || st.spot != GME_TOPCOUNT)) {
+    way.push_back({child("DownBtn"), "out"});
+    return way;
+  }
+
+  if (st.kind == solver::Step::Window) {
+    if (windowItem == 0) {
+      slotWay(st.item);
+      return way;
+    }
+    ClipPtr in = Z_IN_WIN_CLIP;
+    ClipPtr tap = st.gain.empty() ? tappableBelow(in, kTapArea) : tappableBelow(in, offeredPicture(st.gain.front()));
+    if (tap) way.push_back({tap, "tap"});
+    return way;
+  }
+  if (st.scene != CFRAME || onEntering) {
+    way.push_back({arrowToward(st.scene), "room"});
+    return way;
+  }
+
+  // A lock's clue: the spot or window that shows it, or the arrow toward its room.
+  HintLevel clue;
+  if (st.lock && hint_.clueShownFor != i) {
+    const std::string lock = "Z_" + std::to_string(st.spot) + "_CLIP" + std::to_string(st.scene);
+    for (const CluePlace& p : def_.clues) {
+      if (p.lock != lock || p.withPuzzle) continue;
+      ClipPtr at;
+      if (p.where == CluePlace::Spot && GME_TOPCOUNT == 0) {
+        ClipPtr scene = sceneClip();
+        at = p.scene == CFRAME ? (scene ? scene->child("m" + std::to_string(p.spot)) : nullptr) : arrowToward(p.scene);
+        if (p.scene == CFRAME && p.spot == st.spot) at = nullptr;
+      } else if (p.where != CluePlace::Spot && taken(p.item)) {
+        at = slot(p.item);
+      }
+      if (tappableNow(at)) {
+        clue = {at, "clue", false};
+        break;
+      }
+    }
+  }
+
+  ClipPtr scene = sceneClip();
+  ClipPtr spot = scene ? scene->child("m" + std::to_string(st.spot)) : nullptr;
+  if (GME_TOPCOUNT == 0) {
+    way.push_back({spot, "spot"});
+    if (clue.clip) way.push_back(clue);
+    return way;
+  }
+  if (clue.clip) way.push_back(clue);
+  Spot* kind = spotBehaviour(st.scene, st.spot);
+  ClipPtr close = spot ? spot->child(spot->name() + "_1") : nullptr;
+  NextTap next = kind ? kind->nextTap(*this, close, st) : NextTap{};
+  if (next.withItem && st.item != 0 && selectedItem() != st.item) {
+    slotWay(st.item);
+    if (way.back().what == "scroll") return way;
+  }
+  for (const ClipPtr& c : next.clips) way.push_back({c, c && c->name() == "DownBtn" ? "out" : "tap"});
+  return way;
+}
+
 void LevelController::showHint() {
-  const Glow glow = hintGlow();
+  const Glow glow = hintGlow(), look = lookGlow();
   dropAll(hintGlows_, glow);
+  dropAll(hintGlows_, look);
   if (hintTimer_) hintTimer_->cancel();
   hint_.glowing.clear();
+  hint_.taps.clear();
   if (!model_) {
     try {
       model_ = std::make_shared<const solver::LevelModel>(solver::buildModel(def_));
@@ -115,73 +244,47 @@ void LevelController::showHint() {
   }
   auto nearness = [&](int k) {
     const solver::Step& s = m.steps[static_cast<std::size_t>(k)];
+    if (s.kind == solver::Step::Window && windowOpen()) return 0;
     if (s.scene == CFRAME && s.spot != 0 && s.spot == GME_TOPCOUNT) return 0;
     if (s.scene == CFRAME) return 1;
     return 2;
   };
   const int i = *std::min_element(next.begin(), next.end(), [&](int a, int b) { return nearness(a) < nearness(b); });
-  const solver::Step& st = m.steps[static_cast<std::size_t>(i)];
-  const bool onEntering = st.kind == solver::Step::Room || st.kind == solver::Step::Door;
-  const bool inSpot = st.scene != 0 && CFRAME == st.scene && GME_TOPCOUNT == st.spot && st.spot != 0;
+  if (hint_.step != i) hint_.clueShownFor = -1;
 
-  // What this step can reveal, from where the player stands.
-  std::vector<std::string> reveals;
-  if (st.scene != 0 && !inSpot && (CFRAME != st.scene || GME_TOPCOUNT != 0 || onEntering)) reveals.push_back("room");
-  if (st.spot != 0 && !onEntering) reveals.push_back("spot");
-  if (st.item != 0) reveals.push_back("item");
-  if (reveals.empty()) reveals.push_back("room");
-
-  const std::string state = solver::describe(now);
-  if (hint_.step == i && hint_.state == state)
-    hint_.level = std::min(hint_.level + 1, static_cast<int>(reveals.size()));
-  else
-    hint_.level = 1;
-  hint_.step = i;
-  hint_.state = state;
-  hint_.shows.assign(reveals.begin(), reveals.begin() + hint_.level);
-
-  auto light = [&](const ClipPtr& c) {
-    if (!c) return;
-    c->addGlow(glow);
-    hintGlows_.push_back(c);
-    hint_.glowing.push_back(pathOf(*c, GAME_LEVEL.get()));
-  };
-  for (const std::string& what : hint_.shows) {
-    if (what == "room") {
-      if (GME_TOPCOUNT != 0) light(child("DownBtn"));
-      else if (st.scene < CFRAME) light(child("LeftBtn"));
-      else if (st.scene > CFRAME) light(child("RightBtn"));
-    } else if (what == "spot") {
-      ClipPtr scene = CFRAME == st.scene ? sceneClip() : nullptr;
-      ClipPtr spot = scene ? scene->child("m" + std::to_string(st.spot)) : nullptr;
-      if (!inSpot) {
-        light(spot);
-        continue;
-      }
-      // In the spot's close-up: what to tap there.
-      ClipPtr close = spot ? spot->child(spot->name() + "_1") : nullptr;
-      std::vector<std::string> targets;
-      switch (st.kind) {
-        case solver::Step::Use: targets = {"hitMc", "clickmc"}; break;
-        case solver::Step::Take:
-          targets = {"obj" + std::to_string(st.gain.empty() ? 0 : st.gain.front()) + "_0"};
-          break;
-        case solver::Step::Solve: targets = {"puz", "clickmc"}; break;
-        default: targets = {"clickmc"}; break;
-      }
-      for (const std::string& t : targets)
-        if (ClipPtr c = shownBelow(close, t)) {
-          light(c);
-          break;
-        }
-    } else if (what == "item") {
-      light(slot(st.item));
-    }
+  // The way from here, cut at the first level that cannot be tapped now: what lies beyond
+  // it is out of reach until it is.
+  std::vector<HintLevel> way;
+  for (HintLevel& l : hintWay(m, i)) {
+    if (!tappableNow(l.clip)) break;
+    way.push_back(std::move(l));
   }
+  std::string situation = std::to_string(i) + "|" + solver::describe(now);
+  for (const HintLevel& l : way) situation += "|" + pathOf(*l.clip, GAME_LEVEL.get());
+  if (hint_.step == i && hint_.situation == situation)
+    hint_.level = std::min(hint_.level + 1, static_cast<int>(way.size()));
+  else
+    hint_.level = way.empty() ? 0 : 1;
+  hint_.step = i;
+  hint_.situation = situation;
+  hint_.shows.clear();
+  for (int n = 0; n < hint_.level; ++n) {
+    const HintLevel& l = way[static_cast<std::size_t>(n)];
+    l.clip->addGlow(l.tap ? glow : look);
+    hintGlows_.push_back(l.clip);
+    const std::string path = pathOf(*l.clip, GAME_LEVEL.get());
+    hint_.shows.push_back(l.what);
+    hint_.glowing.push_back(path);
+    if (l.tap) hint_.taps.push_back(path);
+    if (l.what == "clue") hint_.clueShownFor = i;
+  }
+  if (way.empty()) rt_.log().write("hint: nothing to show for " + solver::describe(m, i));
   rt_.log().write("hint " + std::to_string(hint_.level) + ": " + solver::describe(m, i));
-  hintTimer_ = rt_.after(kHintGlowMs, [this, glow] {
+  hintTimer_ = rt_.after(kHintGlowMs, [this, glow, look] {
     dropAll(hintGlows_, glow);
+    dropAll(hintGlows_, look);
     hint_.glowing.clear();
+    hint_.taps.clear();
   }, own());
 }
 
@@ -230,7 +333,8 @@ Json LevelController::hintState() const {
              {"spot", st.spot},
              {"item", st.item},
              {"shows", hint_.shows},
-             {"glowing", hint_.glowing}};
+             {"glowing", hint_.glowing},
+             {"taps", hint_.taps}};
   }
   h["hotspots"] = hotspots_;
   return h;

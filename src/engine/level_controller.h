@@ -32,6 +32,7 @@ namespace kh {
 
 namespace solver {
 struct LevelModel;
+struct Step;
 }
 
 // The controller is the room its spots and puzzles see (Room) and holds the level's state
@@ -222,10 +223,11 @@ class LevelController : public Room, public RoomState {
   int doorPassedFlag() const;
 
   // ---- next-step hint and hotspots (hint.cpp) ----
-  // "Hint" in the sound panel: the panel closes and the next step of a shortest way to the
-  // door is shown, one level more on each press for the same step: the room (the arrow
-  // toward it glows), the spot (it glows), the item to select (its slot glows). Nothing
-  // of the level's state changes.
+  // "Hint" in the sound panel: the panel closes and the way to the next step of a shortest
+  // way to the door glows, one level more on each press in the same situation: out of what
+  // is in the way, the room's arrow, the spot, the item to select, a lock's clue, the next
+  // tap or puzzle move (hint.cpp). Only what can be tapped now glows. Nothing of the
+  // level's state changes.
   void HINT_ENTRY_FUN(const PointerEvent& ev);
   // "Show hotspots": the panel closes and every spot of the view that answers a tap is
   // outlined for a moment.
@@ -267,10 +269,12 @@ class LevelController : public Room, public RoomState {
   // glows for it; the outlined hotspots.
   struct Hint {
     int step = -1;
-    std::string state;
+    std::string situation;           // the step, the level's state and the way from here
     int level = 0;
-    std::vector<std::string> shows;  // "room", "spot", "item"
+    std::vector<std::string> shows;  // what each revealed level is: "out", "room", "spot", "scroll", "item", "clue", "tap"
     std::vector<std::string> glowing;
+    std::vector<std::string> taps;   // of them, what to tap, in order (the clue's place is only to look at)
+    int clueShownFor = -1;           // the lock step whose clue's place has been pointed at
   };
   Hint hint_;
   std::shared_ptr<const solver::LevelModel> model_;
@@ -279,6 +283,14 @@ class LevelController : public Room, public RoomState {
   TimerHandle hintTimer_, hotspotTimer_;
   void showHint();
   void closePanel();
+  // One level of a hint: a clip to light, what it is, and whether it is to tap or to look at.
+  struct HintLevel {
+    ClipPtr clip;
+    std::string what;
+    bool tap = true;
+  };
+  std::vector<HintLevel> hintWay(const solver::LevelModel& m, int step);
+  bool tappableNow(const ClipPtr& c) const;
 
 };
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,19 @@ struct InspectWindow {
   // Removal rule (GME_IN_WIN_OBJ_ARR): kinds and values; kind 0 = item taken, 1 = never.
   std::vector<int> ruleKinds;
   std::vector<int> ruleValues;
+};
+
+// Where a level shows the clue of one of its locks, as its file's art names it ("clueOf"):
+// a card or drawing in a spot's close-up, an item's own picture, or an inspect window.
+struct CluePlace {
+  enum Where { Spot, Item, Window };
+  std::string lock;         // the lock it opens, Z_<n>_CLIP<s>
+  Where where = Spot;
+  int scene = 0, spot = 0;  // Spot: the spot that draws it
+  int item = 0;             // Item: the item; Window: the item the window examines
+  // Drawn beside the puzzle itself (a swap's picture of its tiles as they must lie), so it
+  // is in view whenever the puzzle can be worked.
+  bool withPuzzle = false;
 };
 
 struct LevelDef {
@@ -60,6 +74,12 @@ struct LevelDef {
   Json MHitArr = Json::array({""});
   Json OBJ_HIT_ARR = Json::array({""});
   bool hasFolwercount = false;
+  // Where each lock's clue is shown.
+  std::vector<CluePlace> clues;
+  // The names the level file gives its items (entry k for item k, entry 0 empty) and the
+  // designer's notes on its spots, keyed by (scene, spot): for messages and the graph.
+  std::vector<std::string> itemNames;
+  std::map<std::pair<int, int>, std::string> spotNotes;
   // The puzzle instances the level's spots host, in the order of its spots.
   std::vector<std::shared_ptr<const SwapDef>> swaps;
   std::vector<std::shared_ptr<const DialDef>> dials;

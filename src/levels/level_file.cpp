@@ -156,6 +156,59 @@ InspectWindow readWindow(const Params& w) {
   return win;
 }
 
+// Every "clueOf" in an art object below `art`, as places of clues: the object that names
+// the lock is a card, an icon or a drawing; under "target" it is a swap's own picture of
+// its solution, drawn beside the tiles.
+void findClues(const Json& art, CluePlace at, const std::string& file, LevelDef& d, bool underTarget) {
+  if (art.is_array()) {
+    for (const Json& x : art) findClues(x, at, file, d, underTarget);
+    return;
+  }
+  if (!art.is_object()) return;
+  for (auto it = art.begin(); it != art.end(); ++it) {
+    if (it.key() == "clueOf") {
+      if (!it.value().is_string()) continue;  // the art builder reads and reports it
+      const std::string lock = it.value().get<std::string>();
+      bool known = false;
+      for (int s = 1; s <= kMaxScenes; ++s)
+        for (int n = 1; n <= d.spots[static_cast<std::size_t>(s - 1)]; ++n) known = known || lock == spotName(s, n);
+      if (!known) throw LevelFileError(file + ": \"clueOf\": \"" + lock + "\" names no spot of the level");
+      CluePlace p = at;
+      p.lock = lock;
+      p.withPuzzle = underTarget;
+      d.clues.push_back(p);
+      continue;
+    }
+    findClues(it.value(), at, file, d, underTarget || it.key() == "target");
+  }
+}
+
+// Where the level shows its locks' clues, and the names and notes its messages use.
+void readPlaces(const Json& j, LevelDef& d) {
+  d.itemNames.assign(1, "");
+  const Json& items = j["items"];
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Json& it = items[i];
+    d.itemNames.push_back(it.contains("name") && it["name"].is_string() ? it["name"].get<std::string>() : "");
+    if (it.contains("art"))
+      findClues(it["art"], CluePlace{.where = CluePlace::Item, .item = static_cast<int>(i + 1)}, d.file, d, false);
+  }
+  if (j.contains("windows"))
+    for (const Json& w : j["windows"])
+      if (w.contains("art")) findClues(w["art"], CluePlace{.where = CluePlace::Window, .item = w["item"].get<int>()}, d.file, d, false);
+  const Json& scenes = j["scenes"];
+  for (std::size_t s = 0; s < scenes.size(); ++s) {
+    const Json& spots = scenes[s]["spots"];
+    for (std::size_t n = 0; n < spots.size(); ++n) {
+      const int scene = static_cast<int>(s + 1), spot = static_cast<int>(n + 1);
+      if (spots[n].contains("note") && spots[n]["note"].is_string())
+        d.spotNotes[{scene, spot}] = spots[n]["note"].get<std::string>();
+      if (spots[n].contains("art"))
+        findClues(spots[n]["art"], CluePlace{.where = CluePlace::Spot, .scene = scene, .spot = spot}, d.file, d, false);
+    }
+  }
+}
+
 }  // namespace
 
 std::string spotName(int scene, int spot) { return "Z_" + std::to_string(spot) + "_CLIP" + std::to_string(scene); }
@@ -312,6 +365,7 @@ LevelDef readLevel(const Json& j, const std::string& file) {
     p.touch("scripts");
   }
   p.checkAllRead(kLevelKeys);
+  readPlaces(j, d);
   return d;
 }
 

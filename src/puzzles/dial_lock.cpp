@@ -78,8 +78,8 @@ void DialLock::closedScript(const ClipPtr& c) {
   }
   c->gotoAndStop(d_.closedLabel);
   follow(c, "shut");
-  ClipPtr click = c->child("clickmc");
-  if (ClipPtr body = c->child(kPuzzleChild); !click && body) click = body->child("clickmc");  // the picture's cover
+  ClipPtr click = c->child(kTapArea);
+  if (ClipPtr body = c->child(kPuzzleChild); !click && body) click = body->child(kTapArea);  // the picture's cover
   if (!click) return;
   click->setButtonMode(true);
   std::weak_ptr<Clip> weak = c;
@@ -210,6 +210,23 @@ void DialLock::openScript(const ClipPtr& c) {
 }  // namespace kh
 
 namespace kh {
+
+NextTap DialLock::nextMove(const ClipPtr& closeUp) const {
+  if (solving_) return {};
+  if (!puzzle::shows(closeUp, d_.faceLabel) || holder_.lock() != closeUp) {
+    ClipPtr click = tappableBelow(closeUp, kTapArea);
+    return click && click->buttonMode() ? NextTap{{click}} : NextTap{};
+  }
+  if (d_.mode == DialDef::Dials) {
+    for (int k = 1; k <= d_.count; ++k)
+      if (ClipPtr x = dial(k); x && x->currentFrame() != d_.target[static_cast<std::size_t>(k)]) return {{x}};
+    return {};
+  }
+  // A wrong press clears the row a moment later; until then there is nothing to press.
+  if (CheckCount != Count || Count >= d_.count) return {};
+  ClipPtr next = dial(d_.target[static_cast<std::size_t>(Count + 1)]);
+  return next ? NextTap{{next}} : NextTap{};
+}
 
 void DialLock::steps(solver::StepList& out, std::vector<int> needs) const {
   using solver::Step;

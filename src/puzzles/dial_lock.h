@@ -81,6 +81,11 @@ class DialLock {
   // Registers the face and opening scripts only.
   void hostFace(Room& room, const ClipPtr& closeUp);
 
+  // The next move toward opening it, from how the close-up stands: the tap that shows the
+  // dials, then the first dial not on its face (or, ordered, the next button of the
+  // order). Empty once it is solving.
+  NextTap nextMove(const ClipPtr& closeUp) const;
+
   // Handler names of the instance.
   std::string clickName() const { return d_.name + "_CLICK"; }
   std::string dialTapName() const {
@@ -118,6 +123,9 @@ class DialLockSpot : public Spot {
   void sceneView(Room& room, const ClipPtr& spot) override { lock_.sceneView(room, spot); }
   void closeUp(Room& room, const ClipPtr& spot) override { lock_.closeUp(room, spot); }
   void steps(const LevelDef&, solver::StepList& out) const override { lock_.steps(out); }
+  NextTap nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const override {
+    return step.kind == solver::Step::Solve ? lock_.nextMove(closeUp) : Spot::nextTap(room, closeUp, step);
+  }
   DialLock& lock() { return lock_; }
 
  private:

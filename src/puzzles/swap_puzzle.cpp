@@ -2,6 +2,9 @@
 // locking as they come right) and the end of the marker flights.
 #include "puzzles/swap_puzzle.h"
 
+#include <deque>
+#include <map>
+
 #include <algorithm>
 
 #include "engine/room.h"
@@ -334,6 +337,47 @@ void SwapPuzzle::steps(solver::StepList& out, std::vector<int> needs) const {
   if (d_.reward)
     out.add({.kind = Step::Take, .what = "take " + solver::itemText(d_.reward), .needFlags = {d_.solvedFlag},
              .gain = {d_.reward}});
+}
+
+std::vector<ClipPtr> SwapPuzzle::nextMove(const ClipPtr& closeUp) const {
+  if (!puzzle::shows(closeUp, d_.setupLabel) || close_.lock() != closeUp || second_ != 0 || completed_) return {};
+  const int n = d_.tiles;
+  std::vector<int> faces(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<bool> fixed(static_cast<std::size_t>(n) + 1, false);
+  for (int i = 1; i <= n; ++i) {
+    ClipPtr t = tile(i);
+    if (!t) return {};
+    fixed[static_cast<std::size_t>(i)] = tiles_[static_cast<std::size_t>(i)].locked;
+    faces[static_cast<std::size_t>(i)] = fixed[static_cast<std::size_t>(i)] ? d_.target[static_cast<std::size_t>(i)] : t->currentFrame();
+  }
+  auto right = [&](const std::vector<int>& f, int i) { return f[static_cast<std::size_t>(i)] == d_.target[static_cast<std::size_t>(i)]; };
+  // Breadth first over arrangements; a tile that locks as it comes right trades no more.
+  std::map<std::vector<int>, std::pair<int, int>> first{{faces, {0, 0}}};
+  std::deque<std::vector<int>> queue{faces};
+  while (!queue.empty()) {
+    std::vector<int> f = queue.front();
+    queue.pop_front();
+    bool done = true;
+    for (int i = 1; i <= n && done; ++i) done = right(f, i);
+    if (done) {
+      auto [a, b] = first[f];
+      if (a == 0) return {};
+      if (first_ == b) std::swap(a, b);
+      if (first_ == a) return {tile(b)};
+      // Another tile is selected: tapping it again lets it go.
+      if (first_ != 0) return {tile(first_)};
+      return {tile(a), tile(b)};
+    }
+    for (int a = 1; a <= n; ++a)
+      for (int b : d_.partners[static_cast<std::size_t>(a)]) {
+        if (d_.lockOnMatch && (right(f, a) || right(f, b))) continue;
+        std::vector<int> g = f;
+        std::swap(g[static_cast<std::size_t>(a)], g[static_cast<std::size_t>(b)]);
+        auto from = first[f];
+        if (first.emplace(g, from.first ? from : std::pair{a, b}).second) queue.push_back(g);
+      }
+  }
+  return {};
 }
 
 }  // namespace kh

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ class SwapPuzzle {
   //   end:     stop, input on, the tiles show the solved arrangement, the reward is offered.
   // Call it from the spot's close-up script ("a2" of the spot) on every visit.
   void host(Room& room, const ClipPtr& closeUp);
+
+  // The next trade toward the solution, from the faces the tiles show now: the two tiles
+  // of the first trade of a shortest way (one tile when the other is already selected).
+  // Empty when the puzzle is not set up in view or a trade is under way.
+  std::vector<ClipPtr> nextMove(const ClipPtr& closeUp) const;
 
   // The instance's five operations.
   void Setup();

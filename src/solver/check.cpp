@@ -14,6 +14,7 @@ struct StateHash {
   std::size_t operator()(const State& s) const {
     std::uint64_t h = s.flags * 0x9E3779B97F4A7C15ull;
     h ^= (std::uint64_t{s.taken} << 32 | s.used) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= std::uint64_t{s.seen} * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
     return static_cast<std::size_t>(h);
   }
 };
@@ -80,6 +81,46 @@ CheckResult checkLevel(const LevelModel& m) {
   bool allItemsAtGoal = true;
   std::string itemsProblem;
 
+  // Each lock's clue must be shown somewhere the player can see before the lock opens.
+  std::vector<int> lockOf(m.steps.size(), -1);
+  std::vector<bool> lockReported(m.locks.size(), false);
+  auto lockText = [&](const Lock& l) {
+    const Step& st = m.steps[static_cast<std::size_t>(l.step)];
+    return l.name + " at " + placeText(m, st.scene, st.spot);
+  };
+  auto shownText = [](const Lock& l) {
+    std::string out;
+    for (const std::string& p : l.shownAt) out += (out.empty() ? "" : ", ") + p;
+    return out;
+  };
+  for (std::size_t b = 0; b < m.locks.size(); ++b) {
+    const Lock& l = m.locks[b];
+    lockOf[static_cast<std::size_t>(l.step)] = static_cast<int>(b);
+    if (l.shownAt.empty()) {
+      problems.insert(lockText(l) + ": its clue is shown nowhere (no clue card, item or window of the level file has \"clueOf\": \"" +
+                      l.name + "\")");
+      lockReported[b] = clueProblem = true;
+    } else if (l.onlyBehindItself) {
+      problems.insert(lockText(l) + ": its clue is shown only inside the lock itself, so no one sees it before the lock opens");
+      lockReported[b] = clueProblem = true;
+    }
+  }
+
+  // An item comes from one place only.
+  bool gainedTwice = false;
+  for (int k = 1; k <= m.items; ++k) {
+    std::vector<int> from;
+    for (int i = 0; i < static_cast<int>(m.steps.size()); ++i)
+      if (std::count(m.steps[static_cast<std::size_t>(i)].gain.begin(), m.steps[static_cast<std::size_t>(i)].gain.end(), k))
+        from.push_back(i);
+    if (from.size() > 1) {
+      gainedTwice = true;
+      std::string by;
+      for (int i : from) by += (by.empty() ? "" : " and by ") + describe(m, i);
+      problems.insert(itemName(m, k) + " is gained twice: by " + by);
+    }
+  }
+
   for (std::size_t cur = 0; cur < sp.states.size(); ++cur) {
     const State s = sp.states[cur];
     if (isGoal(m, s)) {
@@ -87,9 +128,15 @@ CheckResult checkLevel(const LevelModel& m) {
       for (int k = 1; k <= m.items; ++k) all |= std::uint32_t{1} << k;
       if ((s.taken & all) != all || (s.used & all) != all) {
         if (allItemsAtGoal) {
-          State missing{0, all & ~s.taken, all & ~s.used & s.taken};
-          itemsProblem = "the door is passed with items not gained or not used (" + describe(missing) + "), in state " +
-                         describe(s);
+          std::string notGained, notUsed;
+          for (int k = 1; k <= m.items; ++k) {
+            if (!s.isTaken(k)) notGained += (notGained.empty() ? "" : ", ") + itemName(m, k);
+            else if (!s.isUsed(k)) notUsed += (notUsed.empty() ? "" : ", ") + itemName(m, k);
+          }
+          itemsProblem = "the door can be passed with " +
+                         (notGained.empty() ? "" : notGained + " never gained" + (notUsed.empty() ? "" : " and ")) +
+                         (notUsed.empty() ? "" : notUsed + " gained but never used") + ", in state " + describe(s) +
+                         ", reached " + pathTo(m, sp, static_cast<int>(cur));
         }
         allItemsAtGoal = false;
       }
@@ -101,12 +148,13 @@ CheckResult checkLevel(const LevelModel& m) {
       stepTaken[static_cast<std::size_t>(i)] = true;
       if (st.lock) {
         lockSeen[static_cast<std::size_t>(i)] = true;
-        if (st.clue == 0 || !s.flag(st.clue)) clueProblem = true;
-        if (st.clue == 0)
-          problems.insert(describe(m, i) + ": the lock has no clue flag");
-        else if (!s.flag(st.clue))
-          problems.insert(describe(m, i) + ": can open before its clue (" + flagText(st.clue) + ") is seen, in state " +
-                          describe(s));
+        const int b = lockOf[static_cast<std::size_t>(i)];
+        const Lock& l = m.locks[static_cast<std::size_t>(b)];
+        if (!l.withPuzzle && !s.sawClue(b) && !lockReported[static_cast<std::size_t>(b)]) {
+          problems.insert(lockText(l) + ": the lock can open before its clue is seen (the clue is shown at " +
+                          shownText(l) + "), in state " + describe(s) + ", reached " + pathTo(m, sp, static_cast<int>(cur)));
+          lockReported[static_cast<std::size_t>(b)] = clueProblem = true;
+        }
       }
       for (int k : st.useUp)
         if (!s.isTaken(k))
@@ -163,12 +211,19 @@ CheckResult checkLevel(const LevelModel& m) {
   if (doorReachable && deadEnds == 0) r.proven.push_back("no dead end");
 
   // Items: each gained by some step, and at the door every item gained and used up.
-  std::string neverGained;
-  for (int k = 1; k <= m.items; ++k)
-    if (!(everTaken >> k & 1u)) neverGained += " " + std::to_string(k);
-  if (!neverGained.empty()) problems.insert("items never gained:" + neverGained);
+  bool neverGained = false;
+  for (int k = 1; k <= m.items; ++k) {
+    if (everTaken >> k & 1u) continue;
+    neverGained = true;
+    std::string needers;
+    for (int i = 0; i < static_cast<int>(m.steps.size()); ++i) {
+      const Step& st = m.steps[static_cast<std::size_t>(i)];
+      if (std::count(st.needHeld.begin(), st.needHeld.end(), k)) needers += (needers.empty() ? "" : "; ") + describe(m, i);
+    }
+    problems.insert(itemName(m, k) + " is never gained" + (needers.empty() ? " and nothing needs it" : ", though " + needers + " needs it"));
+  }
   if (!allItemsAtGoal) problems.insert(itemsProblem);
-  if (neverGained.empty() && allItemsAtGoal && doorReachable)
+  if (!neverGained && !gainedTwice && allItemsAtGoal && doorReachable)
     r.proven.push_back("every item gained once and used once (" + std::to_string(m.items) + " items)");
 
   int locks = 0;
@@ -181,7 +236,7 @@ CheckResult checkLevel(const LevelModel& m) {
     r.proven.push_back("every lock's clue seen before it can open (" + std::to_string(locks) + " locks)");
 
   for (std::size_t i = 0; i < m.steps.size(); ++i)
-    if (!stepTaken[i]) problems.insert(describe(m, static_cast<int>(i)) + ": never possible");
+    if (!stepTaken[i]) problems.insert(describe(m, static_cast<int>(i)) + ": can never be taken in any state a player reaches");
 
   r.plan = shortestPlan(m, State{});
   r.shortest = doorReachable ? static_cast<int>(r.plan.size()) : -1;
@@ -221,27 +276,53 @@ std::vector<int> nextSteps(const LevelModel& m, const State& from) {
   for (int i = 0; i < static_cast<int>(m.steps.size()); ++i) {
     if (!enabled(m, i, from)) continue;
     State n = apply(m, i, from);
-    if (isGoal(m, n) ? best.size() == 1 : shortestPlan(m, n).size() + 1 == best.size() && !shortestPlan(m, n).empty())
-      out.push_back(i);
+    if (isGoal(m, n)) {
+      if (best.size() == 1) out.push_back(i);
+      continue;
+    }
+    const std::size_t rest = shortestPlan(m, n).size();
+    if (rest != 0 && rest + 1 == best.size()) out.push_back(i);
   }
   return out;
 }
 
+namespace {
+// A text for a dot label: quotes and backslashes escaped.
+std::string dotText(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+}  // namespace
+
 std::string dependencyGraph(const LevelModel& m) {
   std::ostringstream o;
   o << "digraph level" << m.level << " {\n  rankdir=LR;\n  node [shape=box, fontsize=10];\n";
-  for (int scene = 0; scene <= 4; ++scene) {
-    o << "  subgraph cluster_" << scene << " {\n    label=\"" << (scene ? "scene " + std::to_string(scene) : "panel")
+  o << "  start [label=\"a new game\", shape=circle];\n";
+  int lastScene = 0;
+  for (const Step& s : m.steps) lastScene = std::max(lastScene, s.scene);
+  for (int scene = 0; scene <= lastScene; ++scene) {
+    o << "  subgraph cluster_" << scene << " {\n    label=\"" << (scene ? "scene " + std::to_string(scene) : "the panel")
       << "\";\n";
     for (std::size_t i = 0; i < m.steps.size(); ++i) {
       const Step& s = m.steps[i];
       if (s.scene != scene) continue;
-      std::string label = (s.spot ? "spot " + std::to_string(s.spot) + ": " : "") + s.what;
-      o << "    s" << i << " [label=\"" << label << "\"" << (s.kind == Step::Door ? ", shape=doubleoctagon" : "")
+      // The step's text without its room, which the cluster names.
+      std::string label = describe(m, static_cast<int>(i));
+      const std::string room = scene ? "scene " + std::to_string(scene) : "the panel";
+      if (label.rfind(room, 0) == 0) label = label.substr(room.size());
+      if (label.rfind(": ", 0) == 0 || label.rfind(" ", 0) == 0) label = label.substr(label[0] == ':' ? 2 : 1);
+      if (s.lock) label = "Z_" + std::to_string(s.spot) + "_CLIP" + std::to_string(s.scene) + " " + label;
+      o << "    s" << i << " [label=\"" << dotText(label) << "\"" << (s.kind == Step::Door ? ", shape=doubleoctagon" : "")
         << (s.lock ? ", style=bold" : "") << "];\n";
     }
     o << "  }\n";
   }
+  for (std::size_t b = 0; b < m.steps.size(); ++b)
+    if (m.steps[b].needFlags.empty() && m.steps[b].needHeld.empty()) o << "  start -> s" << b << ";\n";
   for (std::size_t a = 0; a < m.steps.size(); ++a) {
     const Step& from = m.steps[a];
     for (std::size_t b = 0; b < m.steps.size(); ++b) {
@@ -254,10 +335,15 @@ std::string dependencyGraph(const LevelModel& m) {
         if (sets) why = flagText(f);
       }
       for (int k : to.needHeld)
-        if (std::count(from.gain.begin(), from.gain.end(), k)) why = itemText(k);
-      if (!why.empty()) o << "  s" << a << " -> s" << b << " [label=\"" << why << "\", fontsize=8];\n";
+        if (std::count(from.gain.begin(), from.gain.end(), k)) why = itemName(m, k);
+      if (!why.empty()) o << "  s" << a << " -> s" << b << " [label=\"" << dotText(why) << "\", fontsize=8];\n";
     }
   }
+  // Where each lock's clue comes into view.
+  for (std::size_t a = 0; a < m.steps.size(); ++a)
+    for (int l : m.steps[a].seesClues)
+      o << "  s" << a << " -> s" << m.locks[static_cast<std::size_t>(l)].step
+        << " [label=\"clue of " << m.locks[static_cast<std::size_t>(l)].name << "\", style=dashed, color=blue, fontsize=8];\n";
   o << "}\n";
   return o.str();
 }

@@ -63,4 +63,19 @@ int writeGraph(int level, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+int writeGraphOfFile(const std::string& path, int level, std::ostream& out, std::ostream& err) {
+  std::string why;
+  const LevelDef* def = levelFromFile(path, why);
+  if (!def) {
+    err << "kelmoor: " << why << "\n";
+    return 1;
+  }
+  if (level != def->number) {
+    err << "kelmoor: " << path << " holds level " << def->number << ", not level " << level << "\n";
+    return 64;
+  }
+  out << dependencyGraph(buildModel(*def));
+  return 0;
+}
+
 }  // namespace kh::solver

@@ -19,5 +19,7 @@ int checkLevels(std::ostream& out);
 int checkLevelFile(const std::string& path, std::ostream& out);
 // Writes the dependency graph of level n; 64 for a level that does not exist.
 int writeGraph(int level, std::ostream& out, std::ostream& err);
+// The same for a level file (a test level); `level` must be the number the file holds.
+int writeGraphOfFile(const std::string& path, int level, std::ostream& out, std::ostream& err);
 
 }  // namespace kh::solver

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,22 @@ struct State {
   std::uint64_t flags = 0;
   std::uint32_t taken = 0;
   std::uint32_t used = 0;
+  std::uint32_t seen = 0;  // bit b: the clue of lock b (LevelModel::locks) has been in view
   bool flag(int f) const { return f >= 1 && f < 64 && (flags >> f & 1u); }
   bool isTaken(int k) const { return k >= 1 && k < 32 && (taken >> k & 1u); }
   bool isUsed(int k) const { return k >= 1 && k < 32 && (used >> k & 1u); }
   bool held(int k) const { return isTaken(k) && !isUsed(k); }
+  bool sawClue(int b) const { return b >= 0 && b < 32 && (seen >> b & 1u); }
   bool operator==(const State&) const = default;
+};
+
+// A lock of the level and where the level file shows its clue.
+struct Lock {
+  int step = 0;                        // its solving step
+  std::string name;                    // Z_<n>_CLIP<s>
+  std::vector<std::string> shownAt;    // "scene 3 spot 4 (the low cupboard)", "item 8 (carved puzzle box)" ...
+  bool withPuzzle = false;             // its clue is drawn beside the puzzle itself
+  bool onlyBehindItself = false;       // every place of its clue is inside the lock's own spot
 };
 
 struct LevelModel {
@@ -35,6 +47,10 @@ struct LevelModel {
   std::vector<std::vector<Cond>> closes;
   // Items the inspect window takes from the panel when another item is taken: (taken, goes).
   std::vector<std::pair<int, int>> windowRemovals;
+  std::vector<Lock> locks;
+  // For messages: the items' names (entry k for item k) and the spots' short names.
+  std::vector<std::string> itemNames;
+  std::map<std::pair<int, int>, std::string> spotNames;
 };
 
 // Builds the model of a level from its definition. Throws std::runtime_error when the
@@ -49,7 +65,11 @@ bool enabled(const LevelModel& m, int i, const State& s);
 State apply(const LevelModel& m, int i, const State& s, bool late = true);
 // "flags 2 3 17, held 4 6, used 1" for messages.
 std::string describe(const State& s);
-// "scene 2 spot 3: use item 10 -> flag 24" for messages.
+// "scene 2 spot 3 (the floor safe): use item 10 (silver ring) -> flag 24" for messages.
 std::string describe(const LevelModel& m, int i);
+// "scene 2 spot 3 (the floor safe)"; "the panel" for scene 0.
+std::string placeText(const LevelModel& m, int scene, int spot);
+// "item 10 (silver ring)".
+std::string itemName(const LevelModel& m, int k);
 
 }  // namespace kh::solver

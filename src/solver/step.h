@@ -41,7 +41,13 @@ struct Step {
   // no state of its own.
   bool lateResumes = false;
   bool lock = false;  // a lock that must not open before its clue is seen
-  int clue = 0;       // the flag of that clue (0: the lock has none)
+  int clue = 0;       // the flag the lock waits for (0: none); where its clue is shown is the level file's
+  // Once this step is taken, a clue card drawn in its spot's close-up is in view (the card
+  // in a cupboard shows once the key has turned in it).
+  bool showsClue = false;
+  // Filled in by the level model: the locks (indices into LevelModel::locks) whose clue
+  // the player has seen once this step is taken.
+  std::vector<int> seesClues{};
 };
 
 // Where a spot kind writes its steps; the model fills in the scene and spot.

@@ -1,5 +1,7 @@
 #include "spots/spot_kit.h"
 
+#include "engine/spot.h"
+
 #include "puzzles/puzzle_kit.h"
 
 namespace kh::spots {
@@ -21,7 +23,7 @@ void onLabel(Room& room, const ClipPtr& clip, const std::string& label,
 
 void armClick(Room& room, const ClipPtr& closeUp, const std::string& handler,
               std::function<void(const ClipPtr&)> then) {
-  ClipPtr click = below(closeUp, "clickmc");
+  ClipPtr click = below(closeUp, kTapArea);
   if (!click) return;
   std::weak_ptr<Clip> weak = closeUp;
   Room* c = &room;
@@ -42,7 +44,7 @@ void awaitItem(Room& room, const ClipPtr& closeUp, const std::string& label, int
       return;
     }
     cu->gotoAndStop(label);
-    c->armUseTarget(below(cu, "hitMc"), needs, cu);
+    c->armUseTarget(below(cu, kUseTarget), needs, cu);
   });
 }
 

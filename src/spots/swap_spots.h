@@ -24,6 +24,12 @@ class SwapHostingSpot : public Spot {
  public:
   explicit SwapHostingSpot(SwapDefPtr def) : def_(std::move(def)), puzzle_(*def_) {}
   SwapPuzzle& puzzle() { return puzzle_; }
+  // The puzzle's next trade once its tiles are out; before that, what opens it.
+  NextTap nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const override {
+    if (step.kind == solver::Step::Solve)
+      if (std::vector<ClipPtr> move = puzzle_.nextMove(closeUp); !move.empty()) return {move};
+    return Spot::nextTap(room, closeUp, step);
+  }
 
  protected:
   SwapDefPtr def_;

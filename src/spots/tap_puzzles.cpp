@@ -3,6 +3,10 @@
 
 #include "spots/spot_kit.h"
 
+#include <algorithm>
+#include <deque>
+#include <map>
+
 namespace kh::spots {
 
 // ---------------------------------------------------------------- clue spot
@@ -301,6 +305,61 @@ void BallSpot::CheckFun() {
 
 }  // namespace kh::spots
 
+// ---------------------------------------------------------------- what the hint lights
+
+namespace kh::spots {
+
+NextTap OrderTapSpot::nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const {
+  if (step.kind != solver::Step::Solve || !puzzle::shows(closeUp, "a2") || close_.lock() != closeUp)
+    return Spot::nextTap(room, closeUp, step);
+  if (CLICK_COUNT != ORDER_COUNT) {
+    // Counting: a wrong tap spoils the run until the keys are set up again.
+    if (ClipPtr down = room.child("DownBtn"); down && d_.mode == OrderTapDef::Counting) return {{down}};
+    return {};
+  }
+  if (ORDER_COUNT >= orderLength()) return {};
+  ClipPtr key = button(d_.order[static_cast<std::size_t>(ORDER_COUNT + 1)]);
+  return key && key->buttonMode() ? NextTap{{key}} : NextTap{};
+}
+
+NextTap BallSpot::nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const {
+  if (step.kind != solver::Step::Solve || !puzzle::shows(closeUp, "a4") || close_.lock() != closeUp)
+    return Spot::nextTap(room, closeUp, step);
+  std::vector<int> start(kBalls + 1, 0), goal(kBalls + 1, 0);
+  for (int i = 1; i <= kBalls; ++i) {
+    start[static_cast<std::size_t>(i)] = cellOf(piece("b" + num(i)));
+    goal[static_cast<std::size_t>(i)] = d_.goal[static_cast<std::size_t>(i)][0];
+    if (start[static_cast<std::size_t>(i)] == 0) return {};
+  }
+  // Breadth first over the balls' cells, each state remembering its first push.
+  std::map<std::vector<int>, std::pair<int, int>> first{{start, {0, 0}}};
+  std::deque<std::vector<int>> queue{start};
+  while (!queue.empty()) {
+    std::vector<int> c = queue.front();
+    queue.pop_front();
+    if (c == goal) {
+      auto [ball, dir] = first[c];
+      if (ball == 0) return {};
+      ClipPtr b = piece("b" + num(ball)), arrow = piece("d" + num(dir));
+      if (!b || !arrow) return {};
+      if (ball_.lock() == b) return {{arrow}};
+      return {{b, arrow}};
+    }
+    for (int ball = 1; ball <= kBalls; ++ball)
+      for (int dir = 1; dir <= 4; ++dir) {
+        const auto& to = d_.moves[static_cast<std::size_t>(dir)][static_cast<std::size_t>(c[static_cast<std::size_t>(ball)])];
+        if (to.empty() || std::count(c.begin() + 1, c.end(), to[0])) continue;
+        std::vector<int> n = c;
+        n[static_cast<std::size_t>(ball)] = to[0];
+        auto from = first[c];
+        if (first.emplace(n, from.first ? from : std::pair{ball, dir}).second) queue.push_back(n);
+      }
+  }
+  return {};
+}
+
+}  // namespace kh::spots
+
 // ---------------------------------------------------------------- steps of the level model
 
 namespace kh::spots {
@@ -309,7 +368,7 @@ using solver::Step;
 
 void ClueSpot::steps(const LevelDef&, solver::StepList& out) const {
   out.add({.kind = Step::Look, .what = "play the lamp's four stages -> " + solver::flagText(d_.clueFlag),
-           .setFlags = {d_.clueFlag}});
+           .setFlags = {d_.clueFlag}, .showsClue = true});
 }
 
 void OrderTapSpot::steps(const LevelDef&, solver::StepList& out) const {

@@ -72,6 +72,9 @@ class OrderTapSpot : public Spot {
   void steps(const LevelDef& level, solver::StepList& out) const override;
   void sceneView(Room& room, const ClipPtr& spot) override;
   void closeUp(Room& room, const ClipPtr& spot) override;
+  // The next key of the order; with a wrong tap already made (counting), the way out,
+  // which sets the keys up afresh on the next visit.
+  NextTap nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const override;
   int orderLength() const { return static_cast<int>(d_.order.size()) - 1; }
   const OrderTapDef& def() const { return d_; }
 
@@ -139,6 +142,10 @@ class BallSpot : public Spot {
   const std::vector<std::vector<int>>* ATemp = nullptr;
   std::vector<int> ATempArr;
   bool hitted = false;
+
+  // The next push of a shortest way home: the ball (unless it is the current one) and the
+  // arrow that moves it.
+  NextTap nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const override;
 
   // The cell (1 ... 24) a ball stands on, 0 for none.
   int cellOf(const ClipPtr& ball) const;

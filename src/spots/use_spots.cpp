@@ -64,7 +64,7 @@ void LidSpot::closeUp(Room& room, const ClipPtr& spot) {
     }
     c->inputOn();
     cu->gotoAndStop("a3");
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
+    c->armUseTarget(below(cu, kUseTarget), d_.needs, cu);
   });
   // The done flag goes with the item: a record written while the lid's animation plays
   // holds the item's effect with it, never the item used up and nothing done. The
@@ -172,6 +172,7 @@ using solver::Step;
 
 void UseSpot::steps(const LevelDef&, solver::StepList& out) const {
   solver::useAndTake(out, d_.needs, d_.done, 0);
+  out.steps.back().showsClue = true;  // a clue card in the close-up fades in as the item is used
   for (int k : d_.offers)
     out.add({.kind = Step::Take, .what = "take " + itemText(k), .needFlags = {d_.done}, .gain = {k}});
 }
@@ -179,7 +180,8 @@ void UseSpot::steps(const LevelDef&, solver::StepList& out) const {
 void LidSpot::steps(const LevelDef&, solver::StepList& out) const {
   out.add({.kind = Step::Tap, .what = "lift the lid -> " + flagText(d_.opened), .setFlags = {d_.opened}});
   out.add({.kind = Step::Use, .what = "use " + itemText(d_.needs) + " -> " + flagText(d_.done), .item = d_.needs,
-           .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.done}, .useUp = {d_.needs}});
+           .needFlags = {d_.opened}, .needHeld = {d_.needs}, .setFlags = {d_.done}, .useUp = {d_.needs},
+           .showsClue = true});
   if (d_.offers)
     out.add({.kind = Step::Take, .what = "take " + itemText(d_.offers), .needFlags = {d_.done}, .gain = {d_.offers}});
 }
@@ -199,7 +201,7 @@ void SwitchSpot::steps(const LevelDef&, solver::StepList& out) const {
 void ReplaySpot::steps(const LevelDef&, solver::StepList& out) const {
   solver::useAndTake(out, d_.needs, d_.used, 0);
   out.add({.kind = Step::Look, .what = "play the view -> " + flagText(d_.played), .needFlags = {d_.used},
-           .setFlags = {d_.played}});
+           .setFlags = {d_.played}, .showsClue = true});
 }
 
 }  // namespace kh::spots

@@ -127,7 +127,7 @@ class LookSpot : public Spot {
   explicit LookSpot(int seen) : seen_(seen) {}
   void closeUp(Room& room, const ClipPtr& spot) override { room.setFlag(seen_); }
   void steps(const LevelDef&, solver::StepList& out) const override {
-    out.add({.kind = solver::Step::Look, .what = "read it -> " + solver::flagText(seen_), .setFlags = {seen_}});
+    out.add({.kind = solver::Step::Look, .what = "read it -> " + solver::flagText(seen_), .setFlags = {seen_}, .showsClue = true});
   }
 
  private:

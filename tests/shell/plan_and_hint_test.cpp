@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <string>
@@ -494,6 +496,20 @@ void panelEntry(Game& h, const std::string& entry) {
 
 class HelpsOnArt : public ::testing::TestWithParam<const LevelFile*> {};
 
+// Whether a tap at the clip's centre lands on it (or on something of its own): shown, on
+// the stage and with nothing over it.
+bool tappable(Game& h, const ClipPtr& c) {
+  if (!c || !c->visibleOnStage()) return false;
+  Rect b = c->stageBounds();
+  if (b.empty()) return false;
+  Point at = b.centre();
+  if (at.x < 0 || at.y < 0 || at.x >= 800 || at.y >= 480) return false;
+  ClipPtr hit = h.rt().hitTest(at);
+  for (Clip* p = hit.get(); p; p = p->parent())
+    if (p == c.get()) return true;
+  return false;
+}
+
 TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
   const LevelFile& f = *GetParam();
   solver::LevelModel m = solver::buildModel(defOf(f));
@@ -522,16 +538,19 @@ TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
       for (int i : next) isNext = isNext || hint["step"] == solver::describe(m, i);
       EXPECT_TRUE(isNext) << hint["step"] << " starts a shortest way";
       if (done == 0) EXPECT_EQ(hint["step"], solver::describe(m, plan.front())) << "the level's first step";
-      // One level more on each press, up to what the step has to show.
+      // One level more on each press, as far as the way can be tapped from here.
       const int level = hint["level"].get<int>();
       EXPECT_EQ(static_cast<int>(hint["shows"].size()), level);
+      EXPECT_GE(level, 1) << "something glows: " << hint.dump();
       EXPECT_TRUE(level == lastLevel + 1 || (level == lastLevel && press > 1))
           << "press " << press << ": level " << level;
+      EXPECT_FALSE(hint["taps"].empty() && level > 1) << "the way leads to a tap: " << hint.dump();
       lastLevel = level;
       for (const Json& path : hint["glowing"]) {
         ClipPtr c = h.at(path.get<std::string>());
         ASSERT_TRUE(c) << path;
         EXPECT_FALSE(c->glows().empty()) << path << " glows";
+        EXPECT_TRUE(tappable(h, c)) << path << " glows where a tap cannot reach it";
       }
       EXPECT_EQ(levelTables(h.lc()), before) << "asking changed the level";
     }
@@ -541,6 +560,116 @@ TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
     player.leave();
   }
 }
+
+// ---------------------------------------------------------------- a player who only asks
+
+// A player who opens the sound panel, presses Hint and taps exactly what glows to be
+// tapped, in the order it glows, and nothing else; when nothing glows to tap, asks again.
+// Every glow of every press must be something a tap reaches.
+struct HintRun {
+  int presses = 0, taps = 0;
+  bool finished = false;
+};
+
+void settled(Game& h) {
+  for (int t = 0; t < 150 && !h.input() && h.levelClip()->currentLabel() != "FinalPage"; ++t) h.wait(100);
+  h.wait(200);
+  for (int t = 0; t < 150 && !h.input() && h.levelClip()->currentLabel() != "FinalPage"; ++t) h.wait(100);
+}
+
+HintRun playByHints(Game& h, int pressLimit) {
+  HintRun run;
+  int idle = 0;
+  while (run.presses < pressLimit) {
+    settled(h);
+    if (h.levelClip()->currentLabel() == "FinalPage") {
+      run.finished = true;
+      return run;
+    }
+    h.tap("MUTE_BTN");
+    h.tap("MuteMc.hintEntry");
+    ++run.presses;
+    const Json hint = h.lc().hintState();
+    for (const Json& path : hint.value("glowing", Json::array())) {
+      ClipPtr c = h.at(path.get<std::string>());
+      EXPECT_TRUE(tappable(h, c)) << path << " glows where a tap cannot reach it: " << hint.dump();
+    }
+    const Json taps = hint.value("taps", Json::array());
+    if (taps.empty()) {
+      // The way has a level to look at first (a lock's clue); a second press goes on.
+      if (++idle > 3) {
+        ADD_FAILURE() << "nothing to tap after " << idle << " presses: " << hint.dump();
+        return run;
+      }
+      continue;
+    }
+    idle = 0;
+    for (const Json& path : taps) {
+      ClipPtr c = h.at(path.get<std::string>());
+      if (!c) break;  // the first tap of a move has changed the view
+      h.rt().tap(c->stageBounds().centre());
+      ++run.taps;
+      // A pressed ball glows a moment with input off before its arrow answers.
+      for (int t = 0; t < 20 && !h.input(); ++t) h.wait(50);
+      h.wait(50);
+    }
+  }
+  ADD_FAILURE() << "the level is not finished after " << run.presses << " presses";
+  return run;
+}
+
+// Random play inside the level: taps on whatever answers in the room, close-ups, panel
+// and inspect window (never the menu's buttons), for a number of taps.
+void playAtRandom(Game& h, std::uint32_t seed, int taps) {
+  std::uint32_t x = seed * 2654435761u + 1;
+  auto rnd = [&x](std::size_t n) {
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    return static_cast<std::size_t>(x % n);
+  };
+  const std::vector<std::string> menu{"MUTE_BTN", "HOME_BTN", "HINT_BTN", "MuteMc", "HomeMc", "popUp", "watch_vid"};
+  for (int i = 0; i < taps; ++i) {
+    settled(h);
+    if (h.levelClip()->currentLabel() == "FinalPage") return;
+    std::vector<ClipPtr> answers;
+    std::vector<ClipPtr> todo{h.levelClip()};
+    while (!todo.empty()) {
+      ClipPtr c = todo.back();
+      todo.pop_back();
+      if (c->parent() == h.levelClip().get() && std::count(menu.begin(), menu.end(), c->name())) continue;
+      if (c != h.levelClip() && c->buttonMode() && tappable(h, c)) answers.push_back(c);
+      for (const ClipPtr& k : c->children()) todo.push_back(k);
+    }
+    if (answers.empty()) continue;
+    h.rt().tap(answers[rnd(answers.size())]->stageBounds().centre());
+    h.wait(static_cast<int>(50 + rnd(400)));
+  }
+}
+
+class HintOnlyPlayer : public ::testing::TestWithParam<const LevelFile*> {};
+
+// Seeds of random play before the hint takes over: a few here, many under `make soak`
+// (KH_HINT_SEEDS).
+int hintSeeds() {
+  const char* v = std::getenv("KH_HINT_SEEDS");
+  return v ? std::max(0, std::atoi(v)) : 2;
+}
+
+TEST_P(HintOnlyPlayer, FinishesTheLevelFromANewGameAndFromRandomPlay) {
+  const LevelFile& f = *GetParam();
+  for (int seed = 0; seed <= hintSeeds(); ++seed) {
+    SCOPED_TRACE(seed == 0 ? std::string("a new game") : "after random play of seed " + num(seed));
+    Game h(f);
+    h.start();
+    if (seed > 0) playAtRandom(h, static_cast<std::uint32_t>(seed * 7919 + f.n), 40);
+    HintRun run = playByHints(h, 1500);
+    EXPECT_TRUE(run.finished) << "level " << f.n;
+    std::printf("level %d, %s: %d hint presses, %d taps\n", f.n,
+                seed == 0 ? "new game" : ("random play seed " + num(seed)).c_str(), run.presses, run.taps);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HintOnlyPlayer, ::testing::ValuesIn(allLevels()), levelName);
 
 TEST_P(HelpsOnArt, HotspotsOutlineExactlyTheSpotsThatOpenWhenTapped) {
   const LevelFile& f = *GetParam();

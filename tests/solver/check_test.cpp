@@ -1,6 +1,6 @@
 // The finishability check on the game's three levels and on small test-only levels that
 // each hold one fault: a dead end, a dead end only a record written mid-step reaches,
-// and locks that can open without their clue.
+// and level files whose locks' clues, items or steps are wrong.
 #include "solver/check.h"
 
 #include <gtest/gtest.h>
@@ -138,23 +138,47 @@ TEST(CheckLevels, ARecordWrittenBeforeALateEffectCounts) {
   EXPECT_EQ(r2.savedStates, 0u);
 }
 
-TEST(CheckLevels, ALockThatOpensWithoutItsClueFails) {
-  Step noClue{.kind = Step::Solve, .what = "open the lock", .setFlags = {2}, .lock = true};
-  Step early{.kind = Step::Solve, .what = "open the lock", .setFlags = {2}, .lock = true, .clue = 3};
-  Step clue{.kind = Step::Look, .what = "read the clue", .setFlags = {3}};
-  Step door{.kind = Step::Use,
-            .what = "use item 1",
-            .item = 1,
-            .needFlags = {2},
-            .needHeld = {1},
-            .setFlags = {8},
-            .useUp = {1}};
-  for (const auto& [lock, message] : {std::pair{noClue, "the lock has no clue flag"},
-                                      std::pair{early, "can open before its clue (flag 3) is seen, in state held 1"}}) {
-    LevelDef d = tableLevel({{take1()}, {lock, clue}, {door}});
-    CheckResult r = checkLevel(buildModel(d));
-    EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.text().find(message), std::string::npos) << r.text();
+// Small level files of one room (tests/solver/faults/), each holding one fault the check
+// must name; the first is the sound level they are all made from.
+TEST(CheckLevels, EachFaultOfALevelFileIsNamed) {
+  const std::string dir = std::string(KH_TEST_LEVELS_DIR) + "/../tests/solver/faults/";
+  struct Case {
+    const char* file;
+    const char* message;  // empty: the level passes
+  };
+  const Case cases[] = {
+      {"sound.json", ""},
+      {"clue_nowhere.json",
+       "FAIL Z_2_CLIP1 at scene 1 spot 2 (the strongbox of three dials): its clue is shown nowhere"},
+      {"clue_behind_its_lock.json",
+       "FAIL Z_2_CLIP1 at scene 1 spot 2 (the strongbox of three dials): its clue is shown only inside the lock itself"},
+      {"clue_too_late.json",
+       "FAIL Z_2_CLIP1 at scene 1 spot 2 (the strongbox of three dials): the lock can open before its clue is seen (the "
+       "clue is shown at scene 1 spot 3 (the cash drawer)), in state flags 1, reached after scene 1 spot 1 (the notice "
+       "board): read it -> flag 1"},
+      {"gained_twice.json",
+       "FAIL item 2 (brass coin) is gained twice: by scene 1 spot 3 (the cash drawer): take item 2 (brass coin) and by "
+       "scene 1 spot 4 (the coin tray): take item 2 (brass coin)"},
+      // A poster on a spot with nothing to do: nothing makes the player look at it first.
+      {"clue_on_a_poster.json",
+       "FAIL Z_2_CLIP1 at scene 1 spot 2 (the strongbox of three dials): the lock can open before its clue is seen (the "
+       "clue is shown at scene 1 spot 5 (the poster))"},
+      {"never_gained.json", "FAIL item 3 (lost thimble) is never gained and nothing needs it"},
+      {"item_left_behind.json", "FAIL the door can be passed with item 3 (spare button) never gained, in state flags 1 2 3 4 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ostringstream out;
+    const int status = checkLevelFile(dir + c.file, out);
+    if (*c.message == 0) {
+      EXPECT_EQ(status, 0) << out.str();
+      EXPECT_NE(out.str().find("every lock's clue seen before it can open (1 locks)"), std::string::npos) << out.str();
+      continue;
+    }
+    EXPECT_EQ(status, 1) << out.str();
+    EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find(c.file[0] == 'c' ? "every lock's clue seen" : "every item gained once"), std::string::npos)
+        << "a failed proof is not printed as proven: " << out.str();
   }
 }
 
@@ -163,14 +187,14 @@ TEST(CheckLevels, ShortestPlanFromAnyState) {
   // From a new game the first step is the wall of twelve tiles, the only thing open.
   std::vector<int> plan = shortestPlan(m, State{});
   ASSERT_FALSE(plan.empty());
-  EXPECT_EQ(describe(m, plan.front()), "scene 1 spot 2: solve the tiles -> flag 1");
+  EXPECT_EQ(describe(m, plan.front()), "scene 1 spot 2 (the wall of twelve tiles): solve the tiles -> flag 1");
   // With the tiles' reward in hand and every lid up, the hatch takes it next.
   State s;
   s.flags = 1ull << 1 | 1ull << 2 | 1ull << 17 | 1ull << 23;
   s.taken = 1u << 1;
   plan = shortestPlan(m, s);
   ASSERT_FALSE(plan.empty());
-  EXPECT_EQ(describe(m, plan.front()), "scene 3 spot 3: use item 1 -> flag 3");
+  EXPECT_EQ(describe(m, plan.front()), "scene 3 spot 3 (the hatch): use item 1 (wrench) -> flag 3");
   // Past the door there is nothing left to do.
   s.flags |= 1ull << m.goalFlag;
   EXPECT_TRUE(shortestPlan(m, s).empty());
@@ -181,11 +205,20 @@ TEST(CheckLevels, GraphNamesEveryStepAndItsDependencies) {
   ASSERT_EQ(writeGraph(2, out, err), 0);
   const std::string dot = out.str();
   EXPECT_EQ(dot.rfind("digraph level2 {", 0), 0u);
-  EXPECT_NE(dot.find("spot 3: use item 1 -> flag 3"), std::string::npos);
-  EXPECT_NE(dot.find("[label=\"item 1\""), std::string::npos);
+  EXPECT_NE(dot.find("spot 3 (the hatch): use item 1 (wrench) -> flag 3"), std::string::npos);
+  EXPECT_NE(dot.find("[label=\"item 1 (wrench)\""), std::string::npos);
   EXPECT_NE(dot.find("doubleoctagon"), std::string::npos);
+  EXPECT_NE(dot.find("start [label=\"a new game\""), std::string::npos) << "the start is marked";
+  EXPECT_NE(dot.find("style=dashed"), std::string::npos) << "an edge from each clue to its lock";
   EXPECT_EQ(writeGraph(7, out, err), 64);
   EXPECT_NE(err.str().find("no level 7"), std::string::npos);
+  // A level file of its own, by the number it holds.
+  std::ostringstream own, none;
+  const std::string file = std::string(KH_TEST_LEVELS_DIR) + "/../tests/solver/faults/sound.json";
+  ASSERT_EQ(writeGraphOfFile(file, 9, own, err), 0) << err.str();
+  EXPECT_NE(own.str().find("s0 -> s1 [label=\"clue of Z_2_CLIP1\""), std::string::npos) << own.str();
+  EXPECT_EQ(writeGraphOfFile(file, 5, none, err), 64);
+  EXPECT_NE(err.str().find("holds level 9, not level 5"), std::string::npos);
 }
 
 }  // namespace

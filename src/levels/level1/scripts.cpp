@@ -23,7 +23,10 @@ struct ReplayDef {
 class ReplayedEndingSpot : public Spot {
  public:
   explicit ReplayedEndingSpot(ReplayDef d) : d_(d) {}
-  void steps(const LevelDef&, solver::StepList& out) const override { solver::useAndTake(out, d_.needs, d_.done, 0); }
+  void steps(const LevelDef&, solver::StepList& out) const override {
+    solver::useAndTake(out, d_.needs, d_.done, 0);
+    out.steps.back().showsClue = true;  // the ending shows the card at the bust's foot
+  }
   void closeUp(Room& room, const ClipPtr& spot) override;
 
  private:
@@ -93,7 +96,7 @@ void ExitDoorSpot::closeUp(Room& room, const ClipPtr& spot) {
     }
     cu->gotoAndStop("a3");
     c->inputOn();
-    c->armUseTarget(below(cu, "hitMc"), d_.needs, cu);
+    c->armUseTarget(below(cu, kUseTarget), d_.needs, cu);
   });
   onUse(room, close, "a4", d_.used);
   onLabel(room, close, "a5", [this, c](const ClipPtr& cu) {

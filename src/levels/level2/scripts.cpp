@@ -32,6 +32,9 @@ class IronDoorSpot : public Spot, public LockHost {
   void sceneView(Room& room, const ClipPtr& spot) override;
   void closeUp(Room& room, const ClipPtr& spot) override;
   DialLock& lock() override { return lock_; }
+  NextTap nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const override {
+    return step.kind == solver::Step::Solve ? lock_.nextMove(closeUp) : Spot::nextTap(room, closeUp, step);
+  }
 
  private:
   IronDoorDef d_;
