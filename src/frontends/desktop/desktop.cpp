@@ -7,7 +7,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -92,9 +91,10 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
     claim = claimDataDir(options.dataDir);
     if (claim.busy()) {
       std::cerr << "kelmoor: " << claim.why() << "\n";
-      std::string why = claim.why();
-      why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
-      std::string text = "Kelmoor Hollows is already open in another window.\n\n" + why + ".";
+      // Short lines: the box does not wrap them.
+      std::string text = "Kelmoor Hollows is already open in another window.\n"
+                         "Close it first, then start the game again.\n\n"
+                         "(Its saved progress: " + std::filesystem::absolute(options.dataDir).string() + ")";
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kelmoor Hollows", text.c_str(), nullptr);
       return kDataDirBusyStatus;
     }
