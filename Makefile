@@ -57,11 +57,11 @@ SOAK_KILLS ?= 10000
 SOAK_JOBS ?= 6
 soak: deps-test
 	@cmake --preset test >/dev/null
-	@cmake --build --preset test -j $(JOBS) --target kelmoor
+	@cmake --build --preset test -j $(JOBS) --target kelmoor kh_shell_tests
 	@cmake --preset soak >/dev/null
 	@cmake --build --preset soak -j $(JOBS) --target kelmoor kh_kill_test
 	@bash scripts/soak.sh build-test/kelmoor build-soak/kelmoor build-soak/tests/kh_kill_test \
-	  $(SOAK_EVENTS) $(SOAK_KILLS) $(SOAK_JOBS) build-soak/runs
+	  $(SOAK_EVENTS) $(SOAK_KILLS) $(SOAK_JOBS) build-soak/runs build-test/tests/kh_shell_tests
 
 # libFuzzer on each target for FUZZ_SECONDS, from its seed corpus (new finds go to
 # build-fuzz/corpus/<target>; a crash is written as build-fuzz/crash-<target>-*).

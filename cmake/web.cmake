@@ -44,7 +44,7 @@ set_target_properties(kelmoor_web PROPERTIES OUTPUT_NAME kelmoor SUFFIX ".js"
 target_link_options(kelmoor_web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createKelmoor -sENVIRONMENT=web,worker
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-  -sEXPORTED_FUNCTIONS=_malloc,_free,_kh_start,_kh_frame,_kh_draw,_kh_resize,_kh_pointer,_kh_key,_kh_active,_kh_network_changed,_kh_dump,_kh_bounds,_kh_shown
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_kh_start,_kh_frame,_kh_draw,_kh_resize,_kh_pointer,_kh_key,_kh_active,_kh_network_changed,_kh_dump,_kh_bounds,_kh_shown,_kh_prepare,_kh_log
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sINCOMING_MODULE_JS_API=print,printErr,locateFile,onAbort,instantiateWasm,kh
   -sFILESYSTEM=1 -sFORCE_FILESYSTEM=1)

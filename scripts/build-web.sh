@@ -2,6 +2,8 @@
 # Builds the browser version of the game into build-web/site/.
 #
 #   scripts/build-web.sh [NATIVE_BUILD_DIR]   (default: build)
+#   KH_WEB_CHECKS=1 scripts/build-web.sh ...  the same game with emscripten's run-time
+#       checks (assertions, a checked heap, stack overflow checks), in build-web/site-checks/
 #
 # The art and sounds are made by native tools, so they come from a native build directory
 # (configured already: `make web` uses build/, `make test` reuses build-test/). The game
@@ -24,17 +26,23 @@ echo "build-web: the game (WebAssembly, in build-web/wasm)"
 # emscripten's optimiser needs its JavaScript modules from the system's Node path, and the
 # emulator emcmake would set takes a flag Node 20 refuses.
 export NODE_PATH=/usr/share/nodejs
-if [ ! -f build-web/wasm/CMakeCache.txt ]; then
-  emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release \
+wasm=build-web/wasm site=build-web/site checks=()
+if [ -n "${KH_WEB_CHECKS:-}" ]; then
+  wasm=build-web/wasm-checks site=build-web/site-checks
+  checks=("-DCMAKE_EXE_LINKER_FLAGS=-sASSERTIONS=2 -sSAFE_HEAP=1 -sSTACK_OVERFLOW_CHECK=2")
+fi
+mkdir -p build-web
+if [ ! -f "$wasm/CMakeCache.txt" ]; then
+  emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release "${checks[@]}" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" >/dev/null
 fi
-if ! cmake --build build-web/wasm -j "$jobs" >build-web/wasm-build.log 2>&1; then
-  grep -v '^\[ *[0-9]*%\]' build-web/wasm-build.log | tail -n 60 >&2
-  echo "build-web: the WebAssembly build failed (all of it in build-web/wasm-build.log)" >&2
+if ! cmake --build "$wasm" -j "$jobs" >"$wasm-build.log" 2>&1; then
+  grep -v '^\[ *[0-9]*%\]' "$wasm-build.log" | tail -n 60 >&2
+  echo "build-web: the WebAssembly build failed (all of it in $wasm-build.log)" >&2
   exit 1
 fi
 
-echo "build-web: the site (build-web/site)"
-/usr/bin/python3 tools/package_web.py --wasm build-web/wasm/wasm --assets "$native/assets" \
-  --page src/frontends/web/site --config config/kelmoor.json --out build-web/site
+echo "build-web: the site ($site)"
+/usr/bin/python3 tools/package_web.py --wasm "$wasm/wasm" --assets "$native/assets" \
+  --page src/frontends/web/site --config config/kelmoor.json --out "$site"
 echo "build-web: done; make serve serves it"

@@ -9,9 +9,10 @@ file of its art/ and sounds/ folders is taken, whatever its name); --page holds 
 page's own files (index.html, kelmoor-page.js, sw.js, manifest.webmanifest); --levels the
 level files (level1.json ...), which go into the same pack for the game's levels folder.
 
-The site gets: the art, JSON files minified, with groups.index (which level's art the game
-reads only when the level first opens), all in one pack; the sounds, WAV files encoded as Ogg Vorbis
-and MP3 (the WAV is kept for browsers with neither); the fonts as Latin WOFF2 subsets;
+The site gets: the art, each file as the CBOR copy the build wrote (JSON minified where
+there is none), with groups.index (which level's art the game reads only when the level
+first opens), all in one pack; the sounds, WAV files encoded as Ogg Vorbis and MP3 (every
+browser plays one of them; the WAV is not shipped); the fonts as Latin WOFF2 subsets;
 the icons; assets.json, which lists all of it for the page; and sw.js with the list of
 files to keep offline and a version that changes with any of them.
 """
@@ -68,8 +69,16 @@ def main():
     def add(name, data):
         parts.append({"name": name, "offset": len(pack), "length": len(data)})
         pack.extend(data)
+    # An art file whose CBOR copy the build wrote goes in as that copy alone: the game reads
+    # it in place of the JSON text, with far less work than parsing the text.
     for f in sorted((a.assets / "art").iterdir()):
-        if not f.is_file() or f.suffix == ".cbor":  # the binary copies: the page reads the JSON
+        if not f.is_file() or f.suffix == ".cbor":
+            continue
+        binary = f.with_suffix(".cbor")
+        if f.suffix == ".json" and binary.is_file():
+            if binary.stat().st_mtime < f.stat().st_mtime:
+                sys.exit("package_web: " + str(binary) + " is older than its JSON; rebuild the art")
+            add(binary.name, binary.read_bytes())
             continue
         if f.suffix != ".json" and f.name != "groups.index":
             add(f.name, f.read_bytes())
@@ -88,25 +97,32 @@ def main():
     (out / "art.pack").write_bytes(bytes(pack))
     art = {"file": "art.pack", "size": len(pack), "parts": parts}
 
-    # The sounds: every file of the folder, named after the sound it holds.
+    # The sounds, named after the sound each holds. A WAV file is encoded as Ogg Vorbis and
+    # MP3 and not itself shipped: every browser plays one of the two.
     snd_out = out / "sounds"
-    snd_out.mkdir(exist_ok=True)
+    if snd_out.exists():
+        shutil.rmtree(snd_out)
+    snd_out.mkdir()
     sounds = {}
+    encoded = out.parent / "sounds-encoded"  # kept between builds: encoding is slow
+    encoded.mkdir(exist_ok=True)
     for f in sorted((a.assets / "sounds").iterdir()):
         if not f.is_file():
             continue
         kinds = sounds.setdefault(f.stem, {})
         ext = f.suffix.lstrip(".").lower()
-        shutil.copy2(f, snd_out / f.name)
-        kinds[ext] = "sounds/" + f.name
-        if ext == "wav":
-            ogg, mp3 = snd_out / (f.stem + ".ogg"), snd_out / (f.stem + ".mp3")
+        if ext != "wav":
+            shutil.copy2(f, snd_out / f.name)
+            kinds[ext] = "sounds/" + f.name
+        else:
+            ogg, mp3 = encoded / (f.stem + ".ogg"), encoded / (f.stem + ".mp3")
             if not fresh(ogg, f):
                 run(["oggenc", "-Q", "-q", "3", "-o", str(ogg), str(f)])
             if not fresh(mp3, f):
                 run(["lame", "--quiet", "-V", "5", str(f), str(mp3)])
-            kinds["ogg"] = "sounds/" + ogg.name
-            kinds["mp3"] = "sounds/" + mp3.name
+            for made in (ogg, mp3):
+                shutil.copy2(made, snd_out / made.name)
+                kinds[made.suffix.lstrip(".")] = "sounds/" + made.name
 
     # The fonts, as small Latin subsets.
     font_out = out / "fonts"
@@ -131,20 +147,25 @@ def main():
         "sounds": sounds,
     }, indent=1))
 
-    # What the offline copy keeps: everything but the fallback sound formats, which only
-    # browsers without Ogg Vorbis fetch (and then keep as they fetch them).
-    keep = []
+    # What the offline copy keeps: every file, and of the sounds the format the browser
+    # plays (the page tells the offline copy's script which when it registers it).
+    keep, by_format = [], {}
     for f in sorted(out.rglob("*")):
         rel = f.relative_to(out).as_posix()
-        if not f.is_file() or rel == "sw.js" or (rel.startswith("sounds/") and not rel.endswith(".ogg")):
+        if not f.is_file() or rel == "sw.js":
             continue
-        keep.append(rel)
+        if rel.startswith("sounds/"):
+            by_format.setdefault(f.suffix.lstrip("."), []).append(rel)
+        else:
+            keep.append(rel)
     digest = hashlib.sha256()
-    for rel in keep:
+    for rel in keep + [r for files in by_format.values() for r in files]:
         digest.update(rel.encode())
         digest.update((out / rel).read_bytes())
     sw = (a.page / "sw.js").read_text()
-    sw = sw.replace("__VERSION__", digest.hexdigest()[:16]).replace("__PRECACHE__", json.dumps(["./"] + keep, indent=1))
+    sw = (sw.replace("__VERSION__", digest.hexdigest()[:16])
+            .replace("__PRECACHE__", json.dumps(["./"] + keep, indent=1))
+            .replace("__SOUNDS__", json.dumps(by_format, indent=1)))
     (out / "sw.js").write_text(sw)
 
 

@@ -139,10 +139,15 @@ std::vector<LevelController::HintLevel> LevelController::hintWay(const solver::L
     }
     way.push_back({s, "item"});
   };
+  // The window showing: frame n of InWind is window n (a later press on a slot clears
+  // GME_IN_WIN_NUM while the window stays open).
+  const int shown = windowOpen() ? Z_IN_WIN_CLIP->currentFrame() : 0;
   const int windowItem =
-      windowOpen() && GME_IN_WIN_NUM >= 1 && GME_IN_WIN_NUM <= static_cast<int>(def_.windows.size())
-          ? def_.windows[static_cast<std::size_t>(GME_IN_WIN_NUM - 1)].item
-          : 0;
+      shown >= 1 && shown <= static_cast<int>(def_.windows.size()) ? def_.windows[static_cast<std::size_t>(shown - 1)].item : 0;
+  if (windowOpen() && windowItem == 0) {
+    way.push_back({child("CloseBtn"), "out"});
+    return way;
+  }
 
   // Out of what is in the way.
   if (windowItem != 0 && !(st.kind == solver::Step::Window && st.item == windowItem)) {

@@ -49,7 +49,7 @@ bool isGoal(const LevelModel& m, const State& s) { return s.flag(m.goalFlag); }
 
 std::string pathTo(const LevelModel& m, const Space& sp, int i) {
   const Origin& o = sp.origin[static_cast<std::size_t>(i)];
-  if (o.step < 0) return "a new game";
+  if (o.step < 0) return "at the start";
   std::string s = "after " + describe(m, o.step);
   if (o.saved) s += " (record written before it finished)";
   return s;
@@ -230,13 +230,16 @@ CheckResult checkLevel(const LevelModel& m) {
   for (std::size_t i = 0; i < m.steps.size(); ++i) {
     if (!m.steps[i].lock) continue;
     ++locks;
-    if (!lockSeen[i]) problems.insert(describe(m, static_cast<int>(i)) + ": the lock can never be opened");
+    if (!lockSeen[i]) {
+      problems.insert(describe(m, static_cast<int>(i)) + ": the lock can never be opened");
+      clueProblem = true;  // nothing is proven of a lock that never opens
+    }
   }
   if (!clueProblem)
     r.proven.push_back("every lock's clue seen before it can open (" + std::to_string(locks) + " locks)");
 
   for (std::size_t i = 0; i < m.steps.size(); ++i)
-    if (!stepTaken[i]) problems.insert(describe(m, static_cast<int>(i)) + ": can never be taken in any state a player reaches");
+    if (!stepTaken[i] && !m.steps[i].lock) problems.insert(describe(m, static_cast<int>(i)) + ": can never be taken in any state a player reaches");
 
   r.plan = shortestPlan(m, State{});
   r.shortest = doorReachable ? static_cast<int>(r.plan.size()) : -1;
@@ -270,19 +273,47 @@ std::vector<int> shortestPlan(const LevelModel& m, const State& from) {
 }
 
 std::vector<int> nextSteps(const LevelModel& m, const State& from) {
-  std::vector<int> best = shortestPlan(m, from);
-  if (best.empty()) return {};
-  std::vector<int> out;
-  for (int i = 0; i < static_cast<int>(m.steps.size()); ++i) {
-    if (!enabled(m, i, from)) continue;
-    State n = apply(m, i, from);
-    if (isGoal(m, n)) {
-      if (best.size() == 1) out.push_back(i);
-      continue;
+  if (isGoal(m, from)) return {};
+  // Every state reachable from here, with its moves; then each one's distance to the door,
+  // walking back from the states past it. A step starts a shortest way when it leads one
+  // step nearer.
+  Space sp;
+  bool fresh = false;
+  sp.add(from, {}, fresh);
+  std::vector<std::vector<std::pair<int, int>>> moves;  // per state: (step, state it leads to)
+  for (std::size_t cur = 0; cur < sp.states.size(); ++cur) {
+    const State s = sp.states[cur];
+    moves.emplace_back();
+    if (isGoal(m, s)) continue;
+    for (int i = 0; i < static_cast<int>(m.steps.size()); ++i) {
+      if (!enabled(m, i, s)) continue;
+      int to = sp.add(apply(m, i, s, true), {static_cast<int>(cur), i, false}, fresh);
+      sp.into[static_cast<std::size_t>(to)].push_back(static_cast<int>(cur));
+      moves[cur].push_back({i, to});
     }
-    const std::size_t rest = shortestPlan(m, n).size();
-    if (rest != 0 && rest + 1 == best.size()) out.push_back(i);
   }
+  std::vector<int> dist(sp.states.size(), -1);
+  std::deque<int> queue;
+  for (std::size_t i = 0; i < sp.states.size(); ++i)
+    if (isGoal(m, sp.states[i])) {
+      dist[i] = 0;
+      queue.push_back(static_cast<int>(i));
+    }
+  while (!queue.empty()) {
+    int i = queue.front();
+    queue.pop_front();
+    for (int p : sp.into[static_cast<std::size_t>(i)])
+      if (dist[static_cast<std::size_t>(p)] < 0) {
+        dist[static_cast<std::size_t>(p)] = dist[static_cast<std::size_t>(i)] + 1;
+        queue.push_back(p);
+      }
+  }
+  std::vector<int> out;
+  if (dist[0] <= 0) return out;
+  for (auto [step, to] : moves[0])
+    if (dist[static_cast<std::size_t>(to)] == dist[0] - 1 && std::find(out.begin(), out.end(), step) == out.end())
+      out.push_back(step);
+  std::sort(out.begin(), out.end());
   return out;
 }
 

@@ -241,6 +241,8 @@ SpotKinds makeLibrary() {
     d.rows = grid.whole("rows");
     if (d.cols < 1) grid.fail("cols", "expected at least 1");
     if (d.rows < 1) grid.fail("rows", "expected at least 1");
+    if (d.cols * d.rows > kMaxBallCells)
+      grid.fail("rows", "expected a grid of at most " + std::to_string(kMaxBallCells) + " cells in all");
     grid.checkAllRead({});
     std::vector<int> goal = p.list("goal", 1, d.cells());
     p.expectLength("goal", goal, kBalls, "one cell per ball");

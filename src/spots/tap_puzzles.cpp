@@ -322,40 +322,77 @@ NextTap OrderTapSpot::nextTap(Room& room, const ClipPtr& closeUp, const solver::
   return key && key->buttonMode() ? NextTap{{key}} : NextTap{};
 }
 
-NextTap BallSpot::nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const {
-  if (step.kind != solver::Step::Solve || !puzzle::shows(closeUp, "a4") || close_.lock() != closeUp)
-    return Spot::nextTap(room, closeUp, step);
-  std::vector<int> start(kBalls + 1, 0), goal(kBalls + 1, 0);
-  for (int i = 1; i <= kBalls; ++i) {
-    start[static_cast<std::size_t>(i)] = cellOf(piece("b" + num(i)));
-    goal[static_cast<std::size_t>(i)] = d_.goal[static_cast<std::size_t>(i)][0];
-    if (start[static_cast<std::size_t>(i)] == 0) return {};
-  }
-  // Breadth first over the balls' cells, each state remembering its first push.
-  std::map<std::vector<int>, std::pair<int, int>> first{{start, {0, 0}}};
-  std::deque<std::vector<int>> queue{start};
+namespace {
+
+// The balls' cells packed five bits a ball (grids of up to kMaxBallCells cells).
+constexpr int kCellBits = 5;
+static_assert(kMaxBallCells < (1 << kCellBits));
+std::uint32_t pack(const std::vector<int>& cells) {
+  std::uint32_t k = 0;
+  for (int i = 1; i <= kBalls; ++i) k |= static_cast<std::uint32_t>(cells[static_cast<std::size_t>(i)]) << (kCellBits * (i - 1));
+  return k;
+}
+
+// Calls `f(ball, arrow, cells after)` for every push the grid and the other balls allow.
+template <class F>
+void eachPush(const std::vector<std::vector<std::vector<int>>>& moves, const std::vector<int>& cells, F f) {
+  for (int ball = 1; ball <= kBalls; ++ball)
+    for (int dir = 1; dir <= 4; ++dir) {
+      const auto& to = moves[static_cast<std::size_t>(dir)][static_cast<std::size_t>(cells[static_cast<std::size_t>(ball)])];
+      if (to.empty() || std::count(cells.begin() + 1, cells.end(), to[0])) continue;
+      std::vector<int> n = cells;
+      n[static_cast<std::size_t>(ball)] = to[0];
+      if (!f(ball, dir, std::move(n))) return;
+    }
+}
+
+}  // namespace
+
+// Pushes are their own undoing (a ball pushed back the other way), so the pushes left from
+// any arrangement are the distance from the goal, walked once over every arrangement and
+// kept for the spot's life.
+const std::vector<std::uint8_t>& BallSpot::pushesLeft() const {
+  if (!pushesLeft_.empty()) return pushesLeft_;
+  pushesLeft_.assign(std::size_t{1} << (kCellBits * kBalls), 0xFF);
+  std::vector<int> goal(kBalls + 1, 0);
+  for (int i = 1; i <= kBalls; ++i) goal[static_cast<std::size_t>(i)] = d_.goal[static_cast<std::size_t>(i)][0];
+  std::deque<std::vector<int>> queue{goal};
+  pushesLeft_[pack(goal)] = 0;
   while (!queue.empty()) {
     std::vector<int> c = queue.front();
     queue.pop_front();
-    if (c == goal) {
-      auto [ball, dir] = first[c];
-      if (ball == 0) return {};
-      ClipPtr b = piece("b" + num(ball)), arrow = piece("d" + num(dir));
-      if (!b || !arrow) return {};
-      if (ball_.lock() == b) return {{arrow}};
-      return {{b, arrow}};
-    }
-    for (int ball = 1; ball <= kBalls; ++ball)
-      for (int dir = 1; dir <= 4; ++dir) {
-        const auto& to = d_.moves[static_cast<std::size_t>(dir)][static_cast<std::size_t>(c[static_cast<std::size_t>(ball)])];
-        if (to.empty() || std::count(c.begin() + 1, c.end(), to[0])) continue;
-        std::vector<int> n = c;
-        n[static_cast<std::size_t>(ball)] = to[0];
-        auto from = first[c];
-        if (first.emplace(n, from.first ? from : std::pair{ball, dir}).second) queue.push_back(n);
+    const std::uint8_t here = pushesLeft_[pack(c)];
+    eachPush(d_.moves, c, [&](int, int, std::vector<int> n) {
+      std::uint8_t& d = pushesLeft_[pack(n)];
+      if (d == 0xFF) {
+        d = static_cast<std::uint8_t>(std::min(254, here + 1));
+        queue.push_back(std::move(n));
       }
+      return true;
+    });
   }
-  return {};
+  return pushesLeft_;
+}
+
+NextTap BallSpot::nextTap(Room& room, const ClipPtr& closeUp, const solver::Step& step) const {
+  if (step.kind != solver::Step::Solve || !puzzle::shows(closeUp, "a4") || close_.lock() != closeUp)
+    return Spot::nextTap(room, closeUp, step);
+  std::vector<int> at(kBalls + 1, 0);
+  for (int i = 1; i <= kBalls; ++i) {
+    at[static_cast<std::size_t>(i)] = cellOf(piece("b" + num(i)));
+    if (at[static_cast<std::size_t>(i)] == 0) return {};
+  }
+  const std::vector<std::uint8_t>& left = pushesLeft();
+  const std::uint8_t now = left[pack(at)];
+  if (now == 0 || now == 0xFF) return {};
+  NextTap push;
+  eachPush(d_.moves, at, [&](int ball, int dir, std::vector<int> n) {
+    if (left[pack(n)] + 1 != now) return true;
+    ClipPtr b = piece("b" + num(ball)), arrow = piece("d" + num(dir));
+    if (b && arrow) push.clips = ball_.lock() == b ? std::vector<ClipPtr>{arrow} : std::vector<ClipPtr>{b, arrow};
+    return false;
+  });
+  return push;
 }
 
 }  // namespace kh::spots

@@ -8,6 +8,7 @@
 // frame sets it up afresh.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,8 @@ class OrderTapSpot : public Spot {
 // an arrow moves the current ball one cell that way unless the grid ends there or another
 // ball stands there.
 inline constexpr int kBalls = 4;
+// The largest grid: the hint keeps the pushes left from every arrangement of the balls.
+inline constexpr int kMaxBallCells = 31;
 
 struct BallDef {
   std::string name;  // Z_<n>_CLIP<s>
@@ -158,8 +161,10 @@ class BallSpot : public Spot {
   void Arrowbtn(const ClipPtr& arrow);
   void CheckFun();
   ClipPtr piece(const std::string& name) const;
+  const std::vector<std::uint8_t>& pushesLeft() const;
 
   BallDef d_;
+  mutable std::vector<std::uint8_t> pushesLeft_;  // by packed arrangement; 0xFF: cannot reach the goal
   Room* room_ = nullptr;
   std::weak_ptr<Clip> close_;
   std::weak_ptr<Clip> ball_;

@@ -428,6 +428,37 @@ std::vector<const LevelFile*> allLevels() {
 }
 std::string levelName(const ::testing::TestParamInfo<const LevelFile*>& info) { return "Level" + num(info.param->n); }
 
+// Whether a tap at the clip's centre lands on it (or on something of its own): shown, on
+// the stage and with nothing over it.
+bool tappable(Game& h, const ClipPtr& c) {
+  if (!c || !c->visibleOnStage()) return false;
+  Rect b = c->stageBounds();
+  if (b.empty()) return false;
+  Point at = b.centre();
+  if (at.x < 0 || at.y < 0 || at.x >= 800 || at.y >= 480) return false;
+  ClipPtr hit = h.rt().hitTest(at);
+  for (Clip* p = hit.get(); p; p = p->parent())
+    if (p == c.get()) return true;
+  return false;
+}
+
+// Every level a hint reveals in the state the game is in: something glows, all of it where
+// a tap reaches, and the way leads to a tap. Asking three times reveals all there is; the
+// glows are gone again before play goes on.
+void hintLightsWhatATapReaches(Game& h) {
+  if (h.levelClip()->currentLabel() == "FinalPage") return;
+  for (int press = 0; press < 3; ++press) {
+    h.tap("MUTE_BTN");
+    h.tap("MuteMc.hintEntry");
+    const Json hint = h.lc().hintState();
+    ASSERT_FALSE(hint.value("glowing", Json::array()).empty()) << "nothing glows: " << hint.dump();
+    for (const Json& path : hint["glowing"])
+      EXPECT_TRUE(tappable(h, h.at(path.get<std::string>()))) << path << " glows where a tap cannot reach it";
+    if (press == 2) EXPECT_FALSE(hint["taps"].empty()) << "the way leads to a tap: " << hint.dump();
+  }
+  h.wait(4100);
+}
+
 class SolverPlanOnArt : public ::testing::TestWithParam<const LevelFile*> {};
 
 TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
@@ -467,6 +498,8 @@ TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
     }
     solver::State got = gameState(h.lc(), m);
     ASSERT_EQ(solver::describe(got), solver::describe(expected)) << "after " << what;
+    hintLightsWhatATapReaches(h);
+    if (::testing::Test::HasFatalFailure()) return;
   }
   for (int t = 0; t < 200 && h.levelClip()->currentLabel() != "FinalPage"; ++t) h.wait(100);
   EXPECT_EQ(h.levelClip()->currentLabel(), "FinalPage");
@@ -495,20 +528,6 @@ void panelEntry(Game& h, const std::string& entry) {
 }
 
 class HelpsOnArt : public ::testing::TestWithParam<const LevelFile*> {};
-
-// Whether a tap at the clip's centre lands on it (or on something of its own): shown, on
-// the stage and with nothing over it.
-bool tappable(Game& h, const ClipPtr& c) {
-  if (!c || !c->visibleOnStage()) return false;
-  Rect b = c->stageBounds();
-  if (b.empty()) return false;
-  Point at = b.centre();
-  if (at.x < 0 || at.y < 0 || at.x >= 800 || at.y >= 480) return false;
-  ClipPtr hit = h.rt().hitTest(at);
-  for (Clip* p = hit.get(); p; p = p->parent())
-    if (p == c.get()) return true;
-  return false;
-}
 
 TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
   const LevelFile& f = *GetParam();
@@ -660,7 +679,7 @@ TEST_P(HintOnlyPlayer, FinishesTheLevelFromANewGameAndFromRandomPlay) {
     SCOPED_TRACE(seed == 0 ? std::string("a new game") : "after random play of seed " + num(seed));
     Game h(f);
     h.start();
-    if (seed > 0) playAtRandom(h, static_cast<std::uint32_t>(seed * 7919 + f.n), 40);
+    if (seed > 0) playAtRandom(h, static_cast<std::uint32_t>(seed * 7919 + f.n), 120);
     HintRun run = playByHints(h, 1500);
     EXPECT_TRUE(run.finished) << "level " << f.n;
     std::printf("level %d, %s: %d hint presses, %d taps\n", f.n,

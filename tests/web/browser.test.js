@@ -1,7 +1,8 @@
-// The browser build in Chromium: loading, the title page against the desktop window's,
-// taps and touch, saves across a reload, the offline copy, installability and the back
-// button. Run by `make test` (through ctest) after the site is built; run alone with
-// `node --test tests/web` once build-web/site exists.
+// The browser build on one engine (KH_WEB_ENGINE: chromium, firefox or webkit; see
+// support.js): loading, the title page against the desktop window's, taps and touch, saves
+// across a reload, the offline copy, the turn notice of a phone held upright, installability
+// and the back button. Run by `make test` (through ctest, once per engine) after the site is
+// built; run alone with `KH_WEB_ENGINE=webkit node --test tests/web` once build-web/site exists.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -12,13 +13,15 @@ const path = require('node:path');
 const web = require('./support');
 
 const L1 = 'StartGameMc.MainGameMc1';
+const shots = process.env.KH_WEB_SHOTS;  // a folder for the screenshots the tests take, if set
 let server = null;
 let why = null;
 
 before(async () => {
   why = await web.unavailable();
-  if (why) console.log('# browser tests skipped: ' + why);
-  else server = await web.serve();
+  if (!why) server = await web.serve();
+  else if (process.env.KH_WEB_REQUIRE) throw new Error(why);
+  else console.log('# browser tests skipped: ' + why);
 });
 after(() => { if (server) server.stop(); });
 
@@ -31,14 +34,31 @@ async function savedRecord(page, name) {
   return record.values;
 }
 
-// Runs a test body with a fresh browser profile, unless Chromium cannot run here.
-function browserTest(name, body, options) {
+// Runs a test body with a fresh browser profile, unless the engine cannot run here or its
+// driver lacks something the test needs (`needs`: names from ctx.can).
+function browserTest(name, body, options = {}, needs = []) {
   test(name, async (t) => {
     if (why) { t.skip(why); return; }
     const ctx = await web.launch(options);
-    try { await body(ctx, t); } finally { await ctx.close(); }
+    try {
+      const lacking = needs.filter((n) => !ctx.can[n]);
+      if (lacking.length) { t.skip(web.engine + '\'s driver cannot do this (' + lacking.join(', ') + ')'); return; }
+      await body(ctx, t);
+    } finally { await ctx.close(); }
   });
 }
+
+// No page errors, and where the driver reports the console, no warnings either.
+function quiet(page) {
+  assert.deepEqual(page.errors, []);
+  assert.deepEqual(page.warnings, []);
+}
+
+const attribute = (page, selector, name) => page.evaluate(([s, n]) => document.querySelector(s).getAttribute(n), [selector, name]);
+const visible = (page, selector) => page.evaluate((s) => {
+  const e = document.querySelector(s);
+  return !!e && getComputedStyle(e).display !== 'none' && e.getClientRects().length > 0;
+}, selector);
 
 // From the title page through the instructions and the level select to level 1's start page.
 async function toLevelStart(page, touch = false) {
@@ -52,23 +72,63 @@ async function toLevelStart(page, touch = false) {
 browserTest('the page loads without errors, with its title, language and described canvas', async (ctx) => {
   const page = await web.open(ctx, server.url);
   await web.screen(page, 'a2');
-  assert.equal(await page.title(), 'Kelmoor Hollows');
-  assert.equal(await page.getAttribute('html', 'lang'), 'en');
-  assert.ok((await page.getAttribute('#stage', 'aria-label')).length > 10);
-  assert.equal(await page.isVisible('#loading'), false, 'the loading screen gives way to the game');
+  assert.equal(await page.evaluate(() => document.title), 'Kelmoor Hollows');
+  assert.equal(await attribute(page, 'html', 'lang'), 'en');
+  assert.ok((await attribute(page, '#stage', 'aria-label')).length > 10);
+  assert.equal(await visible(page, '#loading'), false, 'the loading screen gives way to the game');
+  assert.equal(await visible(page, '#turn'), false, 'no turn notice on a sideways screen');
   const d = await web.dump(page);
   assert.equal(d.storage, 'kept');
-  assert.deepEqual(page.errors, []);
+  // The game started at the first try, or says in its log why it started again.
+  const starts = await page.evaluate(() => window.kelmoor.starts());
+  const log = await page.evaluate(() => window.kelmoor.log());
+  assert.equal(log.filter((l) => /start \d+ failed/.test(l)).length, starts - 1, log.join('\n'));
+  await page.waitForTimeout(500);
+  if (shots) await page.screenshot({ path: path.join(shots, web.engine + '-title.png') });
+  quiet(page);
 });
 
 browserTest('a browser without WebAssembly is told so plainly', async (ctx) => {
   await ctx.addInitScript(() => { delete window.WebAssembly; });
   const page = ctx.pages()[0] || (await ctx.newPage());
   await page.goto(server.url);
-  await page.waitForSelector('#failed:not([hidden])');
-  assert.match(await page.textContent('#failed-text'), /cannot run WebAssembly/);
-  assert.equal(await page.isVisible('#loading'), false);
-});
+  await page.waitForFunction(() => !document.getElementById('failed').hidden);
+  assert.match(await page.evaluate(() => document.getElementById('failed-text').textContent), /cannot run WebAssembly/);
+  assert.equal(await visible(page, '#loading'), false);
+}, {}, ['initScript']);
+
+// A start that fails is made again on a fresh instance, and the log says so: the engine
+// trapping inside the game as it starts (as a spoiled optimising tier does), or the game
+// reporting art it could not read. The first instance fails; the second starts cleanly.
+for (const [how, failure] of [['traps', 'trap'], ['reports art it cannot read', 'refuse']]) {
+  browserTest('a start that ' + how + ' is made again on a fresh instance, and the log says so', async (ctx) => {
+    await ctx.addInitScript((kind) => {
+      let factory, made = 0;
+      Object.defineProperty(window, 'createKelmoor', {
+        configurable: true,
+        get: () => factory && ((...a) => factory(...a).then((m) => {
+          if (++made === 1) {
+            m._kh_start = kind === 'trap' ? () => { throw new WebAssembly.RuntimeError('Out of bounds memory access'); }
+                                          : () => 1;
+          }
+          return m;
+        })),
+        set: (f) => { factory = f; },
+      });
+    }, failure);
+    const page = await web.open(ctx, server.url);
+    await web.screen(page, 'a2');
+    assert.equal(await page.evaluate(() => window.kelmoor.starts()), 2);
+    const log = await page.evaluate(() => window.kelmoor.log());
+    const why = failure === 'trap' ? /Out of bounds memory access/ : /art could not be read|cannot/;
+    const note = log.find((l) => /start 1 failed .*; starting again on a fresh instance/.test(l));
+    assert.ok(note && why.test(note), log.join('\n'));
+    await toLevelStart(page);
+    await web.tap(page, L1 + '.play_btn');
+    assert.equal((await web.dump(page)).level.CFRAME, 1);
+    assert.deepEqual(page.errors, []);
+  }, {}, ['initScript']);
+}
 
 browserTest('the title page looks like the desktop window\'s', async (ctx, t) => {
   const desktop = process.env.KH_DESKTOP_GAME || path.join(web.repo, 'build', 'kelmoor');
@@ -96,8 +156,10 @@ browserTest('the title page looks like the desktop window\'s', async (ctx, t) =>
     const diff = Math.min(...[...Array(shots).keys()].map((i) => web.imageDifference(
       path.join(dir, 'desktop-' + i + '.png'), path.join(dir, 'web.png'))));
     t.diagnostic('difference from the desktop window: ' + diff.toFixed(4));
-    // Text and edges are antialiased differently; the picture must be the same.
-    assert.ok(diff < 0.06, 'the web title page differs from the desktop one by ' + diff);
+    // Text and edges are antialiased differently (WebKit's text the most); the picture
+    // must be the same.
+    const allowed = web.engine === 'webkit' ? 0.07 : 0.06;
+    assert.ok(diff < allowed, 'the web title page differs from the desktop one by ' + diff);
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
@@ -111,17 +173,20 @@ browserTest('taps walk to level 1\'s first scene', async (ctx) => {
   assert.equal(d.shell.LEVEL_NUM, 1);
   assert.equal(d.level.CFRAME, 1);
   assert.ok(await web.centre(page, L1 + '.Clip1'), 'scene 1 is on stage');
-  assert.deepEqual(page.errors, []);
+  quiet(page);
 });
 
 browserTest('a touch tap works at a phone size', async (ctx) => {
   const page = await web.open(ctx, server.url);
   // The canvas fills the window at the device's pixel ratio.
-  const size = await page.evaluate(() => [document.getElementById('stage').width, document.getElementById('stage').height]);
-  assert.deepEqual(size, [844 * 3, 390 * 3]);
+  // (WebKit's driver cannot set the pixel ratio: there it is 1.)
+  const [w, h, ratio] = await page.evaluate(() => [document.getElementById('stage').width, document.getElementById('stage').height,
+                                                   devicePixelRatio]);
+  assert.deepEqual([w, h], [844 * ratio, 390 * ratio]);
   await toLevelStart(page, true);
   await web.tap(page, L1 + '.play_btn', { touch: true });
   assert.equal((await web.dump(page)).level.CFRAME, 1);
+  if (shots) await page.screenshot({ path: path.join(shots, web.engine + '-level1-phone.png') });
 }, { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 
 browserTest('a save survives a reload and Continue resumes it', async (ctx) => {
@@ -143,7 +208,7 @@ browserTest('a save survives a reload and Continue resumes it', async (ctx) => {
   await web.tap(page, L1 + '.loadbtn');
   const d = await web.dump(page);
   assert.equal(d.level.CFRAME, 2);
-  assert.deepEqual(page.errors, []);
+  quiet(page);
 });
 
 browserTest('where the browser refuses storage the game plays on and says so', async (ctx) => {
@@ -164,7 +229,7 @@ browserTest('where the browser refuses storage the game plays on and says so', a
   await web.tap(page, 'L1');
   await web.screen(page, 'a5');
   assert.deepEqual(page.errors, []);
-});
+}, {}, ['initScript']);
 
 browserTest('hiding the page sends the game to the background: the level is saved and paused', async (ctx) => {
   const page = await web.open(ctx, server.url);
@@ -199,7 +264,7 @@ browserTest('with the network gone a level shows the offline notice, and hides i
   await ctx.setOffline(false);
   await page.waitForFunction((p) => window.kelmoor.shown(p) === false, L1 + '.popUp', { timeout: 5000 });
   assert.deepEqual(page.errors, []);
-});
+}, {}, ['offline']);
 
 browserTest('the offline copy serves a reload with the network cut', async (ctx) => {
   const page = await web.open(ctx, server.url);
@@ -213,8 +278,47 @@ browserTest('the offline copy serves a reload with the network cut', async (ctx)
   await web.ready(page);
   await web.screen(page, 'a2');
   assert.equal(await page.evaluate(() => navigator.onLine), false);
+  // The sounds are there too, in the format this browser plays, and no other.
+  const sounds = await page.evaluate(async () => {
+    const format = window.kelmoor.soundFormat();
+    const cached = [];
+    for (const name of await caches.keys()) {
+      for (const req of await (await caches.open(name)).keys()) if (/\/sounds\//.test(req.url)) cached.push(req.url.split('/').pop());
+    }
+    return { format, cached };
+  });
+  assert.ok(sounds.cached.length >= 8, JSON.stringify(sounds));
+  assert.ok(sounds.cached.every((f) => f.endsWith('.' + sounds.format)), JSON.stringify(sounds));
+  // Continue into a scene entered offline: the level pauses and the offline notice shows.
+  await toLevelStart(page);
+  await web.tap(page, L1 + '.play_btn');
+  await page.waitForFunction((p) => window.kelmoor.shown(p) === true, L1 + '.popUp', { timeout: 5000 });
+  assert.equal((await web.dump(page)).shell.gameInterPause, true);
   assert.deepEqual(page.errors, []);
-});
+}, {}, ['offline']);
+
+browserTest('held upright, the phone is asked to turn and the level waits; turned back, it plays on', async (ctx) => {
+  const page = await web.open(ctx, server.url);
+  await toLevelStart(page, true);
+  await web.tap(page, L1 + '.play_btn', { touch: true });
+  assert.equal(await visible(page, '#turn'), false, 'no notice on a sideways phone');
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForFunction(() => window.kelmoor.dump().shell.GAME_DEACTIVE === true, null, { timeout: 5000 });
+  assert.equal(await visible(page, '#turn'), true, 'the turn notice shows on an upright phone');
+  assert.match(await page.evaluate(() => document.getElementById('turn').textContent), /Turn your phone/);
+  // It covers the game: the middle of the screen is the notice's.
+  assert.equal(await page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).closest('#turn') !== null), true);
+  const score = (await web.dump(page)).level.Score;
+  await page.waitForTimeout(1200);
+  assert.equal((await web.dump(page)).level.Score, score, 'the level waits while the phone is upright');
+  if (shots) await page.screenshot({ path: path.join(shots, web.engine + '-portrait-notice.png') });
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForFunction(() => window.kelmoor.dump().shell.GAME_DEACTIVE === false, null, { timeout: 5000 });
+  assert.equal(await visible(page, '#turn'), false, 'the notice is gone once the phone is turned');
+  await web.tap(page, L1 + '.RightBtn', { touch: true });
+  assert.equal((await web.dump(page)).level.CFRAME, 2);
+  quiet(page);
+}, { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
 
 browserTest('the installability check reports no errors', async (ctx) => {
   const page = await web.open(ctx, server.url);
@@ -225,7 +329,7 @@ browserTest('the installability check reports no errors', async (ctx) => {
   const { url, errors } = await cdp.send('Page.getAppManifest');
   assert.match(url, /manifest\.webmanifest$/);
   assert.deepEqual(errors, []);
-});
+}, {}, ['cdp']);
 
 browserTest('Back in the browser opens the exit dialog', async (ctx) => {
   const page = await web.open(ctx, server.url);
@@ -237,7 +341,7 @@ browserTest('Back in the browser opens the exit dialog', async (ctx) => {
   const dialog = await page.evaluate(() => window.kelmoor.bounds('ext_level'));
   assert.ok(dialog && dialog[1] > -100, 'the dialog is on screen');
   // The page is still the game's: the back button did not leave it.
-  assert.equal(new URL(page.url()).pathname, '/');
+  assert.equal(new URL(await page.url()).pathname, '/');
   await web.tap(page, 'ext_level.exNo');
   await page.waitForFunction(() => window.kelmoor.dump().shell.isBackground === false, null, { timeout: 5000 });
   assert.deepEqual(page.errors, []);

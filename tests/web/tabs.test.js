@@ -1,7 +1,8 @@
 // Two tabs of the game in one browser share one localStorage: only one plays. A second
 // tab shows a notice instead of the game; "Play here" makes the first tab save and close
 // before the second starts, so the second continues from where the first was, and the
-// closed tab saves nothing more. Run by `make test` with the other browser tests.
+// closed tab saves nothing more. Run by `make test` with the other browser tests, on
+// Chromium (whose driver keeps two tabs of one browser side by side).
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -12,8 +13,8 @@ let server = null;
 let why = null;
 
 before(async () => {
-  why = await web.unavailable();
-  if (why) console.log('# browser tests skipped: ' + why);
+  why = web.engine === 'chromium' ? await web.unavailable() : 'two tabs are driven on Chromium';
+  if (why) console.log('# tab tests skipped: ' + why);
   else server = await web.serve();
 });
 after(() => { if (server) server.stop(); });
@@ -35,9 +36,6 @@ async function toLevelStart(page) {
 // A second tab of the same browser, loaded but not waiting for a game.
 async function secondTab(ctx) {
   const page = await ctx.newPage();
-  page.errors = [];
-  page.on('pageerror', (e) => page.errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   await page.goto(server.url);
   return page;
 }

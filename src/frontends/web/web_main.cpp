@@ -2,8 +2,10 @@
 // file system, then calls kh_start; from then on it calls kh_frame from
 // requestAnimationFrame with the time since the last frame, and forwards pointer, key,
 // lifecycle and network events. Time is the page's: nothing here reads a clock.
+// Between frames the page calls kh_prepare, which reads the levels' art one file at a time,
+// so that opening a level does not stall on reading it.
 //
-// Sections: the session; start and frames; input and lifecycle; the dump.
+// Sections: the session; start and frames; preparing the levels; input and lifecycle; the dump.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/art_loader.h"
 #include "frontends/web/canvas_painter.h"
@@ -25,6 +28,15 @@ namespace {
 constexpr double kLongestStepMs = 250;  // a stall (a hidden tab, a debugger) counts as this
 
 // ---- the session ----
+// A level's art group, read one file at a time into a library of its own and joined to
+// the game's art once whole (unless the level opened first and read it itself).
+struct Preparing {
+  std::string group;
+  std::vector<std::string> files, symbols;
+  std::size_t next = 0;
+  kh::SymbolLibrary part;
+};
+
 // The browser's services and the game built on them; the game goes first.
 struct Session {
   WebSound sound;
@@ -39,11 +51,20 @@ struct Session {
   bool redraw = true;         // the canvas changed size or was cleared
   bool active = true;         // what the game was last told
   std::size_t logShown = 0;   // log lines already in a dump
+  std::shared_ptr<SymbolLibrary> art;
+  std::filesystem::path artDir;
+  std::vector<Preparing> preparing;  // the groups still to read, in the levels' order
 
-  explicit Session(const HostOptions& o) {
+  explicit Session(HostOptions o) {
+    artDir = o.artDir;
+    art = loadArtDir(o.artDir.string(), true);
+    o.art = art;
     host = std::make_unique<GameHost>(o, Services{&sound, &stores, &network, &app, &log, nullptr});
     host->start();
+    queueGroups();
   }
+  void queueGroups();
+  bool prepareOne();
   ~Session() { host.reset(); }
 };
 
@@ -60,6 +81,54 @@ Json readConfig(const std::string& file) {
 
 std::string dumpText;
 
+// ---- preparing the levels ----
+// The groups the art index lists, by name (level1, level2, ...: the order a player meets them).
+void Session::queueGroups() {
+  std::ifstream in(artDir / "groups.index");
+  Json index = Json::parse(in, nullptr, false);
+  if (!index.is_object() || !index.contains("deferred") || !index["deferred"].is_object()) return;
+  for (auto it = index["deferred"].begin(); it != index["deferred"].end(); ++it) {
+    Preparing p;
+    p.group = it.key();
+    try {
+      p.files = it.value().at("files").get<std::vector<std::string>>();
+      p.symbols = it.value().at("symbols").get<std::vector<std::string>>();
+    } catch (const Json::exception&) {
+      continue;  // the loader reports a broken index when the level opens
+    }
+    p.part.fps = art->fps;
+    p.part.stageWidth = art->stageWidth;
+    p.part.stageHeight = art->stageHeight;
+    preparing.push_back(std::move(p));
+  }
+}
+
+// Reads the next file of the first group not read yet; false when every group is read.
+bool Session::prepareOne() {
+  while (!preparing.empty()) {
+    Preparing& p = preparing.front();
+    // Read already: its level opened before the preparation got to it.
+    bool pending = std::any_of(p.symbols.begin(), p.symbols.end(),
+                               [&](const std::string& s) { return art->deferred.count(s) != 0; });
+    if (!pending) {
+      preparing.erase(preparing.begin());
+      continue;
+    }
+    if (p.next < p.files.size()) {
+      addArtFile(p.part, (artDir / p.files[p.next++]).string());
+      return true;
+    }
+    // Whole: its symbols join the game's art, which then resolves their children.
+    for (auto& s : p.symbols) art->deferred.erase(s);
+    for (auto& [name, sym] : p.part.symbols) art->symbols[name] = std::move(sym);
+    for (auto& [name, file] : p.part.sources) art->sources[name] = file;
+    preparing.erase(preparing.begin());
+    finishArt(*art);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 }  // namespace kh::web
@@ -72,7 +141,8 @@ extern "C" {
 
 // Builds the game on the art directory artDir (read as the desktop reads it: the screens'
 // art now, each level's art when the level first opens) and the settings in configFile.
-// Returns 0, or 1 when the art cannot be loaded (the reason is on stderr).
+// Returns 0, or 1 when the art cannot be loaded (the reason is on stderr): the page then
+// starts again on a fresh instance, as the art passed its checks when the site was built.
 EMSCRIPTEN_KEEPALIVE int kh_start(const char* artDir, const char* configFile, int width, int height) {
   kh::HostOptions o;
   o.artDir = artDir;
@@ -109,6 +179,25 @@ EMSCRIPTEN_KEEPALIVE int kh_frame(double elapsedMs) {
   session->redraw = false;
   session->painter.draw(rt, session->width, session->height);
   return 1;
+}
+
+// ---- preparing the levels ----
+// Reads one more file of the levels' art ahead of need; returns 1 when it read one, 0 once
+// everything is read. A file that cannot be read is left to the level's own opening, which
+// reports it as it would have anyway.
+EMSCRIPTEN_KEEPALIVE int kh_prepare() {
+  if (!session) return 0;
+  try {
+    return session->prepareOne() ? 1 : 0;
+  } catch (const std::exception& e) {
+    session->preparing.clear();
+    return 0;
+  }
+}
+
+// Adds a line to the game's debug log (the page's notes, such as a start tried again).
+EMSCRIPTEN_KEEPALIVE void kh_log(const char* line) {
+  if (session) session->log.write(line);
 }
 
 // Draws the stage now, whatever changed; returns nothing (used to time drawing).

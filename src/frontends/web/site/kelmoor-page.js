@@ -33,11 +33,16 @@
     return;
   }
 
-  // The game keeps working offline once it has been loaded here.
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('kelmoor: no offline copy:', e));
-    });
+  // The game keeps working offline once it has been loaded here. The offline copy keeps
+  // the sounds in the one format this browser plays (its script is told which).
+  function keepOffline(assets) {
+    if (!('serviceWorker' in navigator)) return;
+    const register = () => {
+      navigator.serviceWorker.register('sw.js?sounds=' + audio.format(assets.sounds))
+        .catch((e) => console.debug('kelmoor: no offline copy:', e));
+    };
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register);
   }
   // Saved progress should not be cleared when the device is short of space.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
@@ -254,13 +259,20 @@
       const c = this.context();
       if (c && c.state !== 'running') c.resume().catch(() => {});
     },
+    // The first of the site's sound formats this browser plays (Ogg Vorbis, else MP3).
+    format(sounds) {
+      if (this.chosen) return this.chosen;
+      const have = new Set(Object.values(sounds || this.files).flatMap((k) => Object.keys(k)));
+      const probe = document.createElement('audio');
+      const kinds = [['ogg', 'audio/ogg; codecs="vorbis"'], ['mp3', 'audio/mpeg']].filter(([ext]) => have.has(ext));
+      const playable = kinds.find(([, type]) => probe.canPlayType && probe.canPlayType(type));
+      this.chosen = (playable || kinds[kinds.length - 1] || ['ogg'])[0];
+      return this.chosen;
+    },
     fileFor(name) {
       const kinds = this.files[name];
       if (!kinds) return null;
-      const probe = document.createElement('audio');
-      for (const [ext, type] of [['ogg', 'audio/ogg; codecs="vorbis"'], ['mp3', 'audio/mpeg'], ['wav', 'audio/wav']])
-        if (kinds[ext] && probe.canPlayType(type)) return kinds[ext];
-      return Object.values(kinds)[0];
+      return kinds[this.format()] || Object.values(kinds)[0];
     },
     buffer(name) {
       let p = this.buffers.get(name);
@@ -269,7 +281,7 @@
         p = !c || !file ? Promise.resolve(null)
           : fetch(file).then((r) => r.arrayBuffer())
               .then((b) => new Promise((ok, no) => c.decodeAudioData(b, ok, no)))
-              .catch((e) => { console.warn('kelmoor: cannot play the sound ' + name + ':', e); return null; });
+              .catch((e) => { console.debug('kelmoor: cannot play the sound ' + name + ':', e); return null; });
         this.buffers.set(name, p);
       }
       return p;
@@ -307,6 +319,17 @@
   };
 
   // ---- input and lifecycle ----
+  // The phone held upright (the page's CSS shows the turn notice for the same query).
+  const upright = window.matchMedia('(orientation: portrait)');
+  // Installed or full screen, the browser may hold the screen sideways for the game; it
+  // refuses elsewhere (a page in a browser tab), and the notice does the asking there.
+  function askLandscape() {
+    const o = screen.orientation;
+    const allowed = document.fullscreenElement || window.matchMedia('(display-mode: standalone)').matches ||
+                    window.matchMedia('(display-mode: fullscreen)').matches;
+    if (!o || typeof o.lock !== 'function' || !allowed) return;
+    o.lock('landscape').catch(() => { /* refused here: the notice stays until the phone turns */ });
+  }
   let M = null;          // the game's module once started
   let closed = false;
   let wantAwake = false, wakeLock = null;
@@ -393,16 +416,21 @@
       M._kh_key(0);
     });
 
-    // Hidden or left: the app goes to the background; shown again: it comes back.
-    // (Not once the game has closed here: a closed game saves nothing more.)
+    // Hidden or left, or a phone held upright (the turn notice covers the game): the app
+    // goes to the background; shown again, or turned back, it comes back. Not once the
+    // game has closed here: a closed game saves nothing more.
+    const tellActive = () => { if (!closed) M._kh_active(document.visibilityState === 'visible' && !upright.matches ? 1 : 0); };
     document.addEventListener('visibilitychange', () => {
-      if (closed) return;
-      const on = document.visibilityState === 'visible';
-      M._kh_active(on ? 1 : 0);
-      if (on) holdWakeLock();
+      tellActive();
+      if (document.visibilityState === 'visible') holdWakeLock();
     });
     window.addEventListener('pagehide', () => { if (!closed) M._kh_active(0); });
-    window.addEventListener('pageshow', (e) => { if (!closed && e.persisted && document.visibilityState === 'visible') M._kh_active(1); });
+    window.addEventListener('pageshow', (e) => { if (e.persisted) tellActive(); });
+    const turned = () => { tellActive(); askLandscape(); };
+    if (upright.addEventListener) upright.addEventListener('change', turned);
+    else upright.addListener(turned);
+    document.addEventListener('fullscreenchange', askLandscape);
+    turned();
     window.addEventListener('online', () => M._kh_network_changed());
     window.addEventListener('offline', () => M._kh_network_changed());
     window.addEventListener('resize', fit);
@@ -413,7 +441,7 @@
   let last = null, shown = false;
   // Milliseconds: the page's times of the art and game fetched, the game instantiated and
   // the first frame shown; and how long building the game took (reading the screens' art).
-  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null };
+  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null, build: null };
   function frame(ts) {
     if (closed) return;
     fit();
@@ -425,16 +453,106 @@
       shown = true;
       timings.firstFrame = performance.now();
       show(null);
+      idle(prepareLevels);
     }
     requestAnimationFrame(frame);
   }
 
   // ---- start ----
+  // The game's lines (its debug log, echoed on stderr) go to the console's debug level:
+  // they are the game's own record, not the browser's warnings.
+  const startErrors = [];
+  const echo = (s) => { console.debug(s); startErrors.push(s); if (startErrors.length > 20) startErrors.shift(); };
+
+  // A new instance of the game on the compiled bytes: each try compiles them afresh, so
+  // nothing of a spoiled instance (its memory, its optimised code) carries over.
+  function createInstance(wasm) {
+    return new Promise((resolve, reject) => {
+      window.createKelmoor({
+        kh: host,
+        instantiateWasm(imports, done) {
+          WebAssembly.instantiate(wasm, imports).then((r) => done(r.instance, r.module), reject);
+          return {};
+        },
+        onAbort: (what) => reject(new WebAssembly.RuntimeError('aborted: ' + what)),
+        print: echo,
+        printErr: echo,
+      }).then(resolve, reject);
+    });
+  }
+
+  // A start that failed in a way a fresh instance can mend: the engine trapped while the
+  // game read its art, or the game reported art it could not read (the same files passed
+  // their checks when the site was built).
+  class StartFailed extends Error {}
+  const MAX_STARTS = 4;
+  const startNotes = [];
+  let starts = 0;
+
+  // Builds one instance and starts the game on it; returns the module, or throws.
+  async function startOnce(wasm, art, config) {
+    const m = await createInstance(wasm);
+    const t0 = performance.now();
+    // The art under /art (each file's CBOR copy; the loader reads it in place of the JSON
+    // text named beside it), the level files under /levels, where the game reads them.
+    m.FS.mkdir('/art');
+    m.FS.mkdir('/levels');
+    for (const a of art) {
+      if (a.dir === 'art' && a.name.endsWith('.cbor')) m.FS.writeFile('/art/' + a.name.replace(/\.cbor$/, '.json'), '');
+      m.FS.writeFile('/' + a.dir + '/' + a.name, a.bytes);
+    }
+    m.FS.mkdir('/config');
+    m.FS.writeFile('/config/kelmoor.json', config);
+    fit();
+    const t1 = performance.now();
+    const rc = withString(m, '/art', (a) => withString(m, '/config/kelmoor.json', (c) => m._kh_start(a, c, canvas.width, canvas.height)));
+    timings.start = performance.now() - t0;
+    timings.build = performance.now() - t1;
+    if (rc !== 0) throw new StartFailed(startErrors[startErrors.length - 1] || 'the art could not be read');
+    return m;
+  }
+
+  async function startGame(wasm, art, config) {
+    for (;;) {
+      starts++;
+      startErrors.length = 0;
+      try {
+        return await startOnce(wasm, art, config);
+      } catch (e) {
+        const mendable = e instanceof StartFailed || e instanceof WebAssembly.RuntimeError;
+        const note = 'kelmoor: start ' + starts + ' failed (' + String(e.message).split('\n')[0] + ')';
+        if (!mendable || starts >= MAX_STARTS) {
+          startNotes.push(note + '; giving up');
+          for (const n of startNotes) console.debug(n);
+          throw e;
+        }
+        startNotes.push(note + '; starting again on a fresh instance');
+        console.debug(startNotes[startNotes.length - 1]);
+      }
+    }
+  }
+
+  function withString(m, s, fn) {
+    const n = m.lengthBytesUTF8(s) + 1, p = m._malloc(n);
+    m.stringToUTF8(s, p, n);
+    try { return fn(p); } finally { m._free(p); }
+  }
+
+  // Reads the levels' art ahead of need, one file per idle moment once the game shows, so
+  // that opening a level finds it read.
+  const idle = window.requestIdleCallback ? (fn) => requestIdleCallback(fn, { timeout: 500 })
+                                          : (fn) => setTimeout(fn, 50);
+  function prepareLevels() {
+    if (closed || !M) return;
+    if (M._kh_prepare()) idle(prepareLevels);
+  }
+
   async function start() {
     progress(0, 'Loading the game…');
     const assets = await (await fetch('assets.json')).json();
     loaded.total = Math.max(1, assets.wasm.size + assets.art.size);
     audio.files = assets.sounds;
+    keepOffline(assets);
     const fontsReady = document.fonts ? Promise.all([document.fonts.load('400 16px KelmoorSans'),
                                                      document.fonts.load('700 16px KelmoorSans')]).catch(() => {})
                                       : Promise.resolve();
@@ -448,34 +566,9 @@
     ]);
     progress(0, 'Opening the hollows…');
     timings.fetched = performance.now();
-    M = await window.createKelmoor({
-      kh: host,
-      instantiateWasm(imports, done) {
-        WebAssembly.instantiate(wasm, imports).then((r) => done(r.instance, r.module),
-                                                   (e) => fail('The game could not start: ' + e.message));
-        return {};
-      },
-      print: (s) => console.log(s),
-      printErr: (s) => console.warn(s),
-    });
+    M = await startGame(wasm, art, config);
     timings.instantiated = performance.now();
-    // The art under /art, the level files under /levels, where the game reads them.
-    M.FS.mkdir('/art');
-    M.FS.mkdir('/levels');
-    for (const a of art) M.FS.writeFile('/' + a.dir + '/' + a.name, a.bytes);
-    M.FS.mkdir('/config');
-    M.FS.writeFile('/config/kelmoor.json', config);
-    fit();
-    const withString = (s, fn) => {
-      const n = M.lengthBytesUTF8(s) + 1, p = M._malloc(n);
-      M.stringToUTF8(s, p, n);
-      try { return fn(p); } finally { M._free(p); }
-    };
-    const started = performance.now();
-    // The game reads the screens' art now and each level's art when the level first opens.
-    const rc = withString('/art', (a) => withString('/config/kelmoor.json', (c) => M._kh_start(a, c, canvas.width, canvas.height)));
-    timings.start = performance.now() - started;
-    if (rc !== 0) { fail('The game could not start: its pictures could not be read.'); return; }
+    for (const n of startNotes) withString(M, n, (p) => M._kh_log(p));
     listen();
     // What tests and curious players can ask the running game.
     const logLines = [];
@@ -488,15 +581,19 @@
       },
       // Every log line so far.
       log() { this.dump(); return logLines.slice(); },
-      bounds: (path) => withString(path, (p) => JSON.parse(M.UTF8ToString(M._kh_bounds(p)))),
+      bounds: (path) => withString(M, path, (p) => JSON.parse(M.UTF8ToString(M._kh_bounds(p)))),
       // True when the object shows, false when hidden, null when there is none.
-      shown: (path) => withString(path, (p) => ({ 1: true, 0: false })[M._kh_shown(p)] ?? null),
+      shown: (path) => withString(M, path, (p) => ({ 1: true, 0: false })[M._kh_shown(p)] ?? null),
       drawTimes(n) {
         const t0 = performance.now();
         for (let i = 0; i < n; i++) M._kh_draw();
         return (performance.now() - t0) / n;
       },
       frames: () => draw.frames,
+      // How many times the game was started on this page load (1 when the first start held).
+      starts: () => starts,
+      // The sound format this browser plays, the one the offline copy keeps.
+      soundFormat: () => audio.format(),
       timings: () => ({ ...timings }),
     };
     requestAnimationFrame(frame);

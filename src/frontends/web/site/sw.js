@@ -1,12 +1,18 @@
-// The game's offline copy: every file of the site is cached when the page first loads, and
+// The game's offline copy: every file of the site (and the sounds in the format this
+// browser plays) is cached when the page first loads, and
 // served from the cache afterwards, so a second visit starts without the network. A new
 // build (a new version below) replaces the cache as a whole.
 const VERSION = '__VERSION__';
 const CACHE = 'kelmoor-' + VERSION;
 const PRECACHE = __PRECACHE__;
+// The sounds by format; the page registers this script as sw.js?sounds=FORMAT, the format
+// its browser plays, and only that one is kept.
+const SOUNDS = __SOUNDS__;
+const FORMAT = new URL(self.location.href).searchParams.get('sounds');
+const KEEP = PRECACHE.concat(SOUNDS[FORMAT] || SOUNDS.ogg || []);
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PRECACHE)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(KEEP)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
