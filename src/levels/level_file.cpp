@@ -376,10 +376,11 @@ LevelDef parseLevel(const std::string& text, const std::string& file) {
   std::string duplicate;
   Json j = parseNamingDuplicates(text, duplicate);
   if (j.is_discarded()) {
-    // Parse again to learn where it breaks.
+    // Parse again to learn where it breaks: a syntax error, or a number too large for any
+    // number type (out_of_range, not a parse_error).
     try {
       (void)Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
       throw LevelFileError(file + ": not JSON: " + e.what());
     }
     throw LevelFileError(file + ": not JSON");

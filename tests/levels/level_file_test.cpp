@@ -127,6 +127,14 @@ TEST(LevelFile, TextThatIsNoJsonIsRefusedWithWhereItBreaks) {
     EXPECT_EQ(m.rfind("levels/level2.json: not JSON: ", 0), 0u) << m;
     EXPECT_NE(m.find("line 2"), std::string::npos) << m;
   }
+  // A number past every number type is refused the same way, not thrown past the game.
+  try {
+    parseLevel("{\"flags\": 7" + std::string(400, '7') + "e7007}", kFile);
+    FAIL() << "accepted";
+  } catch (const LevelFileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("levels/level2.json: not JSON: [json.exception.out_of_range.406] number overflow", 0), 0u)
+        << e.what();
+  }
 }
 
 // The text of a file is checked before it is read: nesting without end would run the
