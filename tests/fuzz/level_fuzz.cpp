@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levels/level_file.h"
+#include "model/spot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
