@@ -18,9 +18,10 @@ need_fuzz=(clang-14 libclang-rt-14-dev)
 
 case "${1:-build}" in
   build) wanted=("${need_build[@]}") ;;
-  test)  wanted=("${need_build[@]}" "${need_test[@]}") ;;
+  # make test builds the fuzz targets too, with the fuzz build's compiler.
+  test)  wanted=("${need_build[@]}" "${need_test[@]}" "${need_fuzz[@]}") ;;
   web)   wanted=("${need_build[@]}" "${need_web[@]}") ;;
-  test-web) wanted=("${need_build[@]}" "${need_test[@]}" "${need_web[@]}" "${need_browsers[@]}" "${need_shots[@]}") ;;
+  test-web) wanted=("${need_build[@]}" "${need_test[@]}" "${need_web[@]}" "${need_browsers[@]}" "${need_shots[@]}" "${need_fuzz[@]}") ;;
   fuzz)  wanted=("${need_build[@]}" "${need_fuzz[@]}") ;;
   all)   wanted=("${need_build[@]}" "${need_test[@]}" "${need_shots[@]}" "${need_web[@]}" "${need_browsers[@]}" "${need_fuzz[@]}") ;;
   *) echo "usage: $0 [build|test|web|test-web|fuzz|all]" >&2; exit 64 ;;
