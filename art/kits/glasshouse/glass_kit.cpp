@@ -272,6 +272,34 @@ GlassSpot potBells(const Entry& spot) {
   return orderSpot(p, a.box("place"), backingOf(a), o);
 }
 
+// {"build": "balls", "prop": ..., "place", "backing", "hit": [fx, fy], "start": [four
+// cells], "inPicture": [fx, fy]}: the tray of four seeds, each to push onto its goal; the
+// prop's opened look is the thing once the tray is solved.
+GlassSpot balls(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = openingPropOf(spot);
+  BallsArt t;
+  t.needs = spot.integer("needs");
+  t.hit = partOf(p, a, "hit");
+  Entry grid = spot.at("grid");
+  t.cols = grid.integer("cols");
+  t.rows = grid.integer("rows");
+  t.goal = spot.integers("goal");
+  t.start = a.integers("start");
+  const int cells = t.cols * t.rows;
+  if (t.goal.size() != 4) spot.fail("goal", "the tray has four seeds");
+  if (t.start.size() != 4) a.fail("start", "the tray has four seeds: give the cell of each");
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (t.start[i] < 1 || t.start[i] > cells) a.fail("start", "cell " + std::to_string(t.start[i]) + " is not a cell of the tray");
+    for (std::size_t j = 0; j < i; ++j)
+      if (t.start[j] == t.start[i]) a.fail("start", "two seeds start on cell " + std::to_string(t.start[i]));
+  }
+  if (t.start == t.goal) a.fail("start", "the seeds would start on their goals");
+  t.reward = offeredItem(spot);
+  if (t.reward) t.inPicture = pointOf(p, a, "inPicture");
+  return ballsSpot(p, a.box("place"), backingOf(a), t);
+}
+
 }  // namespace
 
 const KitCatalogue<std::function<DoorArt()>>& glassDoors() {
@@ -297,7 +325,7 @@ void buildScene(Doc& d, const LevelFile& f, int scene) {
 }
 
 const bool kRegistered = [] {
-  glassSpots().add("use", use).add("lock", lock).add("swap", swap).add("itemSwap", itemSwap).add("door", door).add("lid", lid).add("look", look).add("buds", buds).add("reveal", reveal).add("switch", switchBuild).add("zoetrope", zoetropeBuild).add("potBells", potBells);
+  glassSpots().add("use", use).add("lock", lock).add("swap", swap).add("itemSwap", itemSwap).add("door", door).add("lid", lid).add("look", look).add("buds", buds).add("reveal", reveal).add("switch", switchBuild).add("zoetrope", zoetropeBuild).add("potBells", potBells).add("balls", balls);
   glassDrawings()
       .add("glassWall", glassWall)
       .add("glassCloseWall", glassCloseWall)
@@ -312,7 +340,7 @@ const bool kRegistered = [] {
            {"birdhouse", birdhouse}, {"compostBin", compostBin}, {"gardenChest", gardenChest}, {"terrarium", terrarium},
            {"hangingBasket", hangingBasket}, {"seedDrawers", seedDrawers}, {"windowBoxes", windowBoxes},
            {"lanternPanel", lanternPanel}, {"switchTrunk", switchTrunk}, {"telescope", telescope}, {"birdcage", birdcage},
-           {"rockingHorse", rockingHorse}, {"flowerPainting", flowerPainting}, {"coldFrame", coldFrame}, {"gardenSlate", gardenSlate}, {"budPot", budPot}, {"sproutTray", sproutTray}, {"mistValve", mistValve}, {"zoetrope", [] { return zoetrope(0); }}, {"potChimes", potChimes}})
+           {"rockingHorse", rockingHorse}, {"flowerPainting", flowerPainting}, {"coldFrame", coldFrame}, {"gardenSlate", gardenSlate}, {"budPot", budPot}, {"sproutTray", sproutTray}, {"mistValve", mistValve}, {"zoetrope", [] { return zoetrope(0); }}, {"potChimes", potChimes}, {"seedSorter", seedSorter}})
     glassProps().add(name, make);
   return true;
 }();

@@ -644,6 +644,29 @@ Prop potChimes() {
           }};
 }
 
+// The seed sorter: a low box on legs under a hinged lid with a keyhole. Opened, the lid
+// stands up and the box is bare inside.
+Prop seedSorter() {
+  auto legs = [](const Pen& p) {
+    p.add({rect(10, 70, 8, 30, kWoodDark), rect(122, 70, 8, 30, kWoodDark), rect(4, 40, 132, 34, kWood), rect(4, 40, 132, 34).stroke(kWoodDark, 2),
+           line(4, 57, 136, 57, kWoodDark, 1)});
+  };
+  return {140, 100,
+          [legs](const Pen& p) {
+            legs(p);
+            p.add({poly({{0, 42}, {140, 42}, {132, 26}, {8, 26}}, kWoodLight), poly({{0, 42}, {140, 42}, {132, 26}, {8, 26}}).stroke(kWoodDark, 2),
+                   rect(62, 44, 16, 12, kBrass), circle(70, 49, 2.5, kIronDark), rect(69, 49, 2, 5, kIronDark)});
+            for (int i = 0; i < 4; ++i) p.add(circle(30 + i * 27, 34, 3.5, i % 2 ? "#b0623a" : "#e8c070"));
+          },
+          [legs](const Pen& p) {
+            // the lid up on its hinge at the back, the bare box below
+            p.add({poly({{8, 26}, {132, 26}, {128, 0}, {12, 0}}, kWoodLight), poly({{8, 26}, {132, 26}, {128, 0}, {12, 0}}).stroke(kWoodDark, 2)});
+            legs(p);
+            hollow(p, 8, 28, 124, 14);
+            p.add(rect(62, 44, 16, 12, kBrass));
+          }};
+}
+
 DoorArt glassDoor() {
   DoorArt a;
   a.w = 110;

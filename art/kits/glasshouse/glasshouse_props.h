@@ -42,6 +42,7 @@ Prop mistValve();
 // The zoetrope with its drum turned `turn` (0 to 2) thirds of a slit on.
 Prop zoetrope(int turn = 0);
 Prop potChimes();
+Prop seedSorter();
 // Where budPot()'s four buds sit, left to right, in its units.
 std::vector<Pt> budPositions();
 // The glass door of the way out.

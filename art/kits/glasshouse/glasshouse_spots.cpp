@@ -7,6 +7,7 @@
 
 #include "art_builder.h"
 #include "common/palette.h"
+#include "common/ui.h"
 #include "kits/glasshouse/glasshouse_room.h"
 #include "levels/level_frame.h"
 
@@ -406,6 +407,85 @@ GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a) {
     }
     c.flash({450, 250}, 150, kSuccess, kSuccess + 8);
     c.fadeIn("compartment", [](const Pen& p) { compartment(p, {450, 260}); }, kSuccess + 2, kDone - 2, kDone);
+    if (a.reward) c.pick(a.reward, {450, 264}, kDone);
+  };
+  return s;
+}
+
+namespace {
+const char* kSeed[] = {"", "#b0623a", "#e8c070", "#6a8a3a", "#8a4a8a"};
+const char* kSeedEdge[] = {"", "#5a2a10", "#8a6a20", "#2a4a10", "#4a1a4a"};
+}  // namespace
+
+GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a) {
+  constexpr int kUsing = 2, kUsed = 3, kTray = 11, kSuccess = 12, kDone = 25;
+  GlassSpot s;
+  s.prop = p;
+  s.place = place;
+  s.backing = b;
+  s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
+    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
+    p.draw(placed.during(1, 2));
+    p.opened(placed.during(3));
+    pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
+    if (a.reward) pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 3);
+  };
+  double tw = p.w, th = p.h;
+  s.dress = [a, tw, th](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kTray).label("a5", kSuccess).label("a6", kDone);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    Box hit = c.at(a.hit);
+    c.ghost(a.needs, hit.centre(), kUsing, kUsing);
+    c.tap("hitMc", hit, kUsing, kUsing);
+    c.flyIn(a.needs, hit.centre(), kUsed, 8);
+    c.placed(a.needs, hit.centre(), 9, kTray - 1);
+    c.flash(hit.centre(), 90, 7, kTray - 1);
+    c.veil(kTray, kDone);
+    // the tray: cells with gaps between them, so that a seed lies on one cell only
+    const double step = std::min({64.0, 420.0 / a.cols, 280.0 / a.rows}), cell = step - 8, r = step * 0.32;
+    auto cellAt = [&a, step](int k) {
+      return Pt{400 + ((k - 1) % a.cols - (a.cols - 1) / 2.0) * step, 258 + ((k - 1) / a.cols - (a.rows - 1) / 2.0) * step};
+    };
+    const double tw2 = a.cols * step + 36, th2 = a.rows * step + 36;
+    c.stage(kTray, kTray).add({rrect(400 - tw2 / 2 + 6, 258 - th2 / 2 + 8, tw2, th2, 16, "#00000060"),
+                               rrect(400 - tw2 / 2, 258 - th2 / 2, tw2, th2, 16, "#8a6a44"),
+                               rrect(400 - tw2 / 2, 258 - th2 / 2, tw2, th2, 16).stroke("#4a3820", 4),
+                               text(150, 60, 500, 30, "Tap a seed, then an arrow", 20, pal::parchment).bold()});
+    Doc& d = c.doc();
+    const std::string base = c.name() + "_";
+    Pen(d.symbol(base + "cell")).add({rrect(-cell / 2, -cell / 2, cell, cell, 8, "#3a2a18"), rrect(-cell / 2, -cell / 2, cell, cell, 8).stroke("#22180c", 1.5)});
+    for (int i = 1; i <= 4; ++i) {
+      Pen(d.symbol(base + "goal" + num(i)))
+          .add({rrect(-cell / 2, -cell / 2, cell, cell, 8, "#3a2a18"), circle(0, 0, r + 3).stroke(kSeed[i], 3),
+                text(-r, -r * 0.8, 2 * r, 1.6 * r, num(i), r, std::string(kSeed[i]) + "d0").bold()});
+      Pen(d.symbol(base + "seed" + num(i)))
+          .add({ellipse(-r + 2, -r * 0.8 + 4, 2 * r, 1.6 * r, "#00000060"), ellipse(-r, -r * 0.8, 2 * r, 1.6 * r, kSeed[i]),
+                ellipse(-r, -r * 0.8, 2 * r, 1.6 * r).stroke(kSeedEdge[i], 2), ellipse(-r * 0.6, -r * 0.6, r * 0.7, r * 0.4, "#ffffff70"),
+                text(-r, -r * 0.7, 2 * r, 1.4 * r, num(i), r * 0.9, "#fff8e8").bold()});
+    }
+    for (int k = 1; k <= a.cols * a.rows; ++k) {
+      int goalOf = 0;
+      for (int i = 1; i <= 4; ++i)
+        if (a.goal[static_cast<std::size_t>(i - 1)] == k) goalOf = i;
+      const Pt at = cellAt(k);
+      c.symbol().child("c" + num(k), base + (goalOf ? "goal" + num(goalOf) : std::string("cell")), at.x, at.y).on(kTray);
+    }
+    for (int i = 1; i <= 4; ++i) {
+      const Pt at = cellAt(a.start[static_cast<std::size_t>(i - 1)]);
+      c.symbol().child("b" + num(i), base + "seed" + num(i), at.x, at.y).on(kTray);
+    }
+    const char* dirs[] = {"", "up", "right", "down", "left"};
+    const Pt arrows[] = {{}, {700, 196}, {758, 256}, {700, 316}, {642, 256}};
+    for (int j = 1; j <= 4; ++j) {
+      Symbol& aa = d.symbol(base + "arrow_" + dirs[j]);
+      ui::chevron(Pen(aa), 13, dirs[j], pal::parchment);
+      Symbol& arrow = d.symbol(base + "arrow" + num(j));
+      ui::roundFace(Pen(arrow), 28, "#4a3820", "#d9a441");
+      arrow.child("aa", aa.name());
+      c.symbol().child("d" + num(j), arrow.name(), arrows[j].x, arrows[j].y).on(kTray);
+    }
+    c.flash({400, 258}, 160, kSuccess, kSuccess + 8);
+    c.fadeIn("compartment", [](const Pen& p) { compartment(p, {450, 260}); }, kSuccess + 3, kDone - 2, kDone);
     if (a.reward) c.pick(a.reward, {450, 264}, kDone);
   };
   return s;

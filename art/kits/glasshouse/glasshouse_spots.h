@@ -182,6 +182,21 @@ struct OrderArt {
 };
 GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a);
 
+// Balls spot: "a1" shut (clickmc over the thing), "a2" waiting (hitMc over `hit`), "a3"
+// the item goes in, "a4" the tray: cells c1..c<cols x rows> row by row, the four seeds
+// b1..b4 on their `start` cells, the goal of each marked, the arrows d1..d4 (up, right,
+// down, left); "a5" solved (a compartment opens), "a6" done with the reward. Scene picture
+// "a1" shut, "a2" with the item in, "a3" opened with the reward.
+struct BallsArt {
+  int needs = 0;
+  Box hit;          // prop units
+  int cols = 1, rows = 1;
+  std::vector<int> goal, start;  // a cell per seed
+  int reward = 0;
+  Pt inPicture;     // prop units
+};
+GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a);
+
 // The glass door: close-up "a1" waiting (hitMc on the lock), "a2" the key goes in, "a3"
 // done. Scene picture from the room kit: "a1" shut, "a2" with the door clip.
 GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole);
