@@ -129,6 +129,14 @@ GlassSpot swap(const Entry& spot) {
   return swapSpot(p, a.box("place"), backingOf(a), swapArt(spot, p));
 }
 
+// {"build": "tapUseSwap", "prop": ..., "hit": [fx, fy], the swap's keys}: the prop's
+// opened look is the thing opened by the first tap, its socket at "hit".
+GlassSpot tapUseSwap(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = openingPropOf(spot);
+  return tapUseSwapSpot(p, a.box("place"), backingOf(a), {.needs = spot.integer("needs"), .hit = partOf(p, a, "hit"), .swap = swapArt(spot, p)});
+}
+
 GlassSpot itemSwap(const Entry& spot) {
   Entry a = spot.at("art");
   Prop p = openingPropOf(spot);
@@ -325,7 +333,7 @@ void buildScene(Doc& d, const LevelFile& f, int scene) {
 }
 
 const bool kRegistered = [] {
-  glassSpots().add("use", use).add("lock", lock).add("swap", swap).add("itemSwap", itemSwap).add("door", door).add("lid", lid).add("look", look).add("buds", buds).add("reveal", reveal).add("switch", switchBuild).add("zoetrope", zoetropeBuild).add("potBells", potBells).add("balls", balls);
+  glassSpots().add("use", use).add("lock", lock).add("swap", swap).add("itemSwap", itemSwap).add("door", door).add("lid", lid).add("look", look).add("buds", buds).add("reveal", reveal).add("switch", switchBuild).add("zoetrope", zoetropeBuild).add("potBells", potBells).add("balls", balls).add("tapUseSwap", tapUseSwap);
   glassDrawings()
       .add("glassWall", glassWall)
       .add("glassCloseWall", glassCloseWall)
@@ -340,7 +348,7 @@ const bool kRegistered = [] {
            {"birdhouse", birdhouse}, {"compostBin", compostBin}, {"gardenChest", gardenChest}, {"terrarium", terrarium},
            {"hangingBasket", hangingBasket}, {"seedDrawers", seedDrawers}, {"windowBoxes", windowBoxes},
            {"lanternPanel", lanternPanel}, {"switchTrunk", switchTrunk}, {"telescope", telescope}, {"birdcage", birdcage},
-           {"rockingHorse", rockingHorse}, {"flowerPainting", flowerPainting}, {"coldFrame", coldFrame}, {"gardenSlate", gardenSlate}, {"budPot", budPot}, {"sproutTray", sproutTray}, {"mistValve", mistValve}, {"zoetrope", [] { return zoetrope(0); }}, {"potChimes", potChimes}, {"seedSorter", seedSorter}})
+           {"rockingHorse", rockingHorse}, {"flowerPainting", flowerPainting}, {"coldFrame", coldFrame}, {"gardenSlate", gardenSlate}, {"budPot", budPot}, {"sproutTray", sproutTray}, {"mistValve", mistValve}, {"zoetrope", [] { return zoetrope(0); }}, {"potChimes", potChimes}, {"seedSorter", seedSorter}, {"wallCupboard", wallCupboard}})
     glassProps().add(name, make);
   return true;
 }();

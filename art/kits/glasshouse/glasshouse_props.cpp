@@ -667,6 +667,32 @@ Prop seedSorter() {
           }};
 }
 
+// A wall cupboard of two glazed doors over a drawer. Opened, its doors stand wide and show
+// the bare shelf inside, with a brass socket in its back (the place of the item it wants).
+Prop wallCupboard() {
+  auto body = [](const Pen& p) {
+    p.add({rect(0, 0, 120, 8, kPaintDark), rect(4, 8, 112, 100, kPaint), rect(4, 8, 112, 100).stroke(kPaintDark, 2),
+           rect(10, 86, 100, 16, kPaintLight), rect(10, 86, 100, 16).stroke(kPaintDark, 1.5), rect(52, 92, 16, 4, kBrass)});
+  };
+  return {120, 108,
+          [body](const Pen& p) {
+            body(p);
+            for (int i = 0; i < 2; ++i) {
+              double x = 10 + i * 51;
+              p.add({rect(x, 14, 49, 68, kPaintLight), rect(x + 5, 19, 39, 58, "#bfe0d0"), rect(x + 5, 19, 39, 58).stroke(kPaintDark, 1.5),
+                     line(x + 24.5, 19, x + 24.5, 77, kPaintDark, 1.5), rect(x + 9, 23, 6, 30, "#ffffff50")});
+            }
+            p.add({rect(55, 44, 4, 10, kBrass), rect(61, 44, 4, 10, kBrass)});
+          },
+          [body](const Pen& p) {
+            body(p);
+            hollow(p, 10, 14, 100, 68);
+            p.add({rect(10, 50, 100, 4, kWoodDark), circle(60, 34, 9, kBrassDark), circle(60, 34, 5, "#1a1208")});
+            swungLeft(p, 10, 14, 49, 68, kPaintLight, kPaintDark);
+            swungRight(p, 61, 14, 49, 68, kPaintLight, kPaintDark);
+          }};
+}
+
 DoorArt glassDoor() {
   DoorArt a;
   a.w = 110;

@@ -43,6 +43,7 @@ Prop mistValve();
 Prop zoetrope(int turn = 0);
 Prop potChimes();
 Prop seedSorter();
+Prop wallCupboard();
 // Where budPot()'s four buds sit, left to right, in its units.
 std::vector<Pt> budPositions();
 // The glass door of the way out.

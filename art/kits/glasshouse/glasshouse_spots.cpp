@@ -491,6 +491,34 @@ GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a) {
   return s;
 }
 
+GlassSpot tapUseSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
+  constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
+  GlassSpot s;
+  s.prop = openingAfter(p, 1, kDone);
+  s.place = place;
+  s.backing = b;
+  s.picture = [a, p](Doc&, Symbol& pic, const Pen& placed) {
+    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
+    p.draw(placed.during(1));
+    p.opened(placed.during(2, 3));
+    pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
+    pictureItem(pic, placed, "obj" + num(a.swap.reward) + "_0", a.swap.reward, a.swap.inPicture, 3);
+  };
+  double tw = p.w, th = p.h;
+  s.dress = [a, tw, th](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
+    Box hit = c.at(a.hit);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.ghost(a.needs, hit.centre(), kUsing, kUsing);
+    c.tap("hitMc", hit, kUsing, kUsing);
+    c.flyIn(a.needs, hit.centre(), kUsed, 8);
+    c.placed(a.needs, hit.centre(), 9, kPuzzle - 1);
+    c.flash(hit.centre(), 90, 7, 13);
+    dressSwap(c, a.swap, kPuzzle, kSuccess, kDone);
+  };
+  return s;
+}
+
 GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole) {
   constexpr int kDone = 12;
   GlassSpot s;

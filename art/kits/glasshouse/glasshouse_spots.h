@@ -197,6 +197,11 @@ struct BallsArt {
 };
 GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a);
 
+// The same opened by a tap first: "a1" shut (clickmc), "a2" opened, waiting (hitMc over
+// `hit`), "a3" the item goes in, "a4" the puzzle, "a5" success, "a6" done. Scene picture
+// "a1" shut, "a2" opened, "a3" opened with the item in and the reward.
+GlassSpot tapUseSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a);
+
 // The glass door: close-up "a1" waiting (hitMc on the lock), "a2" the key goes in, "a3"
 // done. Scene picture from the room kit: "a1" shut, "a2" with the door clip.
 GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole);
