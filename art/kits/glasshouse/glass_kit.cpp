@@ -137,6 +137,16 @@ GlassSpot tapUseSwap(const Entry& spot) {
   return tapUseSwapSpot(p, a.box("place"), backingOf(a), {.needs = spot.integer("needs"), .hit = partOf(p, a, "hit"), .swap = swapArt(spot, p)});
 }
 
+// {"build": "plain", "prop": ..., "place", "backing"}: the thing close, nothing to do there.
+GlassSpot plain(const Entry& spot) {
+  Entry a = spot.at("art");
+  GlassSpot s;
+  s.prop = propOf(spot);
+  s.place = a.box("place");
+  s.backing = backingOf(a);
+  return s;
+}
+
 GlassSpot itemSwap(const Entry& spot) {
   Entry a = spot.at("art");
   Prop p = openingPropOf(spot);
@@ -333,7 +343,7 @@ void buildScene(Doc& d, const LevelFile& f, int scene) {
 }
 
 const bool kRegistered = [] {
-  glassSpots().add("use", use).add("lock", lock).add("swap", swap).add("itemSwap", itemSwap).add("door", door).add("lid", lid).add("look", look).add("buds", buds).add("reveal", reveal).add("switch", switchBuild).add("zoetrope", zoetropeBuild).add("potBells", potBells).add("balls", balls).add("tapUseSwap", tapUseSwap);
+  glassSpots().add("use", use).add("lock", lock).add("swap", swap).add("itemSwap", itemSwap).add("door", door).add("lid", lid).add("look", look).add("buds", buds).add("reveal", reveal).add("switch", switchBuild).add("zoetrope", zoetropeBuild).add("potBells", potBells).add("balls", balls).add("tapUseSwap", tapUseSwap).add("plain", plain);
   glassDrawings()
       .add("glassWall", glassWall)
       .add("glassCloseWall", glassCloseWall)
@@ -348,7 +358,7 @@ const bool kRegistered = [] {
            {"birdhouse", birdhouse}, {"compostBin", compostBin}, {"gardenChest", gardenChest}, {"terrarium", terrarium},
            {"hangingBasket", hangingBasket}, {"seedDrawers", seedDrawers}, {"windowBoxes", windowBoxes},
            {"lanternPanel", lanternPanel}, {"switchTrunk", switchTrunk}, {"telescope", telescope}, {"birdcage", birdcage},
-           {"rockingHorse", rockingHorse}, {"flowerPainting", flowerPainting}, {"coldFrame", coldFrame}, {"gardenSlate", gardenSlate}, {"budPot", budPot}, {"sproutTray", sproutTray}, {"mistValve", mistValve}, {"zoetrope", [] { return zoetrope(0); }}, {"potChimes", potChimes}, {"seedSorter", seedSorter}, {"wallCupboard", wallCupboard}})
+           {"rockingHorse", rockingHorse}, {"flowerPainting", flowerPainting}, {"coldFrame", coldFrame}, {"gardenSlate", gardenSlate}, {"budPot", budPot}, {"sproutTray", sproutTray}, {"mistValve", mistValve}, {"zoetrope", [] { return zoetrope(0); }}, {"potChimes", potChimes}, {"seedSorter", seedSorter}, {"wallCupboard", wallCupboard}, {"fernStand", fernStand}})
     glassProps().add(name, make);
   return true;
 }();

@@ -693,6 +693,23 @@ Prop wallCupboard() {
           }};
 }
 
+// A fern on a tall wire stand, its fronds spilling over the pot: something to look at.
+Prop fernStand() {
+  return {80, 140, [](const Pen& p) {
+            p.add({line(40, 70, 14, 138, kIronDark, 2.5), line(40, 70, 66, 138, kIronDark, 2.5), line(40, 70, 40, 138, kIronDark, 2.5),
+                   ellipse(16, 100, 48, 8).stroke(kIronDark, 2)});
+            pot(p, 20, 50, 40, 24);
+            for (int k = 0; k < 7; ++k) {
+              const double a = -3.5 + k * 0.58, x = 40 + 36 * std::cos(a), y = 50 + 30 * std::sin(a) + (k % 2) * 6;
+              p.add(line(40, 52, x, y, kLeafDark, 2));
+              for (int j = 1; j <= 4; ++j) {
+                const double t = j / 5.0, fx = 40 + (x - 40) * t, fy = 52 + (y - 52) * t;
+                p.add(ellipse(fx - 4, fy - 2.5, 8, 5, j % 2 ? kLeaf : kLeafLight));
+              }
+            }
+          }};
+}
+
 DoorArt glassDoor() {
   DoorArt a;
   a.w = 110;

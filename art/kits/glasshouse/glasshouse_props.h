@@ -44,6 +44,7 @@ Prop zoetrope(int turn = 0);
 Prop potChimes();
 Prop seedSorter();
 Prop wallCupboard();
+Prop fernStand();
 // Where budPot()'s four buds sit, left to right, in its units.
 std::vector<Pt> budPositions();
 // The glass door of the way out.
