@@ -220,7 +220,8 @@ Draw tileCard(Pt centre, puzzles::TileSet set, std::vector<int> faces, const std
 // ---------------------------------------------------------------- by name, for the level file
 
 // The glasshouse's things as its level file names them: a spot's "art" names how it is
-// built ("build": "use", "lock", "swap", "itemSwap", "door" or a spot of its own) and its
+// built ("build": "use", "lock", "swap", "itemSwap", "tapUseSwap", "lid", "look", "reveal",
+// "switch", "balls", "plain", "door" or a spot of its own: "buds", "zoetrope", "potBells") and its
 // prop ("prop": "seedCabinet"); places on a prop are fractions of its size ("hit": [fx, fy]
 // or [fx, fy, fw, fh], "pick" and "inPicture": [fx, fy]). A scene's "art" names its walls
 // ("wall", "closeWall") and extras.
