@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "frontends/desktop/mixer_sound.h"
-#include "tests/support/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace kh::desktop {
 namespace {
@@ -42,12 +42,14 @@ std::vector<int> played(const std::filesystem::path& raw) {
   return left;
 }
 
-// The runs of equal non-silent samples, as (value, length) pairs.
+// The runs of non-silent samples of one level, as (level, length) pairs. Samples within
+// half a percent of a run's first one belong to it: SDL's format conversion rounds the
+// last few samples of a buffer its own way (1000 may come out 999).
 std::vector<std::pair<int, int>> runs(const std::vector<int>& samples) {
   std::vector<std::pair<int, int>> out;
   for (int s : samples) {
     if (s == 0) continue;
-    if (!out.empty() && out.back().first == s) ++out.back().second;
+    if (!out.empty() && std::abs(out.back().first - s) * 200 <= out.back().first) ++out.back().second;
     else out.push_back({s, 1});
   }
   return out;
@@ -65,8 +67,14 @@ class MixerSoundTest : public ::testing::Test {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
   }
-  // Lets the device play for a while (the disk driver keeps real time).
-  static void wait(int ms) { SDL_Delay(Uint32(ms)); }
+  // Lets the device play on for `ms` of sound: until that much more has reached the file
+  // (on a busy machine the device's thread may fall behind the clock).
+  void wait(int ms) {
+    const auto raw = dir / "out.raw";
+    std::error_code ec;
+    const auto target = std::filesystem::file_size(raw, ec) + std::uintmax_t(ms) * 441 / 10 * 4;
+    for (int i = 0; i < 2000 && std::filesystem::file_size(raw, ec) < target; ++i) SDL_Delay(5);
+  }
 
   test::TempDir dir;
 };
