@@ -4,7 +4,7 @@
 set -euo pipefail
 
 need_build=(cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
-            libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+            libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
             xfonts-base)  # xfonts-base: the X core fonts an SDL message box draws with
 need_test=(libgtest-dev libgmock-dev libbenchmark-dev python3 python3-jsonschema)
 need_shots=(xvfb xauth xdotool imagemagick)
