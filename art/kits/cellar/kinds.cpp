@@ -43,6 +43,15 @@ void hole(const Pen& p, double x, double y, double w, double h) {
 }
 
 // A small iron plate with a line of chalked words, in stage units.
+// After a puzzle: the iron compartment opens with the reward in it, or with a burst of
+// light alone when the puzzle gives nothing.
+void openUp(CloseUp& c, Pt at, int first, int done, int reward) {
+  if (reward)
+    openCompartment(c, at, first, done, reward);
+  else
+    c.flash(at, 140, first + 2, done - 1);
+}
+
 void chalkLine(const Pen& p, double x, double y, double w, const std::string& words) {
   p.add({rrect(x, y, w, 34, 8, "#2b3136"), rrect(x, y, w, 34, 8).stroke(kIronLight, 2),
          text(x, y + 4, w, 26, words, 18, "#e8e4d8")});
@@ -99,18 +108,18 @@ CellarSpot signalLamp(const Entry& spot) {
       // the shutter up and the lens lit while the stage plays
       lensLit(c.thing(play + 2, end));
       // the beam and the number it throws on the wall, beside the lamp
-      const double x = 560, y = 150;
+      const double x = 690, y = 140;
       c.stage(play + 4, end)
-          .add({poly({{lens.x + 10, lens.y - 16}, {x - 60, y - 70}, {x + 60, y + 70}, {lens.x + 10, lens.y + 16}}, "#fff2b01c"),
-                circle(x, y, 70, "#fff2b030"), circle(x, y, 56, "#fff2b048"),
-                text(x - 60, y - 50, 120, 100, num(values[static_cast<std::size_t>(k)]), 84, "#2a3038").bold()});
+          .add({poly({{lens.x + 10, lens.y - 16}, {x - 40, y - 56}, {x + 40, y + 56}, {lens.x + 10, lens.y + 16}}, "#fff2b01c"),
+                circle(x, y, 62, "#fff2b030"), circle(x, y, 50, "#fff2b048"),
+                text(x - 50, y - 44, 100, 88, num(values[static_cast<std::size_t>(k)]), 84, "#2a3038").bold()});
       // the number, chalked on a plate under the lamp, stays once its stage has played
-      const double cx = 470 + k * 56;
+      const double cx = 620 + k * 50;
       c.stage(end + 1, kLampFrames)
-          .add({rrect(cx - 24, 330, 48, 56, 8, "#2b3136"), rrect(cx - 24, 330, 48, 56, 8).stroke(kIronLight, 2),
-                text(cx - 24, 334, 48, 48, num(values[static_cast<std::size_t>(k)]), 34, "#e8e4d8").bold()});
+          .add({rrect(cx - 22, 250, 44, 52, 8, "#2b3136"), rrect(cx - 22, 250, 44, 52, 8).stroke(kIronLight, 2),
+                text(cx - 22, 252, 44, 46, num(values[static_cast<std::size_t>(k)]), 34, "#e8e4d8").bold()});
     }
-    c.stage(kRest[3] + kPlayLen, kLampFrames).add(text(430, 392, 260, 24, "in this order", 17, "#e8e4d8"));
+    c.stage(kRest[3] + kPlayLen, kLampFrames).add(text(590, 306, 180, 24, "in this order", 17, "#e8e4d8"));
   };
   return s;
 }
@@ -200,7 +209,7 @@ CellarSpot valveKeys(const Entry& spot) {
     }
     c.symbol().child("trymc", pre + "valveTry", 450, 92).on(kPuzzle);
     c.flash({450, 250}, 160, kSuccess, kSuccess + 8);
-    openCompartment(c, {450, 250}, kSuccess + 3, kDone, reward);
+    openUp(c, {450, 250}, kSuccess + 3, kDone, reward);
   };
   return s;
 }
@@ -316,7 +325,7 @@ CellarSpot bearingTray(const Entry& spot) {
      }, kSuccess, kSuccess, kDone - 6)
         .key(kSuccess, 0, 0, 1)
         .key(kDone - 7, 0, 0, 0);
-    openCompartment(c, {380, 250}, kSuccess + 4, kDone, reward);
+    openUp(c, {380, 250}, kSuccess + 4, kDone, reward);
   };
   return s;
 }
@@ -383,7 +392,7 @@ CellarSpot pipeCabinet(const Entry& spot) {
                         32, 28);
     Pt at{480, 260};
     c.puzzle(instance, at, kPuzzle, kDone - 1).key(kSuccess, at.x, at.y, 1, 1).key(kDone - 3, at.x, at.y + 40, 0, 0.9);
-    openCompartment(c, at, kSuccess + 2, kDone, reward);
+    openUp(c, at, kSuccess + 2, kDone, reward);
     if (clue) c.fadeIn("clue", clue, kSuccess + 4, kDone - 2, kDone);
   };
   return s;
@@ -402,7 +411,7 @@ Draw pressesCard(const Entry& clue) {
            text(c.x - w / 2, c.y - h / 2 + 6, w, 24, title, 17, "#e8e4d8")});
     for (std::size_t i = 0; i < values.size(); ++i) {
       double x = c.x + (static_cast<double>(i) - (n - 1) / 2) * step, y = c.y + 18;
-      if (buttons)
+      if (buttons && values[i] >= 1 && values[i] <= 3)  // the pump's moon, star and sun
         puzzles::pressButton(p.at(x, y, 0.7), values[i]);
       else
         p.add(text(x - 30, y - 30, 60, 60, num(values[i]), 44, "#e8e4d8").bold());
@@ -431,7 +440,7 @@ Prop pumpPanelProp() {
 
 // ---------------------------------------------------------------- the strap door (door)
 
-// A plank door strapped with iron, a lamp over it and a big keyhole (130 x 260).
+// A plank door strapped with iron under an iron lintel, with a big keyhole (130 x 260).
 DoorArt strapDoor() {
   DoorArt a;
   a.w = 130;
@@ -454,10 +463,6 @@ DoorArt strapDoor() {
     p.add({rect(80, 132, 18, 34, "#2d3036"), rect(80, 132, 18, 34).stroke("#8a9099", 1.5), circle(89, 143, 4, "#101418"),
            rect(87, 143, 4, 12, "#101418"), circle(60, 150, 7).stroke("#8a9099", 3)});
   };
-  a.signOff = [](const Pen& p) { p.add({rect(57, 0, 16, 8, kIronDark), circle(65, 14, 7, "#6a6a60")}); };
-  a.signOn = [](const Pen& p) {
-    p.add({rect(57, 0, 16, 8, kIronDark), circle(65, 14, 26, "#ffe08a30"), circle(65, 14, 7, "#fff2b0")});
-  };
   a.light = "#fff6d8";
   return a;
 }
@@ -470,7 +475,7 @@ const KitCatalogue<std::function<DoorArt()>>& cellarDoors() {
 
 // The way out by a key: {"build": "door", "door": "strapDoor", "place": [...], "keyhole": [x, y]}
 // (the keyhole in the door's own units); the key is its "needs". Close: the keyhole, the
-// key's outline waiting in it; the key goes in and turns, and the lamp over the door lights.
+// key's outline waiting in it; the key goes in and turns in the lock.
 CellarSpot door(const Entry& spot) {
   Entry a = spot.at("art");
   const DoorArt art = cellarDoors().find(a, "door")();
@@ -485,7 +490,7 @@ CellarSpot door(const Entry& spot) {
     doorPicture(name, art)(d, pic, placed);
   };
   s.closeLooks = {{1, 12, 0}};
-  s.dress = [needs, keyhole, art](CloseUp& c) {
+  s.dress = [needs, keyhole](CloseUp& c) {
     constexpr int kDone = 12;
     c.frames(kDone).label("a1", 1).label("a2", 2).label("a3", kDone);
     Pt k = c.at(keyhole);
@@ -495,7 +500,6 @@ CellarSpot door(const Entry& spot) {
     c.flyIn(needs, k, 2, 9);
     c.placed(needs, k, 10, kDone, 0.8);
     c.flash(k, 120, 6, kDone);
-    if (art.signOn) art.signOn(c.thing(8, kDone));
   };
   return s;
 }
@@ -528,7 +532,7 @@ CellarSpot plain(const Entry& spot) {
   Entry a = spot.at("art");
   s.dress = [words = a.has("words") ? a.text("words") : std::string()](CloseUp& c) {
     c.frames(1).label("a1", 1);
-    if (!words.empty()) chalkLine(c.stage(1, 1), 250, 410, 400, words);
+    if (!words.empty()) chalkLine(c.stage(1, 1), 150, 414, 400, words);
   };
   return s;
 }
