@@ -422,7 +422,7 @@ Draw pressesCard(const Entry& clue) {
 
 // ---------------------------------------------------------------- the pump panel (ordered)
 
-// The pump's panel: three round push buttons on an iron plate under a pressure gauge, a
+// The pump's panel: three push buttons (moon, star, sun) on an iron plate under a pressure gauge, a
 // shallow box under it (110 x 120). Look 1: the box's front down, empty inside.
 Prop pumpPanelProp() {
   return {110, 120, [](const Pen& p) {
@@ -431,7 +431,9 @@ Prop pumpPanelProp() {
                    circle(55, 24, 2.5, kIronDark)});
             for (int k = 0; k < 3; ++k) {
               double x = 25 + k * 30;
-              p.add({circle(x, 58, 10, "#2d3036"), circle(x, 57, 8, k == 0 ? "#b6432f" : k == 1 ? "#d9a441" : "#2f6db5")});
+              // the lock's own faces, small: moon, star, sun
+              p.add(circle(x, 58, 11, "#2d3036"));
+              puzzles::pressButton(p.at(x, 57, 0.2), k + 1);
             }
             for (double x : {10.0, 100.0}) rivet(p, x, 10, 2);
             p.add({rect(10, 84, 90, 36, "#4a535d"), rect(10, 84, 90, 36).stroke(kIronDark, 2), rect(46, 98, 18, 6, kIronLight)});
