@@ -50,14 +50,11 @@ const std::vector<LevelFile>& levelFiles() {
 #ifdef KH_TEST_LEVEL4_FILE
     v.push_back(read(KH_TEST_LEVEL4_FILE, KH_TEST_LEVEL4_ART_DIR, false));
 #endif
-#ifdef KH_TEST_KIT_LEVEL_FILES
-    // the kits' test levels, "|" between their paths, drawn into the test level's art
-    const std::string kits = KH_TEST_KIT_LEVEL_FILES;
-    for (std::size_t at = 0; at < kits.size();) {
-      std::size_t end = std::min(kits.find('|', at), kits.size());
-      if (end > at) v.push_back(read(kits.substr(at, end - at), KH_TEST_LEVEL4_ART_DIR, false));
-      at = end + 1;
-    }
+#ifdef KH_TEST_KIT_LEVELS_DIR
+    // the kits' test levels, tests/levels/kits/<kit>/*.json, all drawn into one folder
+    if (std::filesystem::is_directory(KH_TEST_KIT_LEVELS_DIR))
+      for (const auto& e : std::filesystem::recursive_directory_iterator(KH_TEST_KIT_LEVELS_DIR))
+        if (e.is_regular_file() && e.path().extension() == ".json") v.push_back(read(e.path(), KH_TEST_KIT_LEVELS_ART_DIR, false));
 #endif
     std::sort(v.begin(), v.end(), [](const LevelFile& a, const LevelFile& b) { return a.n < b.n; });
     return v;

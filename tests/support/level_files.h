@@ -30,7 +30,8 @@ struct LevelFile {
   int doorSpot() const;
 };
 
-// Every level that has a file, in order of number: the player's, then the test levels.
+// Every level that has a file, in order of number: the player's, then the test level and
+// the kits' test levels (tests/levels/kits/<kit>/).
 const std::vector<LevelFile>& levelFiles();
 // The level of that number; fails (throws) when it has no file.
 const LevelFile& levelFile(int n);
