@@ -517,7 +517,7 @@ Json levelTables(LevelController& lc) {
               {"panel", intList(lc.state().GAME_Arr)},
               {"score", lc.state().Score},
               {"time", lc.state().TIMECNT},
-              {"complete", lc.state().COMPLETE_ARR1.toJson()}};
+              {"complete", lc.state().completeArr(1).toJson()}};
 }
 
 void panelEntry(Game& h, const std::string& entry) {
