@@ -109,7 +109,7 @@ class Game {
     wait(100);
   }
   void goTo(int scene) {
-    for (int i = 0; i < 3 && lc().state().CFRAME != scene; ++i) tap(lc().state().CFRAME < scene ? "RightBtn" : "LeftBtn");
+    for (int i = 0; i < kMaxRooms && lc().state().CFRAME != scene; ++i) tap(lc().state().CFRAME < scene ? "RightBtn" : "LeftBtn");
     ASSERT_EQ(lc().state().CFRAME, scene) << "the arrows did not lead to scene " << scene;
   }
   void open(int spot) { tap("Clip" + num(lc().state().CFRAME) + ".m" + num(spot)); }

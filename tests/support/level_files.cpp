@@ -49,6 +49,9 @@ const std::vector<LevelFile>& levelFiles() {
 #ifdef KH_TEST_LEVEL4_FILE
     v.push_back(read(KH_TEST_LEVEL4_FILE, KH_TEST_LEVEL4_ART_DIR, false));
 #endif
+#ifdef KH_TEST_LEVEL5_FILE
+    v.push_back(read(KH_TEST_LEVEL5_FILE, KH_TEST_LEVEL5_ART_DIR, false));
+#endif
     std::sort(v.begin(), v.end(), [](const LevelFile& a, const LevelFile& b) { return a.n < b.n; });
     return v;
   }();
