@@ -150,7 +150,7 @@ TEST(LevelFile, TheLoadedLevelHoldsWhatTheFileSays) {
 }
 
 TEST(LevelFile, MissingAndMisnumberedLevelFiles) {
-  EXPECT_EQ(levelCount(), 3);
+  EXPECT_EQ(levelNumbers(), (std::vector<int>{1, 2, 3})) << "the schema beside them is no level";
   EXPECT_EQ(levelDef(4), nullptr);
   EXPECT_NE(levelError(4).find("no such level file"), std::string::npos);
   std::string why;
