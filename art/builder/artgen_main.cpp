@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kits/common/kit_catalogue.h"
+#include "levels/data/layout_check.h"
 #include "levels/data/level_kits.h"
 #include "registry.h"
 
@@ -46,6 +47,7 @@ std::map<int, std::unique_ptr<art::levels::LevelFile>> readLevels(const std::vec
   paths.insert(paths.end(), named.begin(), named.end());
   for (const fs::path& p : paths) {
     auto f = std::make_unique<art::levels::LevelFile>(art::levels::LevelFile::load(p));
+    art::levels::checkPlaces(*f);
     levels[f->number()] = std::move(f);
   }
   return levels;
@@ -74,7 +76,11 @@ int main(int argc, char** argv) {
       std::string level = "level" + std::to_string(f->number());
       files.push_back({level + ".json", [f, &kit](art::Doc& d) { kit.level(d, *f); }});
       for (int s = 1; s <= f->sceneCount(); ++s)
-        files.push_back({level + "_scene" + std::to_string(s) + ".json", [f, &kit, s](art::Doc& d) { kit.scene(d, *f, s); }});
+        files.push_back({level + "_scene" + std::to_string(s) + ".json", [f, &kit, s](art::Doc& d) {
+                           art::levels::TapRecorder taps;
+                           kit.scene(d, *f, s);
+                           art::levels::checkCloseUpTaps(*f, s, taps.taps());
+                         }});
     }
     std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.file < b.file; });
     nlohmann::json groups = nlohmann::json::object();
