@@ -15,6 +15,7 @@
 #include "platform/stores.h"
 #include "shell/game_host.h"
 #include "frontends/headless/check_levels.h"
+#include "levels/levels.h"
 #include "spots/params.h"
 #ifdef KH_HAVE_DESKTOP
 #include "frontends/window/window_module.h"
@@ -124,6 +125,10 @@ int main(int argc, char** argv) {
           return "expected WIDTHxHEIGHT, for example 1200x720";
         return {};
       });
+  std::string levelsDir;
+  cli.add_option("--levels-dir", levelsDir,
+                 "Directory of the level files (level<N>.json), one card each on the level select (default: the game's levels/)")
+      ->check([](const std::string& s) { return kh::checkDirectory(s); });
   bool checkLevels = false;
   int graphLevel = 0;
   std::string levelFile;
@@ -144,6 +149,7 @@ int main(int argc, char** argv) {
                      });
   cli.add_option("--events", monkeyEvents, "Events of random play (default 10000)")->check(CLI::Range(1L, 1000000000L));
   CLI11_PARSE(cli, argc, argv);
+  kh::setLevelsDir(levelsDir);
   if (checkLevels) return levelFile.empty() ? kh::solver::checkLevels(std::cout)
                                             : kh::solver::checkLevelFile(levelFile, std::cout);
   if (graphLevel)
@@ -163,6 +169,7 @@ int main(int argc, char** argv) {
   options.artDir = artDir;
   options.soundDir = soundDir;
   options.levelFile = levelFile;
+  options.levelsDir = levelsDir;
   options.dataDir = dataDir.empty() ? kh::defaultDataDir() : std::filesystem::path(dataDir);
   options.ads = ads;
   options.networkUp = network == "up";

@@ -6,6 +6,8 @@
 #include "common/palette.h"
 #include "common/pen.h"
 #include "common/ui.h"
+#include "levels/data/level_file.h"
+#include "levels/data/level_kits.h"
 #include "registry.h"
 
 namespace {
@@ -76,9 +78,16 @@ void build(Doc& d) {
     p.add({rect(0, 0, 800, 480, pal::woodDeep), rect(0, 0, 800, 480, "#00000040")});
   }
   {
-    // Frame "own" is empty: the shell hosts a level run from its own file there.
-    Symbol& s = d.symbol("Sh_LevelHolder").frames(4).label("a1", 1).label("a2", 2).label("a3", 3).label("own", 4);
-    for (int n = 1; n <= 3; ++n) s.child("MainGameMc" + std::to_string(n), "Level" + std::to_string(n)).on(n);
+    // One frame per level file, "a<n>" holding level n's clip MainGameMc<n>, in order; the
+    // last frame "own" is empty: the shell hosts a level run from its own file there.
+    const auto& levels = art::levels::levelFiles();
+    const int own = static_cast<int>(levels.size()) + 1;
+    Symbol& s = d.symbol("Sh_LevelHolder").frames(own).label("own", own);
+    for (int f = 1; f < own; ++f) {
+      const std::string n = std::to_string(levels[static_cast<std::size_t>(f - 1)]->number());
+      s.label("a" + n, f);
+      s.child("MainGameMc" + n, "Level" + n).on(f);
+    }
   }
   celebration(d);
   {

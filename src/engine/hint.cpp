@@ -326,7 +326,7 @@ void Hint::HOTSPOTS_FUN(const PointerEvent&) {
   if (!scene) return;
   if (GME_TOPCOUNT == 0) {
     // The room: its spots that still open.
-    int count = CFRAME >= 1 && CFRAME <= 4 ? def_.spots[static_cast<std::size_t>(CFRAME - 1)] : 0;
+    int count = def_.spotsIn(CFRAME);
     for (int n = 1; n <= count; ++n)
       if (ClipPtr spot = scene->child("m" + std::to_string(n)); spot && spot->buttonMode() && spot->visibleOnStage())
         outline(spot);

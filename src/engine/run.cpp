@@ -40,8 +40,8 @@ void LevelController::Level_process() {
   Owner o = own();
   const ClipPtr& level = ctx_.level();
   level->addFrameScript("StartPage", [this] { START_PAGE_FUN(); }, o);
-  // FRAME_1_FUN ... FRAME_4_FUN
-  for (int s = 1; s <= 4; ++s) level->addFrameScript("a" + std::to_string(s), [this, s] { views_.FRAME_FUN(s); }, o);
+  // FRAME_1_FUN ... FRAME_<rooms>_FUN
+  for (int s = 1; s <= def_.rooms(); ++s) level->addFrameScript("a" + std::to_string(s), [this, s] { views_.FRAME_FUN(s); }, o);
   level->addFrameScript("FinalPage", [this] { FINAL_PAGE_FUN(); }, o);
 }
 
@@ -83,7 +83,7 @@ void LevelController::PLAYBTN_FUN() {
 
 void LevelController::LOADBTN_FUN() {
   // A record saved before any run (scene 0) has no scene to return to: start at scene 1.
-  if (state_.CFRAME < 1 || state_.CFRAME > 4) state_.CFRAME = 1;
+  if (state_.CFRAME < 1 || state_.CFRAME > def_.rooms()) state_.CFRAME = 1;
   int scene = state_.CFRAME;
   ctx_.level()->gotoAndStop("a" + std::to_string(scene));
   if (ClipPtr t = child("sizetxt")) t->setText(std::to_string(scene));

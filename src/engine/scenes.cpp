@@ -18,8 +18,8 @@ std::string num(int n) { return std::to_string(n); }
 
 Views::Views(const LevelContext& ctx, Inventory& inventory) : ctx_(ctx), inventory_(inventory) {
   const LevelDef& def = ctx_.def();
-  for (int s = 1; s <= 4; ++s)
-    for (int n = 1; n <= def.spots[s - 1]; ++n) {
+  for (int s = 1; s <= def.rooms(); ++s)
+    for (int n = 1; n <= def.spotsIn(s); ++n) {
       std::unique_ptr<Spot> spot = def.makeSpot ? def.makeSpot(s, n) : nullptr;
       spots_[{s, n}] = spot ? std::move(spot) : std::make_unique<PlainSpot>();
     }
@@ -35,7 +35,7 @@ void Views::takeArrows() {
 
 ClipPtr Views::sceneClip() const {
   const int scene = ctx_.state().CFRAME;
-  if (scene < 1 || scene > 4) return nullptr;
+  if (scene < 1 || scene > ctx_.def().rooms()) return nullptr;
   return ctx_.child("Clip" + num(scene));
 }
 
@@ -74,7 +74,7 @@ void Views::FRAME_FUN(int scene) {
       ZOOM_RE_SET_FUN();
     } else {
       st.GME_TOPCOUNT = 0;
-      int count = def.spots[scene - 1];
+      int count = def.spotsIn(scene);
       if (def.gatedScene == scene && !ctx_.room().flag(def.gatedFlag)) {
         // The gated spot is neither numbered, evaluated nor tappable until its flag is set.
         ZOOM_CALL_FUN(clip, scene, 1, def.gatedSpot - 1);
@@ -89,7 +89,7 @@ void Views::FRAME_FUN(int scene) {
 }
 
 void Views::ZOOM_SHOTS_FUN(int scene) {
-  for (int n = 1; n <= ctx_.def().spots[scene - 1]; ++n) bindSpot(scene, n);
+  for (int n = 1; n <= ctx_.def().spotsIn(scene); ++n) bindSpot(scene, n);
   ctx_.room().runSceneScripts(scene);
   if (ctx_.def().dropSelectionOnViewChange) {
     inventory_.ObjectClickInventry();
@@ -120,22 +120,15 @@ void Views::bindSpot(int scene, int n) {
 
 void Views::NAVIGATION_FUN() {
   inventory_.clearUseTarget();
-  const std::size_t scene = static_cast<std::size_t>(std::clamp(ctx_.state().CFRAME, 1, 4));
-  const Json& row = sceneArrows()[scene];
-  const Json& targets = arrowTargets()[scene];
-  // An arrow leads only to a room the level has: a level of fewer than four rooms shows no
-  // arrow past its last one (the scene frame "a<s>" it would go to is not there).
-  const LevelDef& def = ctx_.def();
-  auto leadsToRoom = [&def](const Json& target) {
-    if (!target.is_string()) return false;
-    const std::string label = target.get<std::string>();
-    const int scene = label.size() == 2 && label[0] == 'a' ? label[1] - '0' : 0;
-    return scene >= 1 && scene <= 4 && def.spots[static_cast<std::size_t>(scene - 1)] > 0;
-  };
-  for (int i = 0; i < 4; ++i) {
+  const int rooms = ctx_.def().rooms();
+  const std::size_t scene = static_cast<std::size_t>(std::clamp(ctx_.state().CFRAME, 1, rooms));
+  // The level's own corridor: the first room has no way left, the last none right.
+  const Json& row = sceneArrows(rooms)[scene];
+  const Json& targets = arrowTargets(rooms)[scene];
+  for (int i = 0; i < static_cast<int>(row.size()); ++i) {
     ClipPtr arrow = i < static_cast<int>(ARROW_BTN_ARRAY.size()) ? ARROW_BTN_ARRAY[i] : nullptr;
     if (!arrow) continue;
-    if (row[static_cast<std::size_t>(i)] == 1 && leadsToRoom(targets[static_cast<std::size_t>(i)])) {
+    if (row[static_cast<std::size_t>(i)] == 1 && targets[static_cast<std::size_t>(i)].is_string()) {
       arrow->setVisible(true);
       arrow->setButtonMode(true);
       arrow->setProp("num", i);
@@ -149,8 +142,9 @@ void Views::NAVIGATION_FUN() {
 
 void Views::BTN_NAVIGATE_FUN(const PointerEvent& ev) {
   int i = ev.currentTarget->prop("num");
-  const std::size_t scene = static_cast<std::size_t>(std::clamp(ctx_.state().CFRAME, 1, 4));
-  const Json& target = arrowTargets()[scene][static_cast<std::size_t>(i)];
+  const int rooms = ctx_.def().rooms();
+  const std::size_t scene = static_cast<std::size_t>(std::clamp(ctx_.state().CFRAME, 1, rooms));
+  const Json& target = arrowTargets(rooms)[scene][static_cast<std::size_t>(i)];
   if (target.is_string()) ctx_.level()->gotoAndStop(target.get<std::string>());
 }
 
@@ -236,7 +230,7 @@ void Views::DownBtn_fun() {
   if (ClipPtr down = ctx_.child("DownBtn")) down->setVisible(false);
   NAVIGATION_FUN();
   const int scene = ctx_.state().CFRAME;
-  if (scene >= 1 && scene <= 4) FRAME_FUN(scene);
+  if (scene >= 1 && scene <= ctx_.def().rooms()) FRAME_FUN(scene);
 }
 
 void Views::DOWN_SET_FUN() {

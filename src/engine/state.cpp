@@ -43,9 +43,7 @@ void LevelController::closeDeeperView() { views_.closeDeeperView(); }
 void LevelController::stepDown() { views_.DOWN_SET_FUN(); }
 ClipPtr LevelController::child(const std::string& name) const { return ctx_.child(name); }
 ClipPtr LevelController::sceneClip() const { return views_.sceneClip(); }
-int LevelController::spotsIn(int scene) const {
-  return scene >= 1 && scene <= 4 ? def_.spots[static_cast<std::size_t>(scene - 1)] : 0;
-}
+int LevelController::spotsIn(int scene) const { return def_.spotsIn(scene); }
 void LevelController::armSpots(const ClipPtr& clip, int scene, int first, int last) {
   views_.ZOOM_CALL_FUN(clip, scene, first, last);
 }

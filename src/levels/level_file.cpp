@@ -17,7 +17,6 @@ const std::set<std::string> kSpotKeys{"kind", "completion", "note", "art"};
 const std::set<std::string> kLevelKeys{"level", "title", "store", "items", "flags", "lateFlags", "gated", "windows",
                                        "dropSelectionOnViewChange", "changedLook", "door", "scripts", "MHitArr",
                                        "OBJ_HIT_ARR", "folwercount", "glow", "art", "note", "scenes", "$schema"};
-constexpr int kMaxScenes = 4;
 // What a level may hold (docs/levels.md, "Limits"): the level check keeps the items a
 // player has taken as a set of 31; a room shows at most 32 spots; flags are the level's
 // HIT_ARR, kept whole in the saved record; a pause longer than a minute is a mistake.
@@ -171,8 +170,8 @@ void findClues(const Json& art, CluePlace at, const std::string& file, LevelDef&
       if (!it.value().is_string()) continue;  // the art builder reads and reports it
       const std::string lock = it.value().get<std::string>();
       bool known = false;
-      for (int s = 1; s <= kMaxScenes; ++s)
-        for (int n = 1; n <= d.spots[static_cast<std::size_t>(s - 1)]; ++n) known = known || lock == spotName(s, n);
+      for (int s = 1; s <= d.rooms(); ++s)
+        for (int n = 1; n <= d.spotsIn(s); ++n) known = known || lock == spotName(s, n);
       if (!known) throw LevelFileError(file + ": \"clueOf\": \"" + lock + "\" names no spot of the level");
       CluePlace p = at;
       p.lock = lock;
@@ -249,8 +248,10 @@ LevelDef readLevel(const Json& j, const std::string& file) {
 
   const Json& scenes = member(j, "scenes");
   p.touch("scenes");
-  if (!scenes.is_array() || scenes.empty() || scenes.size() > kMaxScenes)
-    p.fail("scenes", "expected a list of 1 to " + std::to_string(kMaxScenes) + " rooms");
+  if (!scenes.is_array() || scenes.size() < static_cast<std::size_t>(kMinRooms) ||
+      scenes.size() > static_cast<std::size_t>(kMaxRooms))
+    p.fail("scenes", "expected a list of " + std::to_string(kMinRooms) + " to " + std::to_string(kMaxRooms) + " rooms");
+  d.spots.assign(scenes.size(), 0);
   for (std::size_t s = 0; s < scenes.size(); ++s) {
     const Json& spots = member(scenes[s], "spots");
     if (!spots.is_array() || spots.empty())
@@ -266,8 +267,7 @@ LevelDef readLevel(const Json& j, const std::string& file) {
     d.gatedScene = g.whole("scene");
     d.gatedSpot = g.whole("spot");
     d.gatedFlag = g.flag("flag");
-    if (d.gatedScene < 1 || d.gatedScene > kMaxScenes || d.gatedSpot < 1 ||
-        d.gatedSpot > d.spots[static_cast<std::size_t>(d.gatedScene - 1)])
+    if (d.gatedSpot < 1 || d.gatedSpot > d.spotsIn(d.gatedScene))
       g.fail("spot", "there is no spot " + std::to_string(d.gatedSpot) + " in scene " + std::to_string(d.gatedScene));
     g.checkAllRead({});
   }
@@ -302,8 +302,8 @@ LevelDef readLevel(const Json& j, const std::string& file) {
 
   // Every spot, read once: the loaded level makes fresh spots from what was read.
   using Made = std::vector<std::vector<SpotMade>>;
-  auto made = std::make_shared<Made>(kMaxScenes);
-  auto completion = std::make_shared<std::vector<std::vector<std::vector<Cond>>>>(kMaxScenes);
+  auto made = std::make_shared<Made>(scenes.size());
+  auto completion = std::make_shared<std::vector<std::vector<std::vector<Cond>>>>(scenes.size());
   for (std::size_t s = 0; s < scenes.size(); ++s) {
     int scene = static_cast<int>(s + 1);
     Params room(scenes[s], sceneWhere(file, scene), limits);
@@ -338,13 +338,13 @@ LevelDef readLevel(const Json& j, const std::string& file) {
     }
   }
   d.makeSpot = [made](int scene, int spot) -> std::unique_ptr<Spot> {
-    if (scene < 1 || scene > kMaxScenes) return nullptr;
+    if (scene < 1 || scene > static_cast<int>(made->size())) return nullptr;
     const auto& room = (*made)[static_cast<std::size_t>(scene - 1)];
     if (spot < 1 || spot > static_cast<int>(room.size())) return nullptr;
     return room[static_cast<std::size_t>(spot - 1)].make();
   };
   d.completion = [completion](int scene, int spot) -> std::vector<Cond> {
-    if (scene < 1 || scene > kMaxScenes) return {};
+    if (scene < 1 || scene > static_cast<int>(completion->size())) return {};
     const auto& room = (*completion)[static_cast<std::size_t>(scene - 1)];
     if (spot < 1 || spot > static_cast<int>(room.size())) return {};
     return room[static_cast<std::size_t>(spot - 1)];

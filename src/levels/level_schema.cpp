@@ -1,6 +1,7 @@
 #include "levels/level_schema.h"
 
 #include "levels/scripts.h"
+#include "model/level_def.h"
 #include "spots/kind_decl.h"
 
 namespace kh {
@@ -190,8 +191,8 @@ const char* kSkeleton = R"schema({
     },
     "scenes": {
       "type": "array",
-      "minItems": 1,
-      "maxItems": 4,
+      "minItems": 0,
+      "maxItems": 0,
       "items": {
         "$ref": "#/$defs/scene"
       },
@@ -542,6 +543,9 @@ void kindSection(const KindDecl& k, std::string& out) {
 
 Json levelSchema() {
   Json schema = Json::parse(kSkeleton);
+  // A level has as many rooms as its file lists, within the bounds the loader holds it to.
+  schema["properties"]["scenes"]["minItems"] = kMinRooms;
+  schema["properties"]["scenes"]["maxItems"] = kMaxRooms;
   Json kinds = Json::array();
   for (const auto& [name, k] : declaredKinds()) kinds.push_back(name);
   kinds.push_back("script");

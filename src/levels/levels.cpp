@@ -1,5 +1,6 @@
 #include "levels/levels.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -71,10 +72,19 @@ std::string levelError(int level) {
   return l->error;
 }
 
-int levelCount() {
-  int n = 0;
-  while (checkRegularFile(dirName() + "/" + fileOf(n + 1)).empty()) ++n;
-  return n;
+std::vector<int> levelNumbers() {
+  std::vector<int> numbers;
+  for (const std::string& name : namesIn(dirName())) {
+    if (name.size() < 11 || name.rfind("level", 0) != 0 || !name.ends_with(".json")) continue;
+    const std::string digits = name.substr(5, name.size() - 10);
+    if (digits.empty() || digits.size() > 6 || digits[0] == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    if (!checkRegularFile(dirName() + "/" + name).empty()) continue;
+    numbers.push_back(std::stoi(digits));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 const LevelDef* levelFromFile(const std::string& path, std::string& why) {

@@ -1,9 +1,10 @@
-// The levels of the game: the files levels/level1.json, level2.json ... of the levels
-// directory, each read once when first asked for. A level whose file is missing is no
+// The levels of the game: the files level<N>.json of the levels directory (the game's own
+// levels/, or another one named with --levels-dir), each read once when first asked for. A level whose file is missing is no
 // level; a level whose file cannot be played is refused (null) with the loader's message.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/level_def.h"
 
@@ -18,8 +19,9 @@ const std::string& levelsDir();
 // why, naming the file, the spot and the key).
 const LevelDef* levelDef(int level);
 std::string levelError(int level);
-// How many levels there are: level1.json ... level<N>.json, without a gap.
-int levelCount();
+// The levels there are, in order: the N of every file level<N>.json in the levels
+// directory (N from 1, written without leading zeros). Each is a card of the level select.
+std::vector<int> levelNumbers();
 
 // A level file outside the levels directory (a test level), read once per path; null with
 // the loader's message in `why` when it cannot be played.

@@ -4,7 +4,6 @@
 // plus its art.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +47,10 @@ struct CluePlace {
   bool withPuzzle = false;
 };
 
+// How many rooms a level may have: its file says, within these bounds.
+inline constexpr int kMinRooms = 2;
+inline constexpr int kMaxRooms = 8;
+
 struct LevelDef {
   int number = 1;
   std::string title;
@@ -56,7 +59,7 @@ struct LevelDef {
   int items = 0;                  // GAME_Total
   int flags = 0;                  // size of HIT_ARR
   int lateFlags = 0;              // flags past `flags` that join HIT_ARR when first set
-  std::array<int, 4> spots{};     // zoom spots in scenes 1..4
+  std::vector<int> spots;         // zoom spots in scenes 1..rooms(), entry s - 1 for scene s
   // A spot offered only once a flag is set (scene 0: none).
   int gatedScene = 0, gatedSpot = 0, gatedFlag = 0;
   std::vector<InspectWindow> windows;  // window N is windows[N-1], frame N of InWind
@@ -64,7 +67,13 @@ struct LevelDef {
   int changedLookItem = 0, changedLookFlag = 0;
   int doorScene = 0;              // the room of the way out
   int doorReadyFlag = 0, doorPassedFlag = 0;
-  // Completion conditions per scene (1..4) and spot (1..count); empty = never complete.
+  // The level's rooms (scenes 1..rooms()).
+  int rooms() const { return static_cast<int>(spots.size()); }
+  // How many zoom spots scene s has (0 for a scene the level does not have).
+  int spotsIn(int scene) const {
+    return scene >= 1 && scene <= rooms() ? spots[static_cast<std::size_t>(scene - 1)] : 0;
+  }
+  // Completion conditions per scene (1..rooms()) and spot (1..count); empty = never complete.
   std::function<std::vector<Cond>(int scene, int spot)> completion;
   // The behaviour of spot n of scene s; null gives a plain spot.
   std::function<std::unique_ptr<Spot>(int scene, int spot)> makeSpot;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace kh {
 
@@ -44,13 +45,14 @@ bool readFlags(const Json& v, int minSize, int maxSize, FlagTable& out) {
   return true;
 }
 
-template <int S>
-RecordKey completion(const char* key) {
-  return {key, RecordKey::Played, "[\"\", 0 or 1 for each spot of the scene]",
-          [](const RoomState& s) { return s.completeArr(S).toJson(); },
-          [](const Json& v, const RoomShape& shape, RoomState& into) {
-            const int n = shape.spots[static_cast<std::size_t>(S - 1)];
-            return readFlags(v, n, n, into.completeArr(S));
+RecordKey completion(int scene) {
+  const std::size_t at = static_cast<std::size_t>(scene - 1);
+  return {"COMPLETE_ARR" + std::to_string(scene), RecordKey::Played, "[\"\", 0 or 1 for each spot of the scene]",
+          [scene](const RoomState& s) { return s.completeArr(scene).toJson(); },
+          [scene, at](const Json& v, const RoomShape& shape, RoomState& into) {
+            if (into.COMPLETE_ARR.size() != shape.spots.size()) into.COMPLETE_ARR.assign(shape.spots.size(), FlagTable());
+            const int n = shape.spots[at];
+            return readFlags(v, n, n, into.completeArr(scene));
           }};
 }
 
@@ -84,13 +86,12 @@ bool readInventory(const Json& inv, const RoomShape& shape, RoomState& into) {
 // ---- the level's fixed tables ----
 
 // The completion conditions of each spot of scene s, all unmet (ZOOM_COMPLETE_ARR<s>).
-template <int S>
-Json zoomConditions(const LevelDef& def) {
+Json zoomConditions(const LevelDef& def, int scene) {
   Json t = Json::array({""});
-  for (int n = 1; n <= def.spots[S - 1]; ++n) {
+  for (int n = 1; n <= def.spotsIn(scene); ++n) {
     Json conds = Json::array();
     if (def.completion)
-      for (std::size_t i = 0; i < def.completion(S, n).size(); ++i) conds.push_back(0);
+      for (std::size_t i = 0; i < def.completion(scene, n).size(); ++i) conds.push_back(0);
     t.push_back(conds);
   }
   return t;
@@ -98,23 +99,22 @@ Json zoomConditions(const LevelDef& def) {
 
 bool always(const LevelDef&) { return true; }
 
-RecordKey fixed(const char* key, const char* range, Json (*fromLevel)(const LevelDef&),
-                bool (*carried)(const LevelDef&) = always) {
-  return {key, RecordKey::Fixed, range, nullptr, nullptr, fromLevel, carried};
+RecordKey fixed(std::string key, std::string range, std::function<Json(const LevelDef&)> fromLevel,
+                std::function<bool(const LevelDef&)> carried = always) {
+  return {std::move(key), RecordKey::Fixed, std::move(range), nullptr, nullptr, std::move(fromLevel), std::move(carried)};
 }
 
-std::vector<RecordKey> makeSchema() {
+std::vector<RecordKey> makeSchema(int rooms) {
   using K = RecordKey;
-  return {
+  std::vector<RecordKey> keys{
       // ---- played: the level's state, in the order a record's values are checked
-      {"CFRAME", K::Played, "the scene shown, 0 (before the first scene) to 4",
+      {"CFRAME", K::Played, "the scene shown, 0 (before the first scene) to the level's rooms",
        [](const RoomState& s) { return Json(s.CFRAME); },
-       [](const Json& v, const RoomShape&, RoomState& into) { return readWhole(v, 0, 4, into.CFRAME); }},
+       [rooms](const Json& v, const RoomShape&, RoomState& into) { return readWhole(v, 0, rooms, into.CFRAME); }},
       {"GME_TOPCOUNT", K::Played, "the zoom spot open, 0 to the spots of the scene shown",
        [](const RoomState& s) { return Json(s.GME_TOPCOUNT); },
        [](const Json& v, const RoomShape& shape, RoomState& into) {
-         const int spots = into.CFRAME >= 1 ? shape.spots[static_cast<std::size_t>(into.CFRAME - 1)] : 0;
-         return readWhole(v, 0, spots, into.GME_TOPCOUNT);
+         return readWhole(v, 0, shape.spotsIn(into.CFRAME), into.GME_TOPCOUNT);
        }},
       {"GME_ID", K::Played, "the open spot's place among its siblings, 0 to 9999",
        [](const RoomState& s) { return Json(s.GME_ID); },
@@ -132,18 +132,17 @@ std::vector<RecordKey> makeSchema() {
        [](const Json& v, const RoomShape& shape, RoomState& into) {
          return readFlags(v, shape.flags, shape.flags + shape.lateFlags, into.HIT_ARR);
        }},
-      completion<1>("COMPLETE_ARR1"),
-      completion<2>("COMPLETE_ARR2"),
-      completion<3>("COMPLETE_ARR3"),
-      completion<4>("COMPLETE_ARR4"),
+  };
+  for (int s = 1; s <= rooms; ++s) keys.push_back(completion(s));
+  std::vector<RecordKey> more{
       {"OBJECTTAKE_ARR", K::Played, "[\"\", [\"\", 0 or 1] for each item]",
        [](const RoomState& s) { return s.OBJECTTAKE_ARR.toJson(); }, readTaken},
       {"GAME_Arr", K::Played, "items taken, newest first, none twice",
        [](const RoomState& s) { return intList(s.GAME_Arr); }, readInventory},
       // ---- fixed: the level's own tables
       fixed("GAME_Total", "the level's item count", [](const LevelDef& d) { return Json(d.items); }),
-      fixed("BTN_Array", "the arrows each scene shows", [](const LevelDef&) { return sceneArrows(); }),
-      fixed("Btn_Nav_Array", "the scene each arrow leads to", [](const LevelDef&) { return arrowTargets(); }),
+      fixed("BTN_Array", "the arrows each scene shows", [rooms](const LevelDef&) { return sceneArrows(rooms); }),
+      fixed("Btn_Nav_Array", "the scene each arrow leads to", [rooms](const LevelDef&) { return arrowTargets(rooms); }),
       fixed("GME_IN_WIN_ARR", "the item of each inspect window",
             [](const LevelDef& d) {
               Json t = Json::array({""});
@@ -157,10 +156,13 @@ std::vector<RecordKey> makeSchema() {
                 t.push_back(Json::array({intList(w.ruleKinds), intList(w.ruleValues)}));
               return t;
             }),
-      fixed("ZOOM_COMPLETE_ARR1", "scene 1's completion conditions, unmet", zoomConditions<1>),
-      fixed("ZOOM_COMPLETE_ARR2", "scene 2's completion conditions, unmet", zoomConditions<2>),
-      fixed("ZOOM_COMPLETE_ARR3", "scene 3's completion conditions, unmet", zoomConditions<3>),
-      fixed("ZOOM_COMPLETE_ARR4", "scene 4's completion conditions, unmet", zoomConditions<4>),
+  };
+  keys.insert(keys.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  for (int s = 1; s <= rooms; ++s)
+    keys.push_back(fixed("ZOOM_COMPLETE_ARR" + std::to_string(s),
+                         "scene " + std::to_string(s) + "'s completion conditions, unmet",
+                         [s](const LevelDef& d) { return zoomConditions(d, s); }));
+  std::vector<RecordKey> last{
       fixed("ARROW_BTN_ARRAY", "the arrows' names",
             [](const LevelDef&) { return Json::array({"LeftBtn", "RightBtn", "UpBtn", "DownBtn"}); }),
       fixed("HIT_CLIP", "null", [](const LevelDef&) { return Json(nullptr); }),
@@ -172,25 +174,46 @@ std::vector<RecordKey> makeSchema() {
       fixed("Folwercount", "0, in the records of levels that carry it", [](const LevelDef&) { return Json(0); },
             [](const LevelDef& d) { return d.hasFolwercount; }),
   };
+  keys.insert(keys.end(), std::make_move_iterator(last.begin()), std::make_move_iterator(last.end()));
+  return keys;
 }
 
 }  // namespace
 
-const Json& sceneArrows() {
-  static const Json t = Json::array({"", Json::array({0, 1, 0, 0}), Json::array({1, 1, 0, 0}),
-                                     Json::array({1, 1, 0, 0}), Json::array({1, 0, 0, 0})});
-  return t;
+namespace {
+
+// Tables made once per room count and kept: callers hold references to them.
+template <typename T, typename Make>
+const T& perRooms(std::map<int, T>& made, int rooms, Make make) {
+  auto it = made.find(rooms);
+  if (it == made.end()) it = made.emplace(rooms, make(rooms)).first;
+  return it->second;
 }
 
-const Json& arrowTargets() {
-  static const Json t = Json::array({"", Json::array({0, "a2", 0, 0}), Json::array({"a1", "a3", 0, 0}),
-                                     Json::array({"a2", "a4", 0, 0}), Json::array({"a3", 0, 0, 0})});
-  return t;
+}  // namespace
+
+const Json& sceneArrows(int rooms) {
+  static std::map<int, Json> made;
+  return perRooms(made, rooms, [](int n) {
+    Json t = Json::array({""});
+    for (int s = 1; s <= n; ++s) t.push_back(Json::array({s > 1 ? 1 : 0, s < n ? 1 : 0, 0, 0}));
+    return t;
+  });
 }
 
-const std::vector<RecordKey>& recordSchema() {
-  static const std::vector<RecordKey> schema = makeSchema();
-  return schema;
+const Json& arrowTargets(int rooms) {
+  static std::map<int, Json> made;
+  return perRooms(made, rooms, [](int n) {
+    Json t = Json::array({""});
+    auto to = [](int s) { return Json("a" + std::to_string(s)); };
+    for (int s = 1; s <= n; ++s) t.push_back(Json::array({s > 1 ? to(s - 1) : Json(0), s < n ? to(s + 1) : Json(0), 0, 0}));
+    return t;
+  });
+}
+
+const std::vector<RecordKey>& recordSchema(int rooms) {
+  static std::map<int, std::vector<RecordKey>> made;
+  return perRooms(made, rooms, makeSchema);
 }
 
 RoomShape shapeOf(const LevelDef& level) {
@@ -199,14 +222,14 @@ RoomShape shapeOf(const LevelDef& level) {
 
 Json recordOf(const RoomState& state, const LevelDef& level) {
   Json rec = state.toJson();
-  for (const RecordKey& k : recordSchema())
+  for (const RecordKey& k : recordSchema(level.rooms()))
     if (k.kind == RecordKey::Fixed && k.carried(level)) rec[k.key] = k.fromLevel(level);
   return rec;
 }
 
 std::string readRecordInto(const Json& rec, const LevelDef& level, RoomState& out) {
   if (!rec.is_object()) return "not a set of values";
-  const auto& schema = recordSchema();
+  const auto& schema = recordSchema(level.rooms());
   for (auto it = rec.begin(); it != rec.end(); ++it) {
     auto k = std::find_if(schema.begin(), schema.end(), [&](const RecordKey& r) {
       return it.key() == r.key && (r.kind == RecordKey::Played || r.carried(level));
@@ -221,24 +244,24 @@ std::string readRecordInto(const Json& rec, const LevelDef& level, RoomState& ou
 
 Json RoomState::toJson() const {
   Json j = Json::object();
-  for (const RecordKey& k : recordSchema())
+  for (const RecordKey& k : recordSchema(rooms()))
     if (k.kind == RecordKey::Played) j[k.key] = k.fromState(*this);
   return j;
 }
 
-const std::vector<std::string>& RoomState::keys() {
-  static const std::vector<std::string> keys = [] {
+const std::vector<std::string>& RoomState::keys(int rooms) {
+  static std::map<int, std::vector<std::string>> made;
+  return perRooms(made, rooms, [](int n) {
     std::vector<std::string> k;
-    for (const RecordKey& r : recordSchema())
+    for (const RecordKey& r : recordSchema(n))
       if (r.kind == RecordKey::Played) k.push_back(r.key);
     return k;
-  }();
-  return keys;
+  });
 }
 
 std::string RoomState::fromJson(const Json& rec, const RoomShape& shape, RoomState& out) {
   if (!rec.is_object()) return "not a set of values";
-  const auto& schema = recordSchema();
+  const auto& schema = recordSchema(shape.rooms());
   for (const RecordKey& k : schema)
     if (k.kind == RecordKey::Played && !rec.contains(k.key)) return std::string("no ") + k.key;
   RoomState read = out;

@@ -10,6 +10,7 @@
 // level's definition and, when a record has them, only confirmed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,21 +21,23 @@ namespace kh {
 
 struct RecordKey {
   enum Kind { Played, Fixed };
-  const char* key;
+  std::string key;
   Kind kind;
-  const char* range;  // the values it may hold, in words (for the record's documentation)
+  std::string range;  // the values it may hold, in words (for the record's documentation)
   // Played keys: the value from the state, and the check that reads a record's value into
   // `into` when it holds up for a level of this shape (keys earlier in the table are read
   // first, so a check may rely on them: GAME_Arr on OBJECTTAKE_ARR).
-  Json (*fromState)(const RoomState&) = nullptr;
-  bool (*read)(const Json&, const RoomShape&, RoomState& into) = nullptr;
+  std::function<Json(const RoomState&)> fromState;
+  std::function<bool(const Json&, const RoomShape&, RoomState& into)> read;
   // Fixed keys: the value from the level, and whether this level's records carry it.
-  Json (*fromLevel)(const LevelDef&) = nullptr;
-  bool (*carried)(const LevelDef&) = nullptr;
+  std::function<Json(const LevelDef&)> fromLevel;
+  std::function<bool(const LevelDef&)> carried;
 };
 
-// Every key of a record, played keys first, in the order their checks run.
-const std::vector<RecordKey>& recordSchema();
+// Every key of the record of a level of `rooms` rooms, played keys first, in the order
+// their checks run. The keys of one room (COMPLETE_ARR<s>, ZOOM_COMPLETE_ARR<s>) come
+// once per room, so a four-room level's record has the keys it has always had.
+const std::vector<RecordKey>& recordSchema(int rooms);
 
 // The whole record of a level in this state: every key this level's records carry.
 Json recordOf(const RoomState& state, const LevelDef& level);
@@ -44,10 +47,12 @@ Json recordOf(const RoomState& state, const LevelDef& level);
 // the level's, a played key missing or out of its range. Fixed keys may be missing.
 std::string readRecordInto(const Json& record, const LevelDef& level, RoomState& out);
 
-// The corridors every level has (BTN_Array): for each scene 1..4, which of its arrows
-// (left, right, up, down) show; and where each leads (Btn_Nav_Array): a scene label or 0.
-const Json& sceneArrows();
-const Json& arrowTargets();
+// The corridor of a level of `rooms` rooms (BTN_Array): for each scene 1..rooms, which of
+// its arrows (left, right, up, down) show; and where each leads (Btn_Nav_Array): a scene
+// label or 0. The rooms stand in a row: the first has only a right arrow, the last only
+// a left one.
+const Json& sceneArrows(int rooms);
+const Json& arrowTargets(int rooms);
 
 // The sizes of a level's state, which a record must match.
 RoomShape shapeOf(const LevelDef& level);

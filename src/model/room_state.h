@@ -6,7 +6,6 @@
 // against the level's shape before anything changes.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,15 +22,18 @@ struct RoomShape {
   int items = 0;               // taken marks 1..items, and the most the inventory holds
   int flags = 0;               // flags a record holds at least
   int lateFlags = 0;           // flags past `flags` a record may hold as well
-  std::array<int, 4> spots{};  // zoom spots (completion marks) of scenes 1..4
+  std::vector<int> spots;      // zoom spots (completion marks) of scenes 1..rooms, entry s - 1 for scene s
+  int rooms() const { return static_cast<int>(spots.size()); }
+  int spotsIn(int scene) const { return scene >= 1 && scene <= rooms() ? spots[static_cast<std::size_t>(scene - 1)] : 0; }
 };
 
 struct RoomState {
   FlagTable HIT_ARR;           // flags 1..N
   TakenTable OBJECTTAKE_ARR;   // taken marks of items 1..K
   std::vector<int> GAME_Arr;   // the inventory, newest first
-  FlagTable COMPLETE_ARR1, COMPLETE_ARR2, COMPLETE_ARR3, COMPLETE_ARR4;  // completion per scene
-  int CFRAME = 0;              // the scene shown, 1..4 (0 before the first scene)
+  // Completion per scene: COMPLETE_ARR<s> is entry s - 1, one table per room of the level.
+  std::vector<FlagTable> COMPLETE_ARR;
+  int CFRAME = 0;              // the scene shown, 1..rooms (0 before the first scene)
   int GME_TOPCOUNT = 0;        // the zoom spot open in that scene, 0 for none
   int GME_ID = 0;
   std::int32_t Score = 0;
@@ -41,15 +43,19 @@ struct RoomState {
   // and countdown are left as they are (the run sets them when it starts).
   void reset(const RoomShape& shape);
 
-  // The completion table of a scene (1..4).
+  // The completion table of a scene (1..rooms; another scene is a fault of the caller:
+  // std::out_of_range).
   FlagTable& completeArr(int scene);
   const FlagTable& completeArr(int scene) const;
 
+  // The rooms the state holds completion tables for.
+  int rooms() const { return static_cast<int>(COMPLETE_ARR.size()); }
+
   // The state under the record's keys: CFRAME, GME_TOPCOUNT, GME_ID, GAME_Arr,
-  // OBJECTTAKE_ARR, HIT_ARR, COMPLETE_ARR1 ... COMPLETE_ARR4, Score, TIMECNT.
+  // OBJECTTAKE_ARR, HIT_ARR, COMPLETE_ARR1 ... COMPLETE_ARR<rooms>, Score, TIMECNT.
   Json toJson() const;
-  // The record's keys that toJson writes.
-  static const std::vector<std::string>& keys();
+  // The record's keys that toJson writes for a level of this many rooms.
+  static const std::vector<std::string>& keys(int rooms);
   // Reads the state keys of a record (other keys are not looked at) into `out` when every
   // one is there and holds up for a level of this shape: whole numbers within what play
   // reaches, tables of the level's sizes, an inventory of taken items without repeats.

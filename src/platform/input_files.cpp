@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +52,15 @@ std::string checkDirectory(const std::string& path) {
   Kind k = kindOf(path);
   if (k == Kind::Directory) return "";
   return k == Kind::Other ? path + " is not a directory" : describe(k, path);
+}
+
+std::vector<std::string> namesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string checkDirectoryOrAbsent(const std::string& path) {

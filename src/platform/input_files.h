@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,9 @@ std::string checkRegularFileOrAbsent(const std::string& path);
 std::string checkDirectory(const std::string& path);
 // "" when the path names a directory or nothing yet (it will be made).
 std::string checkDirectoryOrAbsent(const std::string& path);
+
+// The names of the entries of a directory, sorted; empty when it cannot be read.
+std::vector<std::string> namesIn(const std::string& dir);
 
 // The settings file's bytes as a JSON object (at most 64 KB, nested at most 16 deep);
 // false with why when they are not one. Never throws.

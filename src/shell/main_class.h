@@ -87,22 +87,31 @@ class MainClass : public ShellApi {
   bool finished(int level) const;
   LevelRun* controller(int level) const override;
 
-  // The levels on the level select: 1 ... levels().
-  int levels() const { return levels_; }
+  // The levels on the level select, one card each, in order: the numbers of the level
+  // files of the levels directory.
+  const std::vector<int>& levels() const { return levels_; }
+  // The level select's page shown (from 0) and how many it has; a page holds the cards
+  // of the art's card places (the places slot1, slot2 ... of the level select).
+  int levelPage() const { return levelPage_; }
+  int levelPages() const;
   // Runs this level (read from a file of its own, kept off the level select) instead:
   // the game opens on it at once.
   void playOwnLevel(const LevelDef* level) { ownLevel_ = level; }
-  // Level n may be played: level 1 always, a later one once a rewarded video opened it.
+  // Level n may be played: the first of the level select always, every later one once a
+  // rewarded video opened it.
   bool levelOpen(int level) const;
+  // The level select's page arrows.
+  void PAGE_NEXT_FUN(const PointerEvent& ev);
+  void PAGE_PREV_FUN(const PointerEvent& ev);
 
   ClipPtr SELECT_CLIP;
-  std::map<int, bool> LevelAdShow;  // LevelAdShow<n>: level n (2 and on) opened by a video
+  std::map<int, bool> LevelAdShow;  // LevelAdShow<n>: level n (after the first) opened by a video
   bool GAME_ONCE = false;
   bool onLoaderStart = false;
   ClipPtr LOADPANCLIP, GAME_MC_SUB;
   std::map<int, ClipPtr> GAME_MC_SUB_LEVEL;  // GAME_MC_SUB_LEVEL<n>: the clip of level n
   std::map<int, std::shared_ptr<LevelRun>> Obj;  // Obj<n>: the controller of level n
-  std::vector<std::string> WalkIdArr;  // "" at index 0
+  std::vector<std::string> WalkIdArr;  // entry n: the walkthrough link of level n ("" for none); "" at index 0
 
   // ---- adverts (adverts.cpp) ----
   void AdMobExample();
@@ -173,7 +182,11 @@ class MainClass : public ShellApi {
 
   Runtime& rt_;
   ShellConfig config_;
-  int levels_ = 0;
+  std::vector<int> levels_;
+  int levelPage_ = 0;
+  // The level select's card places (slot1, slot2 ...) and the cards on the page shown.
+  std::vector<std::pair<double, double>> cardPlaces() const;
+  void showLevelPage();
   const LevelDef* ownLevel_ = nullptr;
   // The level to run as level n: its file's, or the level run from its own file.
   const LevelDef* levelFor(int level) const;

@@ -29,10 +29,12 @@ MainClass::MainClass(Runtime& rt, ShellConfig config) : rt_(rt), config_(std::mo
   _adUnitId = config_.adUnitBanner;
   _interstitialUnitId = config_.adUnitInterstitial;
   _rewardedVideoUnitId = config_.adUnitRewarded;
-  // The player's levels: the level files there are, as many as the level select has cards.
-  levels_ = levelCount();
+  // The player's levels: the level files there are, one card each on the level select.
+  levels_ = levelNumbers();
+  // Walkthrough links by level number, from the settings; a level without one opens none.
+  const int last = levels_.empty() ? 0 : levels_.back();
   WalkIdArr = {""};
-  for (int n = 1; n <= levels_; ++n)
+  for (int n = 1; n <= last; ++n)
     WalkIdArr.push_back(n <= static_cast<int>(config_.walkthroughLinks.size())
                             ? config_.walkthroughLinks[static_cast<std::size_t>(n - 1)]
                             : std::string());
@@ -74,7 +76,7 @@ LevelRun* MainClass::controller(int level) const {
 }
 
 bool MainClass::levelOpen(int level) const {
-  if (level == 1) return true;
+  if (level == (levels_.empty() ? 1 : levels_.front())) return true;
   auto it = LevelAdShow.find(level);
   return it != LevelAdShow.end() && it->second;
 }
@@ -200,9 +202,12 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
     addisposed = false;
     preloadInterstitialAd();
   }
-  for (int n = 1; n <= levels_; ++n) {
+  for (int n : levels_) {
     ClipPtr b = child("L" + std::to_string(n));
-    if (!b) continue;
+    if (!b) {
+      rt_.log().write("level " + std::to_string(n) + " has no card: the art has no L" + std::to_string(n));
+      continue;
+    }
     b->setButtonMode(true);
     b->setProp("num", n);
     onTap(b, "SELECT_LEVEL_FUN", &MainClass::SELECT_LEVEL_FUN);
@@ -213,6 +218,74 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
       mark->setVisible(finished(n));
     }
   }
+  // Back from a level, the page of its card shows.
+  auto at = std::find(levels_.begin(), levels_.end(), LEVEL_NUM);
+  const int perPage = static_cast<int>(cardPlaces().size());
+  if (at != levels_.end() && perPage > 0) levelPage_ = static_cast<int>(at - levels_.begin()) / perPage;
+  levelPage_ = std::clamp(levelPage_, 0, std::max(0, levelPages() - 1));
+  onTap(child("pageNext"), "PAGE_NEXT_FUN", &MainClass::PAGE_NEXT_FUN);
+  onTap(child("pagePrev"), "PAGE_PREV_FUN", &MainClass::PAGE_PREV_FUN);
+  showLevelPage();
+}
+
+// ---- the level select's pages ----
+// The art marks where a page's cards stand (slot1, slot2 ..., empty clips); the cards of
+// the page shown stand there in order, the others are hidden, and the page arrows show
+// only where there is a page to go to. With no more levels than places, the cards stand
+// where the art put them and no arrow shows.
+
+std::vector<std::pair<double, double>> MainClass::cardPlaces() const {
+  std::vector<std::pair<double, double>> places;
+  for (int i = 1;; ++i) {
+    ClipPtr slot = child("slot" + std::to_string(i));
+    if (!slot) break;
+    places.emplace_back(slot->x(), slot->y());
+  }
+  return places;
+}
+
+int MainClass::levelPages() const {
+  const int perPage = static_cast<int>(cardPlaces().size());
+  if (perPage == 0 || levels_.empty()) return 1;
+  return (static_cast<int>(levels_.size()) + perPage - 1) / perPage;
+}
+
+void MainClass::showLevelPage() {
+  const auto places = cardPlaces();
+  const int perPage = static_cast<int>(places.size());
+  for (std::size_t i = 0; i < levels_.size(); ++i) {
+    const std::string n = std::to_string(levels_[i]);
+    ClipPtr card = child("L" + n), mark = child("done" + n);
+    const bool shown = perPage == 0 || static_cast<int>(i) / perPage == levelPage_;
+    if (card) {
+      card->setVisible(shown);
+      if (perPage > 0) {
+        const auto& [x, y] = places[i % static_cast<std::size_t>(perPage)];
+        // the finished mark keeps its place on its card's corner
+        if (mark) mark->setPosition(mark->x() - card->x() + x, mark->y() - card->y() + y);
+        card->setPosition(x, y);
+      }
+    }
+    if (mark && !shown) mark->setVisible(false);
+    if (mark && shown) mark->setVisible(finished(levels_[i]));
+  }
+  const int pages = levelPages();
+  if (ClipPtr next = child("pageNext")) next->setVisible(levelPage_ + 1 < pages);
+  if (ClipPtr prev = child("pagePrev")) prev->setVisible(levelPage_ > 0);
+}
+
+void MainClass::PAGE_NEXT_FUN(const PointerEvent&) {
+  if (levelPage_ + 1 >= levelPages()) return;
+  playSound("Button");
+  ++levelPage_;
+  showLevelPage();
+}
+
+void MainClass::PAGE_PREV_FUN(const PointerEvent&) {
+  if (levelPage_ <= 0) return;
+  playSound("Button");
+  --levelPage_;
+  showLevelPage();
 }
 
 // ---- finished levels ----
@@ -222,12 +295,14 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
 namespace {
 constexpr const char* kFinishedStore = "Kelmoor_Hollows-finished";
 
-std::vector<int> finishedLevels(LocalStore& so, int levels) {
+// The finished levels the record holds that are levels of the level select.
+std::vector<int> finishedLevels(LocalStore& so, const std::vector<int>& levels) {
   std::vector<int> out;
   Json v = so.get("levels");
   if (v.is_array())
     for (const Json& n : v)
-      if (n.is_number_integer() && n.get<int>() >= 1 && n.get<int>() <= levels) out.push_back(n.get<int>());
+      if (n.is_number_integer() && std::find(levels.begin(), levels.end(), n.get<int>()) != levels.end())
+        out.push_back(n.get<int>());
   return out;
 }
 }  // namespace
@@ -240,7 +315,7 @@ bool MainClass::finished(int level) const {
 
 void MainClass::levelFinished(int level) {
   // A level run from its own file (a test level) is no level of the level select.
-  if (level < 1 || level > levels_ || finished(level)) return;
+  if (std::find(levels_.begin(), levels_.end(), level) == levels_.end() || finished(level)) return;
   auto so = rt_.stores().open(kFinishedStore);
   auto levels = finishedLevels(*so, levels_);
   levels.push_back(level);
@@ -319,24 +394,25 @@ void MainClass::LOADPANCLIP_1() {
 void MainClass::GAMELEVEL_START_FUN() {
   GAME_MC_->gotoAndStop(kGameScreen);
   if (!GAME_MC_SUB) return;
-  if (ownLevel_ && LEVEL_NUM == ownLevel_->number) {
+  // A level the holder has no frame for (run from its own file, or a level file the
+  // holder's art does not know) is hosted on the frame "own".
+  if ((ownLevel_ && LEVEL_NUM == ownLevel_->number) || !GAME_MC_SUB->frameOf("a" + std::to_string(LEVEL_NUM))) {
     LEVEL_FUN(LEVEL_NUM);
     return;
   }
-  if (levels_ < 1) return;
   Owner o = own();
-  for (int n = 1; n <= levels_; ++n) {
+  for (int n : levels_) {
     std::string label = "a" + std::to_string(n);
     if (GAME_MC_SUB->frameOf(label)) GAME_MC_SUB->addFrameScript(label, [this, n] { LEVEL_FUN(n); }, o);
   }
-  GAME_MC_SUB->gotoAndStop("a" + std::to_string(std::clamp(LEVEL_NUM, 1, levels_)));
+  GAME_MC_SUB->gotoAndStop("a" + std::to_string(LEVEL_NUM));
 }
 
 void MainClass::LEVEL_FUN(int level) {
   if (!GAME_MC_SUB) return;
   std::string clipName = "MainGameMc" + std::to_string(level);
   ClipPtr clip;
-  if (ownLevel_ && level == ownLevel_->number) {
+  if ((ownLevel_ && level == ownLevel_->number) || !GAME_MC_SUB->frameOf("a" + std::to_string(level))) {
     if (!GAME_MC_SUB->frameOf(kOwnLevelFrame)) {
       rt_.log().write("level " + std::to_string(level) + " cannot be played: the game screen has no frame \"" +
                       std::string(kOwnLevelFrame) + "\" for a level of its own");
@@ -377,7 +453,9 @@ void MainClass::rateBtnFun(const PointerEvent&) { playSound("Button"); }
 void MainClass::HINT_CHECK_FUN() {
   if (!HINT_PRESSED) return;
   HINT_PRESSED = false;
-  if (LEVEL_NUM >= 1 && LEVEL_NUM <= 3) rt_.app().openUrl(WalkIdArr[static_cast<std::size_t>(LEVEL_NUM)]);
+  // The level's walkthrough, where the settings give it one.
+  if (LEVEL_NUM >= 1 && LEVEL_NUM < static_cast<int>(WalkIdArr.size()) && !WalkIdArr[static_cast<std::size_t>(LEVEL_NUM)].empty())
+    rt_.app().openUrl(WalkIdArr[static_cast<std::size_t>(LEVEL_NUM)]);
 }
 
 void MainClass::Main_DisabledFunc() { GAME_MC_->setInputEnabled(false); }
@@ -386,7 +464,7 @@ void MainClass::Main_EnabledFunc() { GAME_MC_->setInputEnabled(true); }
 
 Json MainClass::dumpState() const {
   Json controllers = Json::array(), done = Json::array();
-  for (int n = 1; n <= levels_; ++n) {
+  for (int n : levels_) {
     controllers.push_back(controller(n) != nullptr);
     done.push_back(finished(n));
   }
@@ -414,12 +492,14 @@ Json MainClass::dumpState() const {
               {"_setupComplete", _setupComplete},
               {"banner", _adView != nullptr},
               {"interstitial", _interstitial != nullptr},
+              {"levels", Json(levels_)},
+              {"levelPage", levelPage_},
               {"controllers", controllers},
               {"finished", done}};
   // Per level, under the names the shell has always given them.
-  for (int n = 1; n <= levels_; ++n) {
+  for (int n : levels_) {
     std::string k = std::to_string(n);
-    if (n >= 2) d["LevelAdShow" + k] = levelOpen(n);
+    if (n != levels_.front()) d["LevelAdShow" + k] = levelOpen(n);
     auto end = GAME_LEVEL_END.find(n);
     d["GAME_LEVEL" + k + "_END"] = end != GAME_LEVEL_END.end() && end->second;
   }

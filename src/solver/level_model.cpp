@@ -131,8 +131,8 @@ LevelModel buildModel(const LevelDef& def) {
   m.goalFlag = def.doorPassedFlag;
   m.itemNames = def.itemNames;
   for (const auto& [at, note] : def.spotNotes) m.spotNames[at] = shortNote(note);
-  for (int scene = 1; scene <= 4; ++scene)
-    for (int spot = 1; spot <= def.spots[static_cast<std::size_t>(scene - 1)]; ++spot) {
+  for (int scene = 1; scene <= def.rooms(); ++scene)
+    for (int spot = 1; spot <= def.spotsIn(scene); ++spot) {
       std::unique_ptr<Spot> kind = def.makeSpot ? def.makeSpot(scene, spot) : nullptr;
       if (!kind) continue;
       StepList list;

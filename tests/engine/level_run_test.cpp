@@ -137,7 +137,7 @@ TEST(LevelRun, CompletedSpotsStopOpeningOnlyWhenEveryConditionHolds) {
   h.advance(500);
   EXPECT_TRUE(h.lc().room().flag(1));
   ASSERT_TRUE(h.tap("DownBtn"));
-  EXPECT_EQ(h.lc().state().COMPLETE_ARR1.get(1), 1);
+  EXPECT_EQ(h.lc().state().completeArr(1).get(1), 1);
   EXPECT_FALSE(h.at("Clip1.m1")->buttonMode());
   h.tap("Clip1.m1");
   EXPECT_EQ(h.at("Clip1.m1")->currentLabel(), "a1") << "a completed spot no longer opens";
@@ -145,7 +145,7 @@ TEST(LevelRun, CompletedSpotsStopOpeningOnlyWhenEveryConditionHolds) {
   h.lc().room().setFlag(2);
   h.tap("RightBtn");
   h.tap("LeftBtn");
-  EXPECT_EQ(h.lc().state().COMPLETE_ARR1.get(2), 0);
+  EXPECT_EQ(h.lc().state().completeArr(1).get(2), 0);
   EXPECT_TRUE(h.at("Clip1.m2")->buttonMode());
 }
 

@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     kh::LevelDef level = kh::parseLevel(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
-    for (int scene = 1; scene <= 4; ++scene)
-      for (int spot = 1; spot <= level.spots[static_cast<std::size_t>(scene - 1)]; ++spot) {
+    for (int scene = 1; scene <= level.rooms(); ++scene)
+      for (int spot = 1; spot <= level.spotsIn(scene); ++spot) {
         (void)level.makeSpot(scene, spot);
         (void)level.completion(scene, spot);
       }

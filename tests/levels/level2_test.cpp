@@ -104,7 +104,7 @@ TEST(Level2Lids, TheHatchClosesItsViewItselfAndTheDrainRevealsItsNutWithInputOff
   h.wait(1000);
   EXPECT_EQ(picture(h, 4)->currentLabel(), "a3");
   EXPECT_TRUE(h.input());
-  EXPECT_TRUE(h.lc().state().COMPLETE_ARR3.on(3)) << "the hatch no longer opens";
+  EXPECT_TRUE(h.lc().state().completeArr(3).on(3)) << "the hatch no longer opens";
 
   h.open(4);
   EXPECT_EQ(h.closeUp(4)->currentLabel(), "a2");

@@ -109,8 +109,16 @@ TEST(LevelFile, ABrokenFileNamesTheFileTheSpotAndTheKey) {
        "levels/level2.json: script 1: \"switchSpot\": scene 2 has no spot 7"},
       {"a room without spots", [](Json& l) { l["scenes"][2]["spots"] = Json::array(); },
        "levels/level2.json: scene 3: \"spots\": expected a list of the room's spots"},
-      {"five rooms", [](Json& l) { l["scenes"].push_back(l["scenes"][0]); },
-       "levels/level2.json: \"scenes\": expected a list of 1 to 4 rooms"},
+      {"nine rooms",
+       [](Json& l) {
+         for (int i = 0; i < 5; ++i) l["scenes"].push_back(l["scenes"][0]);
+       },
+       "levels/level2.json: \"scenes\": expected a list of 2 to 8 rooms"},
+      {"one room",
+       [](Json& l) {
+         while (l["scenes"].size() > 1) l["scenes"].erase(1);
+       },
+       "levels/level2.json: \"scenes\": expected a list of 2 to 8 rooms"},
       {"no door", [](Json& l) { l.erase("door"); }, "levels/level2.json: \"door\": missing"},
       {"a level-wide key of no meaning", [](Json& l) { l["flag"] = 36; },
        "levels/level2.json: \"flag\": not a key this entry knows"},
@@ -213,7 +221,7 @@ TEST(LevelFile, TheLoadedLevelHoldsWhatTheFileSays) {
   ASSERT_TRUE(cellarDef) << levelError(2);
   EXPECT_EQ(cellarDef->storeName, "Kelmoor_Hollows-02");
   EXPECT_EQ(cellarDef->items, 18);
-  EXPECT_EQ(cellarDef->spots, (std::array<int, 4>{5, 6, 4, 8}));
+  EXPECT_EQ(cellarDef->spots, (std::vector<int>{5, 6, 4, 8}));
   EXPECT_EQ(cellarDef->OBJ_HIT_ARR, Json::array({"", 2, 3, 4}));
   ASSERT_EQ(cellarDef->completion(4, 1).size(), 2u) << "the tool board closes once both its items are taken";
 
@@ -234,7 +242,7 @@ TEST(LevelFile, TheLoadedLevelHoldsWhatTheFileSays) {
 }
 
 TEST(LevelFile, MissingAndMisnumberedLevelFiles) {
-  EXPECT_EQ(levelCount(), 3);
+  EXPECT_EQ(levelNumbers(), (std::vector<int>{1, 2, 3})) << "the schema beside them is no level";
   EXPECT_EQ(levelDef(4), nullptr);
   EXPECT_NE(levelError(4).find("no such level file"), std::string::npos);
   std::string why;

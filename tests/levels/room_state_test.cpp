@@ -32,7 +32,7 @@ TEST_P(RoomStateOfEachLevel, RoundTripsAndIsWhatTheRecordAndTheDumpCarry) {
   h.lc().SAVE_FUN();
   const Json rec = h.lc().saves().store().all();
   const Json dump = h.lc().dumpState();
-  for (const std::string& key : RoomState::keys()) {
+  for (const std::string& key : RoomState::keys(h.lc().def().rooms())) {
     EXPECT_EQ(rec[key], state[key]) << "record " << key;
     EXPECT_EQ(dump[key], state[key]) << "dump " << key;
   }
@@ -74,7 +74,7 @@ TEST(RoomState, AnEarlierRecordLoadsAndIsWrittenBackTheSame) {
   EXPECT_FALSE(s.HIT_ARR.on(1));
   EXPECT_TRUE(s.OBJECTTAKE_ARR.taken(1));
   EXPECT_TRUE(s.GAME_Arr.empty()) << "item 1 went into the low cupboard";
-  EXPECT_TRUE(s.COMPLETE_ARR4.on(6));
+  EXPECT_TRUE(s.completeArr(4).on(6));
   EXPECT_EQ(s.Score, 119);
   EXPECT_EQ(s.TIMECNT, 463);
 

@@ -34,6 +34,7 @@
 #include "shell/script_run.h"
 #include "solver/check.h"
 #include "support/level_files.h"
+#include "support/temp_dir.h"
 
 namespace kh::test {
 namespace {
@@ -64,9 +65,11 @@ HostOptions optionsFor(const LevelFile& f) {
 // The whole game on in-memory services and no adverts, as the driver runs it.
 class Game {
  public:
-  explicit Game(const LevelFile& f)
-      : n_(f.n), own_(!f.player),
-        host_(optionsFor(f), Services{&sound_, &stores_, &network_, &app_, &log_, nullptr}) {
+  explicit Game(const LevelFile& f) : Game(f, optionsFor(f)) {}
+  // The level played as these options have it (a level of another levels directory).
+  Game(const LevelFile& f, const HostOptions& o)
+      : n_(f.n), own_(!o.levelFile.empty()),
+        host_(o, Services{&sound_, &stores_, &network_, &app_, &log_, nullptr}) {
     host_.start();
   }
   Runtime& rt() { return host_.runtime(); }
@@ -98,7 +101,9 @@ class Game {
     wait(5000);
     tapRoot("play_btn");
     tapRoot("next_btns");
-    if (n_ > 1) {
+    // The level's card may stand on a later page of the level select.
+    for (int page = 0; page < 10 && !root()->find("L" + num(n_))->visibleOnStage(); ++page) tapRoot("pageNext");
+    if (n_ != levelNumbers().front()) {
       tapRoot("L" + num(n_));
       tapRoot("level_ad.levelYes");
       wait(300);
@@ -109,7 +114,7 @@ class Game {
     wait(100);
   }
   void goTo(int scene) {
-    for (int i = 0; i < 3 && lc().state().CFRAME != scene; ++i) tap(lc().state().CFRAME < scene ? "RightBtn" : "LeftBtn");
+    for (int i = 0; i < kMaxRooms && lc().state().CFRAME != scene; ++i) tap(lc().state().CFRAME < scene ? "RightBtn" : "LeftBtn");
     ASSERT_EQ(lc().state().CFRAME, scene) << "the arrows did not lead to scene " << scene;
   }
   void open(int spot) { tap("Clip" + num(lc().state().CFRAME) + ".m" + num(spot)); }
@@ -463,12 +468,11 @@ void hintLightsWhatATapReaches(Game& h) {
 
 class SolverPlanOnArt : public ::testing::TestWithParam<const LevelFile*> {};
 
-TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
-  const LevelFile& f = *GetParam();
+// Plays the level's shortest plan by taps, from the title screen to its final page.
+void playThePlan(const LevelFile& f, Game& h) {
   solver::LevelModel m = solver::buildModel(defOf(f));
   std::vector<int> plan = solver::shortestPlan(m, solver::State{});
   ASSERT_FALSE(plan.empty());
-  Game h(f);
   h.start();
   ASSERT_EQ(h.lc().state().CFRAME, 1) << "the level has started";
   PlanPlayer player(h);
@@ -508,6 +512,27 @@ TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
   EXPECT_TRUE(h.levelClip()->find("total_txt")) << "the final page shows the score";
 }
 
+TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
+  Game h(*GetParam());
+  playThePlan(*GetParam(), h);
+}
+
+// The five-room test level in a levels directory beside the game's three: the level
+// select offers it as a fourth card, on its second page, and it plays to its final page
+// from there.
+TEST(FiveRoomLevel, PlaysFromTheLevelSelectOfALevelsDirectoryBesideTheGamesThree) {
+  const LevelFile& five = levelFile(5);
+  TempDir levels;
+  for (int n : {1, 2, 3}) std::filesystem::copy_file(levelFile(n).path, levels / ("level" + num(n) + ".json"));
+  std::filesystem::copy_file(five.path, levels / "level5.json");
+  HostOptions o = driverOptions("none");
+  o.levelsDir = levels.path().string();
+  o.artDir = five.artDir;
+  Game h(five, o);
+  ASSERT_EQ(levelNumbers(), (std::vector<int>{1, 2, 3, 5}));
+  playThePlan(five, h);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, SolverPlanOnArt, ::testing::ValuesIn(allLevels()), levelName);
 
 // ---------------------------------------------------------------- the helps of the panel
@@ -519,7 +544,7 @@ Json levelTables(LevelController& lc) {
               {"panel", intList(lc.state().GAME_Arr)},
               {"score", lc.state().Score},
               {"time", lc.state().TIMECNT},
-              {"complete", lc.state().COMPLETE_ARR1.toJson()}};
+              {"complete", lc.state().completeArr(1).toJson()}};
 }
 
 void panelEntry(Game& h, const std::string& entry) {

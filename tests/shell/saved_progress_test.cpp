@@ -163,6 +163,34 @@ TEST(SavedProgress, ARecordWithoutTheKeysThatDriveNothingStillContinues) {
   EXPECT_FALSE(std::filesystem::exists(data / "Kelmoor_Hollows-01.json.corrupt-1"));
 }
 
+// The save file of level 1 exactly as the four-room game wrote it (tests/shell/records/):
+// played into room 4 with spots complete in every room, then sent to the background.
+// It still continues where it stood, and saving again writes the same keys and values.
+TEST(SavedProgress, ASaveFileOfTheFourRoomGameContinuesAndIsWrittenBackTheSame) {
+  const std::filesystem::path saved =
+      std::filesystem::path(KH_TEST_LEVELS_DIR) / ".." / "tests" / "shell" / "records" / "Kelmoor_Hollows-01.saved_in_room4.json";
+  TempDir data;
+  std::filesystem::copy_file(saved, data / "Kelmoor_Hollows-01.json");
+  const Json before = readStore(data.path(), "Kelmoor_Hollows-01");
+  ASSERT_TRUE(before.is_object());
+  ASSERT_EQ(before["COMPLETE_ARR4"], Json::parse(R"(["",0,0,0,0,1,1])"));
+  std::string script = enterLevel1() + "dump\ninspect " + kLevel + "loadbtn\ntap " + kLevel + "loadbtn\ndump\n" +
+                       "deactivate\n";
+  ScriptRun run = runScript(script, driverOptions("none", data.path()));
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.dump(0)["level"]["store"]["loaded"], "current");
+  EXPECT_EQ(run.inspections(kLevel + "loadbtn")[0]["frame"], 1) << "Continue is offered";
+  const Json level = run.dump(1)["level"];
+  EXPECT_EQ(level["CFRAME"], 4);
+  for (const char* key : {"COMPLETE_ARR1", "COMPLETE_ARR2", "COMPLETE_ARR3", "COMPLETE_ARR4", "HIT_ARR", "OBJECTTAKE_ARR",
+                          "GAME_Arr", "Score", "TIMECNT"})
+    EXPECT_EQ(level[key], before[key]) << key;
+  EXPECT_FALSE(level.contains("COMPLETE_ARR5"));
+  EXPECT_EQ(readStore(data.path(), "Kelmoor_Hollows-01"), before) << "written back with the same keys and values";
+  EXPECT_EQ(TempDir::read(data / "Kelmoor_Hollows-01.json"), TempDir::read(saved)) << "byte for byte";
+  EXPECT_FALSE(std::filesystem::exists(data / "Kelmoor_Hollows-01.json.corrupt-1"));
+}
+
 // The device lets no file grow (as a full disk does) while it lasts.
 class NoRoom {
  public:

@@ -90,7 +90,7 @@ TEST(TestLevel, TheArrowsLeadOnlyBetweenItsTwoRooms) {
 }
 
 TEST(TestLevel, StaysOffTheLevelSelect) {
-  EXPECT_EQ(levelCount(), 3) << "the player's levels are the levels folder's";
+  EXPECT_EQ(levelNumbers(), (std::vector<int>{1, 2, 3})) << "the player's levels are the levels folder's";
   const std::string l = level();
   // Home from the test level's start page leads to the level select of the game's levels.
   ScriptRun run = runScript("wait 100\ntap " + l + ".play_btn\nwait 100\ntap " + l + ".HOME_BTN\nwait 100\n" +
@@ -100,7 +100,10 @@ TEST(TestLevel, StaysOffTheLevelSelect) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.dump(0)["screen"], "a4");
   for (const char* card : {"L1", "L2", "L3"}) EXPECT_TRUE(run.inspections(card).at(0)["exists"]) << card;
-  EXPECT_FALSE(run.inspections("L4").at(0)["exists"]) << "no card for the test level";
+  // The test level's art has its card, but the level select shows only the levels of
+  // the levels directory.
+  for (const char* card : {"L1", "L2", "L3"}) EXPECT_TRUE(run.inspections(card).at(0)["visible"]) << card;
+  EXPECT_FALSE(run.inspections("L4").at(0)["visible"]) << "no card for the test level";
 }
 
 }  // namespace

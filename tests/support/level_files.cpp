@@ -50,6 +50,9 @@ const std::vector<LevelFile>& levelFiles() {
 #ifdef KH_TEST_LEVEL4_FILE
     v.push_back(read(KH_TEST_LEVEL4_FILE, KH_TEST_LEVEL4_ART_DIR, false));
 #endif
+#ifdef KH_TEST_LEVEL5_FILE
+    v.push_back(read(KH_TEST_LEVEL5_FILE, KH_TEST_LEVEL5_ART_DIR, false));
+#endif
 #ifdef KH_TEST_KIT_LEVELS_DIR
     // the kits' test levels, tests/levels/kits/<kit>/*.json, all drawn into one folder
     if (std::filesystem::is_directory(KH_TEST_KIT_LEVELS_DIR))

@@ -36,7 +36,8 @@ const char* kSampleLevel = R"({"store": "Kelmoor_Hollows-catalogue", "items": [{
 nlohmann::json sampleLevelJson(int level, const nlohmann::json& items) {
   nlohmann::json j = nlohmann::json::parse(kSampleLevel);
   j["level"] = level;
-  j["scenes"] = nlohmann::json::array({nlohmann::json::parse(kSampleScene)});
+  // A level is two rooms at least: the locks stand in the first, the second is bare.
+  j["scenes"] = nlohmann::json::array({nlohmann::json::parse(kSampleScene), {{"spots", {{{"kind", "plain"}}}}}});
   if (!items.is_null()) j["items"] = items;
   return j;
 }

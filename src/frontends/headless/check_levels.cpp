@@ -1,5 +1,6 @@
 #include "frontends/headless/check_levels.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "levels/levels.h"
@@ -25,8 +26,7 @@ int checkLevels(const std::vector<const LevelDef*>& levels, std::ostream& out) {
 
 int checkLevels(std::ostream& out) {
   std::vector<const LevelDef*> levels;
-  int count = levelCount();
-  for (int n = 1; n <= count; ++n) {
+  for (int n : levelNumbers()) {
     if (const LevelDef* def = levelDef(n)) {
       levels.push_back(def);
       continue;
@@ -52,11 +52,14 @@ int checkLevelFile(const std::string& path, std::ostream& out) {
 int writeGraph(int level, std::ostream& out, std::ostream& err) {
   const LevelDef* def = levelDef(level);
   if (!def) {
-    int count = levelCount();
-    if (level >= 1 && level <= count)
+    const std::vector<int> levels = levelNumbers();
+    if (std::find(levels.begin(), levels.end(), level) != levels.end()) {
       err << "kelmoor: " << levelError(level) << "\n";
-    else
-      err << "kelmoor: there is no level " << level << " (levels 1 to " << count << ")\n";
+    } else {
+      std::string known;
+      for (int n : levels) known += (known.empty() ? "" : ", ") + std::to_string(n);
+      err << "kelmoor: there is no level " << level << " (the levels are " << (known.empty() ? "none" : known) << ")\n";
+    }
     return 64;
   }
   out << dependencyGraph(buildModel(*def));
