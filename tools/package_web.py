@@ -17,6 +17,7 @@ the icons; assets.json, which lists all of it for the page; and sw.js with the l
 files to keep offline and a version that changes with any of them.
 """
 import argparse
+import base64
 import hashlib
 import json
 import shutil
@@ -47,6 +48,8 @@ def main():
     ap.add_argument("--config", required=True, type=Path)
     ap.add_argument("--levels", type=Path, default=Path(__file__).resolve().parent.parent / "levels")
     ap.add_argument("--out", required=True, type=Path)
+    ap.add_argument("--launch-frame", type=Path,
+                    help="the game's first frame (kelmoor_launch_frame), drawn by the page while the game starts")
     a = ap.parse_args()
     out = a.out
     out.mkdir(parents=True, exist_ok=True)
@@ -54,9 +57,17 @@ def main():
     # The game and its page.
     for name in ("kelmoor.js", "kelmoor.wasm"):
         shutil.copy2(a.wasm / name, out / name)
+    # index.html is written below, with its script, fonts and launch frame in it.
+    INLINED = ("index.html", "kelmoor-page.js", "sw.js")
     for f in a.page.iterdir():
-        if f.is_file() and f.name != "sw.js":
+        if f.is_file() and f.name not in INLINED:
             shutil.copy2(f, out / f.name)
+    for name in ("kelmoor-page.js", "fonts"):
+        old = out / name
+        if old.is_dir():
+            shutil.rmtree(old)
+        elif old.exists():
+            old.unlink()
     shutil.copy2(a.config, out / "config.json")
 
     # The art: every file the generator wrote (groups.index among them), JSON without its
@@ -124,8 +135,8 @@ def main():
                 shutil.copy2(made, snd_out / made.name)
                 kinds[made.suffix.lstrip(".")] = "sounds/" + made.name
 
-    # The fonts, as small Latin subsets.
-    font_out = out / "fonts"
+    # The fonts, as small Latin subsets (kept between builds; they go into the page).
+    font_out = out.parent / "fonts-subset"
     font_out.mkdir(exist_ok=True)
     for name, ttf in FONTS.items():
         target = font_out / name
@@ -138,6 +149,33 @@ def main():
     tool = Path(__file__).with_name("make_icons.py")
     if not fresh(icon_out / "icon-512.png", tool):
         run([sys.executable, str(tool), str(icon_out)])
+
+    # The page, with what its first frame needs in it: its script, the fonts and the game's
+    # first frame (the launch frame), so that drawing that frame waits on no download.
+    frame = "null"
+    if a.launch_frame:
+        frame = json.dumps(json.loads(a.launch_frame.read_text()), separators=(",", ":"), ensure_ascii=False)
+    inline = {
+        "__LAUNCH_FRAME__": frame,
+        "__PAGE_SCRIPT__": (a.page / "kelmoor-page.js").read_text(),
+        "__FONT_SANS__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans.woff2").read_bytes()).decode(),
+        "__FONT_SANS_BOLD__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans-bold.woff2").read_bytes()).decode(),
+    }
+    page_text = (a.page / "index.html").read_text()
+    for key, value in inline.items():
+        if key not in page_text:
+            sys.exit("package_web: index.html has no " + key + " place")
+        # Nothing put into a script element may end it early.
+        page_text = page_text.replace(key, value.replace("</", "<\\/"))
+    (out / "index.html").write_text(page_text)
+
+    # The page's head preloads the game, its glue, the art pack and assets.json by name
+    # (kelmoor-page.js takes the names from there): they must be the files written here.
+    page = (out / "index.html").read_text()
+    for kind, name in (("wasm", "kelmoor.wasm"), ("glue", "kelmoor.js"), ("art", "art.pack"), ("assets", "assets.json"),
+                       ("config", "config.json")):
+        if 'href="' + name + '"' not in page or 'data-kh="' + kind + '"' not in page:
+            sys.exit("package_web: index.html does not preload " + name + " as data-kh=\"" + kind + "\"")
 
     (out / "assets.json").write_text(json.dumps({
         "glue": "kelmoor.js",
