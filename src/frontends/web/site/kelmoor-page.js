@@ -601,7 +601,14 @@
     if (shown || closed || !launch.frame || $('failed').hidden === false) return;
     fit();
     launch.paint(canvas.width, canvas.height);
-    if (checkLaunch) launchPixels = ctx.getImageData(0, 0, canvas.width, canvas.height);
+    draw.frames = 0;  // frames() counts the game's frames, not the page's launch frame
+    if (checkLaunch) {
+      // A copy, read back later: the stage itself is read back only once.
+      launchPixels = document.createElement('canvas');
+      launchPixels.width = canvas.width;
+      launchPixels.height = canvas.height;
+      launchPixels.getContext('2d', { willReadFrequently: true }).drawImage(canvas, 0, 0);
+    }
     canvas.classList.add('launched');
     canvas.classList.remove('waiting');
     if (timings.launchFrame === null) timings.launchFrame = timings.firstFrame = performance.now();
@@ -620,7 +627,8 @@
       timings.gameFrame = performance.now();
       if (timings.firstFrame === null) timings.firstFrame = timings.gameFrame;
       if (launchPixels && launchPixels.width === canvas.width && launchPixels.height === canvas.height) {
-        const now = ctx.getImageData(0, 0, canvas.width, canvas.height).data, was = launchPixels.data;
+        const now = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        const was = launchPixels.getContext('2d', { willReadFrequently: true }).getImageData(0, 0, canvas.width, canvas.height).data;
         let differs = 0;
         for (let i = 0; i < now.length; i += 4)
           if (now[i] !== was[i] || now[i + 1] !== was[i + 1] || now[i + 2] !== was[i + 2]) differs++;
