@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Puts the browser build's site together.
 
-    tools/package_web.py --wasm DIR --assets DIR --page DIR --config FILE --levels DIR --out DIR
+    tools/package_web.py --wasm DIR --assets DIR --page DIR --config FILE --levels DIR
+                         [--launch-frame FILE] --out DIR
 
 DIR of --wasm holds kelmoor.js and kelmoor.wasm (the emscripten link); --assets is a
 native build's assets directory (what the art generator and the sound tool wrote: every
@@ -12,9 +13,11 @@ level files (level1.json ...), which go into the same pack for the game's levels
 The site gets: the art, each file as the CBOR copy the build wrote (JSON minified where
 there is none), with groups.index (which level's art the game reads only when the level
 first opens), all in one pack; the sounds, WAV files encoded as Ogg Vorbis and MP3 (every
-browser plays one of them; the WAV is not shipped); the fonts as Latin WOFF2 subsets;
-the icons; assets.json, which lists all of it for the page; and sw.js with the list of
-files to keep offline and a version that changes with any of them.
+browser plays one of them; the WAV is not shipped); the icons; assets.json, which lists
+all of it for the page; index.html with the page's script, the fonts (Latin WOFF2 subsets)
+and the launch frame (FILE of --launch-frame: the game's first frame, which the page draws
+while the game starts) written into it, so that its first frame waits on no download; and
+sw.js with the list of files to keep offline and a version that changes with any of them.
 """
 import argparse
 import base64
