@@ -802,6 +802,11 @@
         return (performance.now() - t0) / n;
       },
       frames: () => draw.frames,
+      // Runs the game's clock on by ms now, in steps of at most 100 ms (as a slow device's
+      // frames would), drawing as it goes: tests pass the game's own intro with it.
+      fastForward(ms) {
+        for (let left = ms; left > 0 && !closed; left -= 100) if (M._kh_frame(Math.min(100, left)) < 0) close();
+      },
       // How many times the game was started on this page load (1 when the first start held).
       starts: () => starts,
       // The sound format this browser plays, the one the offline copy keeps.
