@@ -61,7 +61,8 @@ void arrows(Doc& d) {
   for (auto [name, dir] : {std::pair{"UI_ArrowLeft", "left"}, {"UI_ArrowRight", "right"}, {"UI_ArrowUp", "up"}}) {
     Symbol& s = d.symbol(name).frames(1);
     Pen p(s);
-    p.add(circle(0, 0, 34, "#00000030"));
+    // the soft shadow ring ends at 32, so an arrow 32 from the stage edge stays whole on it
+    p.add(circle(0, 0, 32, "#00000030"));
     ui::roundFace(p, 30, "#3a2415e6", pal::gold);
     ui::chevron(p.at(std::string(dir) == "left" ? -3 : std::string(dir) == "right" ? 3 : 0, std::string(dir) == "up" ? -3 : 0),
                 17, dir, pal::goldLight);

@@ -16,10 +16,13 @@
 namespace art::levels {
 
 // A piece of furniture or an object, drawn inside (0, 0)-(w, h) of its own units and
-// standing on its bottom edge.
+// standing on its bottom edge. A thing that opens (a lock's cabinet, a chest, a panel
+// behind a puzzle) also has its opened look, drawn whole in the same units in its place:
+// doors and drawers open, dials gone, nothing lit inside.
 struct Prop {
   double w = 100, h = 100;
   Draw draw;
+  Draw opened{};
 };
 
 // What the close-up shows behind the enlarged prop.

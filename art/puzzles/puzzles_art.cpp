@@ -227,13 +227,12 @@ void lockPicture(Doc& d, const LockArt& a) {
     double x = (k - 1 - (a.count - 1) / 2.0) * a.step;
     face.add(text(x - a.step / 2, winH / 2 + 2, a.step, 20, std::to_string(k), 13, pal::parchmentDark));
   }
-  // opening and open: the compartment behind the plate, lit once open
+  // opening and open: the compartment behind the plate, dark: what lies in it shows by
+  // itself, and once it is taken the compartment looks as empty as it is
   Pen inside = all.during(kOpening, kOpen);
   inside.add({rrect(-w / 2, -h / 2, w, h, 12, "#1a120c"), rrect(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 8, "#2a1a10"),
               poly({{-w / 2, -h / 2}, {-w / 2 + 14, -h / 2 + 14}, {-w / 2 + 14, h / 2 - 14}, {-w / 2, h / 2}}, "#0e0906"),
               poly({{w / 2, -h / 2}, {w / 2 - 14, -h / 2 + 14}, {w / 2 - 14, h / 2 - 14}, {w / 2, h / 2}}, "#0e0906")});
-  all.during(kOpen).add({ellipse(-w * 0.35, -h * 0.3, w * 0.7, h * 0.6, "#ffd36a22"),
-                         ellipse(-w * 0.2, -h * 0.18, w * 0.4, h * 0.36, "#ffd36a30")});
 
   s.child("clickmc", name + "_tap").on(kShut);
   for (int k = 1; k <= a.count; ++k) {

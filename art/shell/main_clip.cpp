@@ -16,9 +16,10 @@ void build(Doc& d) {
   m.child("rateBtn", "UI_Rate", 718, 440).on(2);
 
   m.child("", "Sh_HowTo").on(3);
-  m.child("next_btns", "UI_Next", 640, 446).on(3);
-  m.child("PrivacyClip", "UI_Privacy", 400, 446).on(3);
-  m.child("rateBtn", "UI_Rate", 150, 446).on(3);
+  // the bottom row sits high enough that the Next button's shadow stays on the stage
+  m.child("next_btns", "UI_Next", 640, 442).on(3);
+  m.child("PrivacyClip", "UI_Privacy", 400, 442).on(3);
+  m.child("rateBtn", "UI_Rate", 150, 442).on(3);
 
   m.child("", "Sh_LevelSelect").on(4);
   const double cardX[] = {210, 400, 590};

@@ -19,8 +19,7 @@ void compartment(const Pen& p, Pt c) {
   p.add({rrect(c.x - 104, c.y - 78, 208, 156, 16, pal::goldDeep), rrect(c.x - 96, c.y - 70, 192, 140, 12, "#2a1a10"),
          poly({{c.x - 96, c.y - 70}, {c.x - 80, c.y - 54}, {c.x - 80, c.y + 54}, {c.x - 96, c.y + 70}}, "#1a100a"),
          poly({{c.x + 96, c.y - 70}, {c.x + 80, c.y - 54}, {c.x + 80, c.y + 54}, {c.x + 96, c.y + 70}}, "#1a100a"),
-         rrect(c.x - 70, c.y - 20, 140, 70, 14, "#6b1f24"), ellipse(c.x - 60, c.y - 14, 120, 40, "#8c2a30"),
-         circle(c.x, c.y, 90, "#ffd36a14")});
+         rrect(c.x - 70, c.y - 20, 140, 70, 14, "#6b1f24"), ellipse(c.x - 60, c.y - 14, 120, 40, "#8c2a30")});
 }
 
 }  // namespace

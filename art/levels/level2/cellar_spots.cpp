@@ -19,7 +19,7 @@ void compartment(const Pen& p, Pt c) {
   p.add({rrect(c.x - 104, c.y - 78, 208, 156, 12, "#6a747e"), rrect(c.x - 96, c.y - 70, 192, 140, 8, "#1c2126"),
          poly({{c.x - 96, c.y - 70}, {c.x - 80, c.y - 54}, {c.x - 80, c.y + 54}, {c.x - 96, c.y + 70}}, "#101418"),
          poly({{c.x + 96, c.y - 70}, {c.x + 80, c.y - 54}, {c.x + 80, c.y + 54}, {c.x + 96, c.y + 70}}, "#101418"),
-         rrect(c.x - 70, c.y - 20, 140, 70, 10, "#2f4a5e"), circle(c.x, c.y, 90, "#bfe0ff12")});
+         rrect(c.x - 70, c.y - 20, 140, 70, 10, "#2f4a5e")});
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ Catalogue<SpotBuilder>& glassSpots() {
 
 Prop propOf(const Entry& spot) { return glassProps().find(spot.at("art"), "prop")(); }
 
+namespace {
+// The prop of a spot that opens (a lock, a swap): it must have its opened look, or the
+// room would show it shut after it opened.
+Prop openingPropOf(const Entry& spot) {
+  Prop p = propOf(spot);
+  if (!p.opened) spot.at("art").fail("prop", "has no opened look, so it cannot be a thing that opens");
+  return p;
+}
+}  // namespace
+
 Box partOf(const Prop& p, const Entry& art, const std::string& key) {
   std::vector<double> f = art.numbers(key);
   if (f.size() == 2) return part(p, f[0], f[1]);
@@ -86,7 +96,7 @@ GlassSpot use(const Entry& spot) {
 
 GlassSpot lock(const Entry& spot) {
   Entry a = spot.at("art");
-  Prop p = propOf(spot);
+  Prop p = openingPropOf(spot);
   return lockSpot(p, a.box("place"), backingOf(a),
                   {.puzzle = spot.instance(), .reward = offeredItem(spot), .inPicture = pointOf(p, a, "inPicture")});
 }
@@ -101,13 +111,13 @@ SwapArt swapArt(const Entry& spot, const Prop& p) {
 
 GlassSpot swap(const Entry& spot) {
   Entry a = spot.at("art");
-  Prop p = propOf(spot);
+  Prop p = openingPropOf(spot);
   return swapSpot(p, a.box("place"), backingOf(a), swapArt(spot, p));
 }
 
 GlassSpot itemSwap(const Entry& spot) {
   Entry a = spot.at("art");
-  Prop p = propOf(spot);
+  Prop p = openingPropOf(spot);
   return itemSwapSpot(p, a.box("place"), backingOf(a), {.needs = spot.integer("needs"), .hit = partOf(p, a, "hit"), .swap = swapArt(spot, p)});
 }
 

@@ -1,7 +1,10 @@
 #include "levels/level3/glasshouse_props.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art_builder.h"
 #include "common/icons.h"
@@ -32,38 +35,104 @@ void pot(const Pen& p, double x, double y, double w, double h) {
 void toggle(const Pen& p, double x, double y, bool up) {
   p.add({rect(x, y, 14, 22, "#2d3036"), rect(x + 4, up ? y + 2 : y + 10, 6, 10, "#d8dde2")});
 }
+
+// ---- how things look opened: nothing in them is lit, so once emptied they look empty
+
+const std::string kHollow = "#1a1208", kHollowDeep = "#0c0804";
+
+// A dark recess where a panel, a cover or a drawer was, its top and left in deeper shadow.
+void hollow(const Pen& p, double x, double y, double w, double h) {
+  p.add({rect(x, y, w, h, kHollow), rect(x, y, w, h * 0.2, kHollowDeep), rect(x, y, w * 0.08, h, kHollowDeep)});
+}
+// A door or cover hinged on the left of (x, y, w, h), swung wide open: seen almost edge on.
+void swungLeft(const Pen& p, double x, double y, double w, double h, const std::string& face, const std::string& edge) {
+  double d = std::min(w * 0.22, 16.0);
+  std::vector<std::pair<double, double>> pts{{x, y}, {x + d, y + h * 0.07}, {x + d, y + h * 0.93}, {x, y + h}};
+  p.add({poly(pts, face), poly(pts).stroke(edge, 1.5)});
+}
+// The same hinged on the right.
+void swungRight(const Pen& p, double x, double y, double w, double h, const std::string& face, const std::string& edge) {
+  double d = std::min(w * 0.22, 16.0), r = x + w;
+  std::vector<std::pair<double, double>> pts{{r, y}, {r - d, y + h * 0.07}, {r - d, y + h * 0.93}, {r, y + h}};
+  p.add({poly(pts, face), poly(pts).stroke(edge, 1.5)});
+}
+// A dial panel (x, y, w, h) opened: its dials gone with the little door that carried them,
+// which hangs down on its hinge below the hollow, `flap` deep.
+void droppedPanel(const Pen& p, double x, double y, double w, double h, double flap, const std::string& face,
+                  const std::string& edge) {
+  hollow(p, x, y, w, h);
+  p.add({rect(x, y + h, w, flap, face), rect(x, y + h, w, flap).stroke(edge, 1.5), rect(x + w * 0.4, y + h + flap * 0.35, w * 0.2, 3, kBrassDark)});
+}
+// A drawer of (x, y, w, h) pulled out by `pull`: the hollow behind, the drawer's empty
+// inside above its front, the front lower down.
+void pulledDrawer(const Pen& p, double x, double y, double w, double h, double pull, const std::string& front,
+                  const std::string& edge) {
+  hollow(p, x, y, w, h);
+  // the drawer's back and sides in plain wood, its empty bottom in shadow
+  p.add({rect(x + 1, y + 1, w - 2, pull + 3, kWoodLight), rect(x + 4, y + 4, w - 8, pull, "#5a4022"),
+         rect(x - 1, y + pull, w + 2, h, front), rect(x - 1, y + pull, w + 2, h).stroke(edge, 1.5)});
+}
 }  // namespace
 
 Prop seedCabinet() {
-  return {110, 110, [](const Pen& p) {
-            p.add({rect(0, 0, 110, 110, kWoodDark), rect(4, 4, 102, 102, kWood), rect(12, 12, 86, 40, kWoodDark),
-                   rect(14, 14, 82, 36, "#2a2010")});
+  auto body = [](const Pen& p) {
+    p.add({rect(0, 0, 110, 110, kWoodDark), rect(4, 4, 102, 102, kWood), rect(12, 12, 86, 40, kWoodDark)});
+  };
+  return {110, 110,
+          [body](const Pen& p) {
+            body(p);
+            p.add(rect(14, 14, 82, 36, "#2a2010"));
             for (int i = 0; i < 4; ++i) dial(p, 24 + i * 21, 32, 8);
             for (int i = 0; i < 2; ++i)
               p.add({rect(12 + i * 45, 60, 41, 40, kWoodLight), rect(12 + i * 45, 60, 41, 40).stroke(kWoodDark, 1.5),
                      rect(26 + i * 45, 76, 14, 5, kBrass)});
+          },
+          [body](const Pen& p) {
+            body(p);
+            hollow(p, 14, 14, 82, 36);
+            swungLeft(p, 14, 14, 82, 36, "#2a2010", kBrassDark);
+            for (int i = 0; i < 2; ++i) {
+              pulledDrawer(p, 12 + i * 45, 60, 41, 40, 10, kWoodLight, kWoodDark);
+              p.add(rect(26 + i * 45, 86, 14, 5, kBrass));
+            }
           }};
 }
 
 Prop pottingBox() {
-  return {120, 90, [](const Pen& p) {
-            p.add({rect(4, 30, 112, 60, kPaint), rect(4, 30, 112, 60).stroke(kPaintDark, 2), rect(0, 22, 120, 10, kPaintLight),
-                   rect(14, 42, 92, 30, kPaintDark)});
+  auto body = [](const Pen& p) {
+    p.add({rect(4, 30, 112, 60, kPaint), rect(4, 30, 112, 60).stroke(kPaintDark, 2), rect(0, 22, 120, 10, kPaintLight)});
+    leafy(p, 30, 16, 14);
+    leafy(p, 86, 18, 12);
+  };
+  return {120, 90,
+          [body](const Pen& p) {
+            body(p);
+            p.add(rect(14, 42, 92, 30, kPaintDark));
             for (int i = 0; i < 6; ++i) dial(p, 22 + i * 15, 57, 6.5);
-            leafy(p, 30, 16, 14);
-            leafy(p, 86, 18, 12);
+          },
+          [body](const Pen& p) {
+            body(p);
+            droppedPanel(p, 14, 42, 92, 30, 12, kPaintLight, kPaintDark);
           }};
 }
 
 Prop stainedPanel() {
-  return {100, 100, [](const Pen& p) {
+  const char* glass[] = {"#d2334a", "#f0c040", "#3c6fd6", "#2fae6a"};
+  return {100, 100,
+          [glass](const Pen& p) {
             p.add({rect(0, 0, 100, 100, kPaintDark), rect(5, 5, 90, 90, "#1c2a1e")});
-            const char* glass[] = {"#d2334a", "#f0c040", "#3c6fd6", "#2fae6a"};
             for (int i = 0; i < 4; ++i) {
               double x = 9 + (i % 2) * 42, y = 9 + (i / 2) * 42;
               p.add({rect(x, y, 40, 40, glass[i]), rect(x + 4, y + 4, 14, 6, "#ffffff50")});
             }
             p.add({circle(50, 50, 12, "#fff4dc"), circle(50, 50, 12).stroke(kPaintDark, 3)});
+          },
+          // the panes swing open in two leaves on a niche in the wall
+          [glass](const Pen& p) {
+            p.add({rect(0, 0, 100, 100, kPaintDark)});
+            hollow(p, 5, 5, 90, 90);
+            swungLeft(p, 5, 5, 45, 90, glass[0], kPaintDark);
+            swungRight(p, 50, 5, 45, 90, glass[1], kPaintDark);
           }};
 }
 
@@ -108,24 +177,38 @@ Prop waterPump() {
 }
 
 Prop switchPanel() {
-  return {70, 120, [](const Pen& p) {
+  return {70, 120,
+          [](const Pen& p) {
             p.add({rect(0, 0, 70, 120, "#3e4852"), rect(4, 4, 62, 112, "#6a747e"), rect(4, 4, 62, 4, "#a0a8b0")});
             for (int i = 0; i < 12; ++i) toggle(p, 12 + (i % 2) * 32, 12 + (i / 2) * 17, i % 3 == 0);
+          },
+          // the panel with its switches swung open on its hinge, the box behind it empty
+          [](const Pen& p) {
+            p.add(rect(0, 0, 70, 120, "#3e4852"));
+            hollow(p, 4, 4, 62, 112);
+            swungLeft(p, 4, 4, 62, 112, "#6a747e", "#2d3036");
           }};
 }
 
 Prop flowerPots() {
-  return {230, 80, [](const Pen& p) {
-            p.add({rect(0, 70, 230, 10, kWood), rect(0, 70, 230, 3, kWoodLight)});
-            const char* blooms[] = {"#e86a9a", "#f0c040", "#8a5cc8", "#f0952a", "#d2334a"};
-            for (int i = 0; i < 5; ++i) {
-              double x = 10 + i * 44;
-              pot(p, x, 40, 34, 30);
-              p.add(line(x + 17, 40, x + 17, 22, kLeafDark, 2));
-              leafy(p, x + 17, 26, 10);
-              p.add(circle(x + 17, 14, 7, blooms[i]));
-            }
-          }};
+  // the middle pot hides the lock's compartment: opened, its plant is lifted out and its
+  // soil gone, a dark mouth left
+  auto pots = [](const Pen& p, bool opened) {
+    p.add({rect(0, 70, 230, 10, kWood), rect(0, 70, 230, 3, kWoodLight)});
+    const char* blooms[] = {"#e86a9a", "#f0c040", "#8a5cc8", "#f0952a", "#d2334a"};
+    for (int i = 0; i < 5; ++i) {
+      double x = 10 + i * 44;
+      pot(p, x, 40, 34, 30);
+      if (opened && i == 2) {
+        p.add({ellipse(x + 1, 37, 32, 8, kHollowDeep), ellipse(x + 4, 39, 26, 5, kHollow)});
+        continue;
+      }
+      p.add(line(x + 17, 40, x + 17, 22, kLeafDark, 2));
+      leafy(p, x + 17, 26, 10);
+      p.add(circle(x + 17, 14, 7, blooms[i]));
+    }
+  };
+  return {230, 80, [pots](const Pen& p) { pots(p, false); }, [pots](const Pen& p) { pots(p, true); }};
 }
 
 Prop fountain() {
@@ -184,11 +267,22 @@ Prop compostBin() {
 }
 
 Prop gardenChest() {
-  return {130, 90, [](const Pen& p) {
-            p.add({rect(4, 26, 122, 64, kPaint), rect(4, 26, 122, 64).stroke(kPaintDark, 2), poly({{0, 28}, {130, 28}, {122, 8}, {8, 8}}, kPaintLight),
-                   poly({{0, 28}, {130, 28}, {122, 8}, {8, 8}}).stroke(kPaintDark, 2), rect(30, 40, 70, 30, kPaintDark)});
+  auto body = [](const Pen& p) {
+    p.add({rect(4, 26, 122, 64, kPaint), rect(4, 26, 122, 64).stroke(kPaintDark, 2), poly({{0, 28}, {130, 28}, {122, 8}, {8, 8}}, kPaintLight),
+           poly({{0, 28}, {130, 28}, {122, 8}, {8, 8}}).stroke(kPaintDark, 2)});
+  };
+  auto straps = [](const Pen& p) { p.add({rect(10, 30, 6, 56, kBrassDark), rect(114, 30, 6, 56, kBrassDark)}); };
+  return {130, 90,
+          [body, straps](const Pen& p) {
+            body(p);
+            p.add(rect(30, 40, 70, 30, kPaintDark));
             for (int i = 0; i < 3; ++i) dial(p, 46 + i * 19, 55, 8);
-            p.add({rect(10, 30, 6, 56, kBrassDark), rect(114, 30, 6, 56, kBrassDark)});
+            straps(p);
+          },
+          [body, straps](const Pen& p) {
+            body(p);
+            droppedPanel(p, 30, 40, 70, 30, 12, kPaintLight, kPaintDark);
+            straps(p);
           }};
 }
 
@@ -217,52 +311,101 @@ Prop hangingBasket() {
 }
 
 Prop seedDrawers() {
-  return {106, 236, [](const Pen& p) {
-            p.add({rect(0, 0, 106, 228, kWoodDark), rect(4, 4, 98, 220, kWood), rect(10, 12, 86, 40, kWoodDark), rect(12, 14, 82, 36, "#2a2010"),
-                   rect(6, 228, 12, 8, kWoodDark), rect(88, 228, 12, 8, kWoodDark)});
+  auto drawer = [](const Pen& p, double x, double y) {
+    p.add({rect(x, y, 42, 28, kWoodLight), rect(x, y, 42, 28).stroke(kWoodDark, 1.5), rect(x + 8, y + 6, 26, 9, "#f6ecd2"),
+           circle(x + 21, y + 21, 2.5, kBrassDark)});
+  };
+  auto body = [](const Pen& p) {
+    p.add({rect(0, 0, 106, 228, kWoodDark), rect(4, 4, 98, 220, kWood), rect(10, 12, 86, 40, kWoodDark), rect(6, 228, 12, 8, kWoodDark),
+           rect(88, 228, 12, 8, kWoodDark)});
+  };
+  return {106, 236,
+          [body, drawer](const Pen& p) {
+            body(p);
+            p.add(rect(12, 14, 82, 36, "#2a2010"));
             for (int i = 0; i < 4; ++i) dial(p, 22 + i * 21, 32, 8);
             for (int r = 0; r < 5; ++r)
-              for (int c = 0; c < 2; ++c) {
-                double x = 10 + c * 44, y = 62 + r * 32;
-                p.add({rect(x, y, 42, 28, kWoodLight), rect(x, y, 42, 28).stroke(kWoodDark, 1.5), rect(x + 8, y + 6, 26, 9, "#f6ecd2"),
-                       circle(x + 21, y + 21, 2.5, kBrassDark)});
-              }
+              for (int c = 0; c < 2; ++c) drawer(p, 10 + c * 44, 62 + r * 32);
+          },
+          // the dial plate swung open, the two drawers of the second row pulled out
+          [body, drawer](const Pen& p) {
+            body(p);
+            hollow(p, 12, 14, 82, 36);
+            swungLeft(p, 12, 14, 82, 36, "#2a2010", kBrassDark);
+            for (int r = 0; r < 5; ++r)
+              for (int c = 0; c < 2; ++c)
+                if (r != 1) drawer(p, 10 + c * 44, 62 + r * 32);
+            for (int c = 0; c < 2; ++c) {
+              double x = 10 + c * 44, y = 94;
+              pulledDrawer(p, x, y, 42, 28, 10, kWoodLight, kWoodDark);
+              p.add({rect(x + 8, y + 16, 26, 9, "#f6ecd2"), circle(x + 21, y + 31, 2.5, kBrassDark)});
+            }
           }};
 }
 
 Prop windowBoxes() {
-  return {260, 76, [](const Pen& p) {
-            p.add({rect(0, 62, 260, 10, kWood), rect(0, 62, 260, 3, kWoodLight), poly({{10, 72}, {30, 72}, {10, 76}}, kWoodDark),
-                   poly({{250, 72}, {230, 72}, {250, 76}}, kWoodDark)});
-            const char* blooms[] = {"#e86a9a", "#e86a9a", "#e86a9a", "#f0c040", "#f0c040", "#f0c040"};
-            for (int i = 0; i < 6; ++i) {
-              double x = 6 + i * 42;
-              p.add({rect(x, 36, 38, 26, kPaint), rect(x, 36, 38, 26).stroke(kPaintDark, 1.5), rect(x, 36, 38, 5, kPaintLight)});
-              leafy(p, x + 19, 30, 10);
-              p.add({circle(x + 12, 16, 6, blooms[i]), circle(x + 26, 18, 5, blooms[i])});
-            }
-          }};
+  // the two middle boxes are the compartment: opened, their fronts fold down
+  auto boxes = [](const Pen& p, bool opened) {
+    p.add({rect(0, 62, 260, 10, kWood), rect(0, 62, 260, 3, kWoodLight), poly({{10, 72}, {30, 72}, {10, 76}}, kWoodDark),
+           poly({{250, 72}, {230, 72}, {250, 76}}, kWoodDark)});
+    const char* blooms[] = {"#e86a9a", "#e86a9a", "#e86a9a", "#f0c040", "#f0c040", "#f0c040"};
+    for (int i = 0; i < 6; ++i) {
+      double x = 6 + i * 42;
+      if (opened && (i == 2 || i == 3)) {
+        hollow(p, x, 36, 38, 26);
+        p.add({rect(x, 62, 38, 10, kPaint), rect(x, 62, 38, 10).stroke(kPaintDark, 1.5)});
+      } else {
+        p.add({rect(x, 36, 38, 26, kPaint), rect(x, 36, 38, 26).stroke(kPaintDark, 1.5), rect(x, 36, 38, 5, kPaintLight)});
+      }
+      leafy(p, x + 19, 30, 10);
+      p.add({circle(x + 12, 16, 6, blooms[i]), circle(x + 26, 18, 5, blooms[i])});
+    }
+  };
+  return {260, 76, [boxes](const Pen& p) { boxes(p, false); }, [boxes](const Pen& p) { boxes(p, true); }};
 }
 
 Prop lanternPanel() {
-  return {100, 110, [](const Pen& p) {
-            p.add({rrect(4, 4, 92, 102, 10, kWoodDark), rrect(8, 8, 84, 94, 8, kWood)});
-            const char* glass[] = {"#d2334a", "#2fae6a", "#3c6fd6"};
+  auto lanterns = [](const Pen& p) {
+    p.add({rrect(4, 4, 92, 102, 10, kWoodDark), rrect(8, 8, 84, 94, 8, kWood)});
+    const char* glass[] = {"#d2334a", "#2fae6a", "#3c6fd6"};
+    for (int i = 0; i < 3; ++i) {
+      double x = 22 + i * 28;
+      p.add({rect(x - 8, 20, 16, 26, glass[i]), rect(x - 8, 20, 16, 26).stroke(kBrassDark, 2), rect(x - 10, 46, 20, 4, kBrassDark)});
+    }
+  };
+  return {100, 110,
+          [lanterns](const Pen& p) {
+            lanterns(p);
             for (int i = 0; i < 3; ++i) {
               double x = 22 + i * 28;
-              p.add({rect(x - 8, 20, 16, 26, glass[i]), rect(x - 8, 20, 16, 26).stroke(kBrassDark, 2), rect(x - 10, 46, 20, 4, kBrassDark),
-                     circle(x, 74, 9, "#2a2010"), circle(x, 73, 7, kBrass), text(x - 8, 64, 16, 18, std::to_string(i + 1), 11, "#4a3820").bold()});
+              p.add({circle(x, 74, 9, "#2a2010"), circle(x, 73, 7, kBrass), text(x - 8, 64, 16, 18, std::to_string(i + 1), 11, "#4a3820").bold()});
             }
+          },
+          // the board with the three keys swung open on a dark niche; the lanterns stay unlit
+          [lanterns](const Pen& p) {
+            lanterns(p);
+            hollow(p, 12, 58, 76, 38);
+            swungLeft(p, 12, 58, 76, 38, kWoodLight, kWoodDark);
           }};
 }
 
 Prop switchTrunk() {
-  return {170, 100, [](const Pen& p) {
-            p.add({rect(4, 36, 162, 64, kWood), rect(4, 36, 162, 64).stroke(kWoodDark, 2), poly({{0, 38}, {170, 38}, {160, 8}, {10, 8}}, kWoodLight),
-                   poly({{0, 38}, {170, 38}, {160, 8}, {10, 8}}).stroke(kWoodDark, 2), rect(4, 54, 162, 6, kBrassDark),
-                   rect(20, 64, 130, 28, "#2d3036")});
-            for (int i = 0; i < 8; ++i) toggle(p, 26 + i * 15.5, 67, i % 2 == 1);
-            p.add({rect(76, 26, 18, 16, kBrass)});
+  auto front = [](const Pen& p) {
+    p.add({rect(4, 36, 162, 64, kWood), rect(4, 36, 162, 64).stroke(kWoodDark, 2), rect(4, 54, 162, 6, kBrassDark),
+           rect(20, 64, 130, 28, "#2d3036")});
+    for (int i = 0; i < 8; ++i) toggle(p, 26 + i * 15.5, 67, i % 2 == 1);
+  };
+  return {170, 100,
+          [front](const Pen& p) {
+            front(p);
+            p.add({poly({{0, 38}, {170, 38}, {160, 8}, {10, 8}}, kWoodLight), poly({{0, 38}, {170, 38}, {160, 8}, {10, 8}}).stroke(kWoodDark, 2),
+                   rect(76, 26, 18, 16, kBrass)});
+          },
+          // the lid thrown back: its inside stands up behind the trunk's dark mouth
+          [front](const Pen& p) {
+            p.add({poly({{12, 24}, {158, 24}, {150, 0}, {20, 0}}, kWood), poly({{12, 24}, {158, 24}, {150, 0}, {20, 0}}).stroke(kWoodDark, 2),
+                   poly({{2, 38}, {168, 38}, {158, 24}, {12, 24}}, kHollowDeep), poly({{10, 38}, {160, 38}, {152, 28}, {18, 28}}, kHollow)});
+            front(p);
           }};
 }
 
@@ -301,7 +444,8 @@ Prop rockingHorse() {
 }
 
 Prop flowerPainting() {
-  return {124, 110, [](const Pen& p) {
+  return {124, 110,
+          [](const Pen& p) {
             p.add({rect(0, 0, 124, 110, kBrassDark), rect(5, 5, 114, 100, kBrass), rect(11, 11, 102, 88, "#f4ead0")});
             for (int i = 0; i < 4; ++i) {
               double x = 13 + (i % 2) * 50, y = 13 + (i / 2) * 43;
@@ -315,6 +459,13 @@ Prop flowerPainting() {
               }
               p.add(circle(x, y, 6, "#f0c040"));
             }
+          },
+          // the painting swung away on its hinge from a niche in the wall
+          [](const Pen& p) {
+            p.add(rect(0, 0, 124, 110, kWoodDark));
+            hollow(p, 6, 6, 112, 98);
+            std::vector<std::pair<double, double>> leaf{{0, 0}, {20, 8}, {20, 102}, {0, 110}};
+            p.add({poly(leaf, kBrass), poly(leaf).stroke(kBrassDark, 2)});
           }};
 }
 

@@ -21,22 +21,28 @@ int gLevel = 3;
 // An item lying in a scene picture is drawn about this many stage units across.
 constexpr double kPictureItem = 22;
 
-// An opened compartment behind a puzzle, centred on a stage point: moss, a clay dish.
+// An opened compartment behind a puzzle, centred on a stage point: moss, a clay dish; no
+// light of its own, so that once the item in it is taken nothing seems to wait there.
 void compartment(const Pen& p, Pt c) {
   p.add({rrect(c.x - 104, c.y - 78, 208, 156, 16, "#2e4a2a"), rrect(c.x - 96, c.y - 70, 192, 140, 12, "#16241a"),
          poly({{c.x - 96, c.y - 70}, {c.x - 80, c.y - 54}, {c.x - 80, c.y + 54}, {c.x - 96, c.y + 70}}, "#0c140e"),
          poly({{c.x + 96, c.y - 70}, {c.x + 80, c.y - 54}, {c.x + 80, c.y + 54}, {c.x + 96, c.y + 70}}, "#0c140e"),
-         ellipse(c.x - 70, c.y + 4, 140, 52, "#4f8f3a"), ellipse(c.x - 56, c.y + 12, 112, 34, "#b0623a"),
-         circle(c.x, c.y, 90, "#fffbe014")});
+         ellipse(c.x - 70, c.y + 4, 140, 52, "#4f8f3a"), ellipse(c.x - 56, c.y + 12, 112, 34, "#b0623a")});
 }
 
-// Something opened, in a scene picture: a dim hollow in the prop, in prop units. It stays
-// unlit so that, once the item in it is taken, nothing seems to wait there.
-void openGlow(const Pen& p, const Prop& prop) {
-  p.add({rrect(prop.w * 0.25, prop.h * 0.35, prop.w * 0.5, prop.h * 0.3, 6, "#00000038")});
+// The scene picture of a spot that opens: the prop shut on "a1", its opened look on "a2"
+// (the kit refuses a prop without one), `after` over the second.
+std::function<void(Doc&, Symbol&, const Pen&)> shutAndOpen(Prop prop, std::function<void(Symbol&, const Pen&)> after) {
+  return [prop, after](Doc&, Symbol& pic, const Pen& placed) {
+    pic.frames(2).label("a1", 1).label("a2", 2);
+    prop.draw(placed.during(1));
+    prop.opened(placed.during(2));
+    if (after) after(pic, placed);
+  };
 }
 
-// The scene picture of a spot with two looks: the prop on both, `after` on the second.
+// The scene picture of a use spot: the thing is the same before and after, the item the
+// player put in shows on "a2".
 std::function<void(Doc&, Symbol&, const Pen&)> twoLooks(Prop prop, std::function<void(Symbol&, const Pen&)> after) {
   return [prop, after](Doc&, Symbol& pic, const Pen& placed) {
     pic.frames(2).label("a1", 1).label("a2", 2);
@@ -113,8 +119,7 @@ GlassSpot lockSpot(Prop p, Box place, Backing b, LockArt a) {
   s.prop = p;
   s.place = place;
   s.backing = b;
-  s.picture = twoLooks(p, [a, p](Symbol& pic, const Pen& placed) {
-    openGlow(placed.during(2), p);
+  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
     pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
   });
   double tw = p.w, th = p.h;
@@ -149,8 +154,7 @@ GlassSpot swapSpot(Prop p, Box place, Backing b, SwapArt a) {
   s.prop = p;
   s.place = place;
   s.backing = b;
-  s.picture = twoLooks(p, [a, p](Symbol& pic, const Pen& placed) {
-    openGlow(placed.during(2), p);
+  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
     pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
   });
   double tw = p.w, th = p.h;
@@ -181,11 +185,11 @@ GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   s.backing = b;
   s.picture = [a, p](Doc& d, Symbol& pic, const Pen& placed) {
     pic.frames(2).label("a1", 1).label("a2", 2);
-    p.draw(placed);
+    p.draw(placed.during(1));
+    p.opened(placed.during(2));
     Symbol& mark = usedMark(d, pic.name() + "_hit1", a.needs);
     Pt at = a.hit.centre();
     pic.child("hit1", mark.name(), placed.x(at.x), placed.y(at.y)).on(1).scale(placed.scale() * 0.8);
-    openGlow(placed.during(2), p);
     pictureItem(pic, placed, "obj" + num(a.swap.reward) + "_0", a.swap.reward, a.swap.inPicture, 2);
   };
   double tw = p.w, th = p.h;

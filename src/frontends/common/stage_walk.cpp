@@ -2,12 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kh::frontend {
 
 namespace {
 
 constexpr double kGutter = 2;  // stage units between a text box's sides and its lines
+
+// The disc a clip is drawn as (a round button, a ball), in its own units: its largest
+// filled shape when that is an ellipse spanning nearly all of the clip's bounds (of two
+// the same size, the more opaque: the face, not its shadow; of a box and the disc drawn
+// on it, the box). None for any other clip.
+std::optional<Rect> discOf(const Clip& clip, const Rect& local) {
+  const Shape* disc = nullptr;
+  double area = 0;
+  int alpha = -1;
+  bool ellipse = false;
+  for (const Shape* s : clip.currentShapes()) {
+    if (s->kind == ShapeKind::Text || s->kind == ShapeKind::Line || !s->fill) continue;
+    double a = s->rect.width() * s->rect.height();
+    if (s->kind == ShapeKind::Polygon) {
+      if (s->points.empty()) continue;
+      double l = s->points[0].x, r = l, t = s->points[0].y, b = t;
+      for (const Point& pt : s->points) {
+        l = std::min(l, pt.x), r = std::max(r, pt.x);
+        t = std::min(t, pt.y), b = std::max(b, pt.y);
+      }
+      a = (r - l) * (b - t);
+    }
+    bool same = disc && a >= area - 1e-9 && a <= area + 1e-9;
+    if (a > area + 1e-9 || (same && (s->fill->a > alpha || (s->fill->a == alpha && s->kind != ShapeKind::Ellipse)))) {
+      disc = s;
+      area = a;
+      alpha = s->fill->a;
+      ellipse = s->kind == ShapeKind::Ellipse;
+    }
+  }
+  if (!disc || !ellipse) return std::nullopt;
+  if (disc->rect.width() < 0.85 * local.width() || disc->rect.height() < 0.85 * local.height()) return std::nullopt;
+  return disc->rect;
+}
 
 class Walk {
  public:
@@ -22,10 +57,14 @@ class Walk {
     // Outer glows sit behind the clip and are clipped only by what clips the clip's parent.
     const auto& glows = clip.glows();
     Rect bounds;
+    bool round = false;
     if (!glows.empty()) {
-      bounds = t.apply(clip.localBounds());
+      Rect local = clip.localBounds();
+      std::optional<Rect> disc = discOf(clip, local);
+      round = disc.has_value();
+      bounds = t.apply(disc ? *disc : local);
       for (const Glow& g : glows)
-        if (!g.inner) glow(g, bounds, alpha);
+        if (!g.inner) glow(g, bounds, round, alpha);
     }
 
     Scissor own = scissor;
@@ -48,7 +87,7 @@ class Walk {
     for (const ClipPtr& child : clip.children()) this->clip(*child, t, alpha, own);
 
     for (const Glow& g : glows)
-      if (g.inner) glow(g, bounds, alpha);
+      if (g.inner) glow(g, bounds, round, alpha);
     if (clip.symbol().mask) setScissor(scissor);
   }
 
@@ -70,7 +109,7 @@ class Walk {
     p_.text(TextRun{text, t.apply(inner), px, std::fabs(t.sx) / sy, bold, align, color, alpha});
   }
 
-  void glow(const Glow& g, const Rect& bounds, double alpha) {
+  void glow(const Glow& g, const Rect& bounds, bool round, double alpha) {
     if (bounds.empty() || g.alpha * alpha < kInvisibleAlpha) return;
     GlowLook look;
     look.bounds = bounds;
@@ -80,6 +119,7 @@ class Walk {
     look.reachY = std::max(std::max(g.blurY, 4.0) * 1.5 * std::fabs(view_.sy), 8.0);
     look.color = g.color;
     look.inner = g.inner;
+    look.round = round;
     p_.glow(look);
   }
 

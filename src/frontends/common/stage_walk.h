@@ -42,6 +42,7 @@ struct GlowLook {
   double strength = 0;  // the opacity at the bounds' edge, 0 to 1
   Color color;
   bool inner = false;
+  bool round = false;   // the clip is drawn as a disc: the halo follows the ellipse inscribed in the bounds
 };
 
 class StagePainter {

@@ -119,7 +119,7 @@ void AdOverlay::drawBanner(const Rect& r) {
   text("Ad", tag, u * 0.22, true, Color{26, 58, 62, 255});
   text("Kelmoor Hollows", Rect{r.left + u, r.top + u * 0.08, r.right - u * 0.7, r.top + u * 0.55}, u * 0.3, true,
        kGoldText, TextAlign::Left);
-  text("Three rooms. One way out.", Rect{r.left + u, r.top + u * 0.5, r.right - u * 0.7, r.bottom - u * 0.06}, u * 0.24,
+  text("Four rooms. One way out.", Rect{r.left + u, r.top + u * 0.5, r.right - u * 0.7, r.bottom - u * 0.06}, u * 0.24,
        false, kWhite, TextAlign::Left);
 }
 
@@ -130,9 +130,9 @@ void AdOverlay::drawFullScreen(const SimAdNetwork::View& v, const Runtime& rt) {
     fillRect(stage, kNight);
     Rect card{W * 0.12, H * 0.14, W * 0.88, H * 0.86};
     roundRect(card, 18, kPanel, kGold, 3);
-    // A row of three lit windows: the three rooms.
-    for (int i = 0; i < 3; ++i) {
-      double x = W * 0.5 + (i - 1) * W * 0.12;
+    // A row of four lit windows: the four rooms of every level.
+    for (int i = 0; i < 4; ++i) {
+      double x = W * 0.5 + (i - 1.5) * W * 0.12;
       Rect win{x - W * 0.04, H * 0.25, x + W * 0.04, H * 0.42};
       roundRect(win, 10, SDL_Color{255, 226, 150, 255}, kGold, 2);
     }

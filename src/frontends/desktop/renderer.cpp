@@ -47,21 +47,25 @@ void StageRenderer::text(const frontend::TextRun& run) {
 void StageRenderer::glow(const frontend::GlowLook& g) {
   const Rect& bounds = g.bounds;
   double ex = g.reachX, ey = g.reachY;
-  constexpr int kPerCorner = 6;
+  // A round clip's halo rings its disc: corners of half a side make each outline an ellipse.
+  const int perCorner = g.round ? 12 : 6;
   SDL_Color solid = faded(g.color, g.strength), half = faded(g.color, g.strength * 0.45), none = faded(g.color, 0);
   if (!g.inner) {
-    double r = std::min({bounds.width(), bounds.height()}) / 6;
-    auto edge = roundRectOutline(bounds, r, r, kPerCorner);
-    auto mid = roundRectOutline(grown(bounds, ex * 0.4, ey * 0.4), r + ex * 0.4, r + ey * 0.4, kPerCorner);
-    auto far = roundRectOutline(grown(bounds, ex, ey), r + ex, r + ey, kPerCorner);
+    double rx = g.round ? bounds.width() / 2 : std::min({bounds.width(), bounds.height()}) / 6;
+    double ry = g.round ? bounds.height() / 2 : rx;
+    auto edge = roundRectOutline(bounds, rx, ry, perCorner);
+    auto mid = roundRectOutline(grown(bounds, ex * 0.4, ey * 0.4), rx + ex * 0.4, ry + ey * 0.4, perCorner);
+    auto far = roundRectOutline(grown(bounds, ex, ey), rx + ex, ry + ey, perCorner);
     mesh_.band(edge, solid, mid, half);
     mesh_.band(mid, half, far, none);
   } else {
     ex = std::min(ex, bounds.width() / 2);
     ey = std::min(ey, bounds.height() / 2);
-    auto edge = roundRectOutline(bounds, 0, 0, kPerCorner);
-    auto mid = roundRectOutline(grown(bounds, -ex * 0.4, -ey * 0.4), 0, 0, kPerCorner);
-    auto deep = roundRectOutline(grown(bounds, -ex, -ey), 0, 0, kPerCorner);
+    double rx = g.round ? bounds.width() / 2 : 0, ry = g.round ? bounds.height() / 2 : 0;
+    auto edge = roundRectOutline(bounds, rx, ry, perCorner);
+    auto mid = roundRectOutline(grown(bounds, -ex * 0.4, -ey * 0.4), std::max(rx - ex * 0.4, 0.0), std::max(ry - ey * 0.4, 0.0),
+                                perCorner);
+    auto deep = roundRectOutline(grown(bounds, -ex, -ey), std::max(rx - ex, 0.0), std::max(ry - ey, 0.0), perCorner);
     mesh_.band(edge, solid, mid, half);
     mesh_.band(mid, half, deep, none);
   }

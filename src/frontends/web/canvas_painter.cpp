@@ -19,8 +19,8 @@ EM_JS(void, kh_cv_ellipse, (double l, double t, double r, double b, unsigned fil
       { Module.kh.draw.ellipse(l, t, r, b, fill, stroke, width); });
 EM_JS(void, kh_cv_path, (const float* xy, int n, int closed, unsigned fill, unsigned stroke, double width),
       { Module.kh.draw.path(HEAPF32.subarray(xy >> 2, (xy >> 2) + 2 * n), closed, fill, stroke, width); });
-EM_JS(void, kh_cv_glow, (double l, double t, double r, double b, double rx, double ry, double strength, unsigned rgb, int inner),
-      { Module.kh.draw.glow(l, t, r, b, rx, ry, strength, rgb, inner); });
+EM_JS(void, kh_cv_glow, (double l, double t, double r, double b, double rx, double ry, double strength, unsigned rgb, int inner, int round),
+      { Module.kh.draw.glow(l, t, r, b, rx, ry, strength, rgb, inner, round); });
 EM_JS(void, kh_cv_text, (const char* s, double x, double y, int px, double stretch, int bold, unsigned color),
       { Module.kh.draw.text(UTF8ToString(s), x, y, px, stretch, bold, color); });
 EM_JS(double, kh_cv_measure, (const char* s, int len, int px, int bold),
@@ -144,7 +144,7 @@ void CanvasPainter::text(const frontend::TextRun& run) {
 void CanvasPainter::glow(const frontend::GlowLook& g) {
   unsigned rgb = (unsigned(g.color.r) << 16) | (unsigned(g.color.g) << 8) | unsigned(g.color.b);
   kh_cv_glow(g.bounds.left, g.bounds.top, g.bounds.right, g.bounds.bottom, g.reachX, g.reachY, g.strength, rgb,
-             g.inner ? 1 : 0);
+             g.inner ? 1 : 0, g.round ? 1 : 0);
 }
 
 }  // namespace kh::web

@@ -173,31 +173,34 @@
       if (closed) ctx.closePath();
       paint(fill, stroke, width);
     },
-    glow(l, t, r, b, rx, ry, strength, rgb, inner) {
+    glow(l, t, r, b, rx, ry, strength, rgb, inner, round) {
       // A soft halo by shadow blur: the shape that casts it is clipped away, so only the
-      // shadow shows, outside the bounds (or inside them for an inner glow).
+      // shadow shows, outside the bounds (or inside them for an inner glow). A round clip's
+      // shape is the ellipse inscribed in its bounds, so the halo rings its disc.
       const colour = 'rgba(' + (rgb >>> 16) + ',' + ((rgb >>> 8) & 255) + ',' + (rgb & 255) + ',' +
                      Math.min(1, strength * 2).toFixed(4) + ')';
       const reach = (rx + ry) / 2;
+      const cx = round ? (r - l) / 2 : Math.min(r - l, b - t) / 6;
+      const cy = round ? (b - t) / 2 : cx;
       ctx.save();
       ctx.shadowColor = colour;
       ctx.shadowBlur = reach * 0.8;
       ctx.fillStyle = colour;
       ctx.beginPath();
       if (!inner) {
-        const rr = Math.min(r - l, b - t) / 6;
         ctx.rect(l - 2 * rx, t - 2 * ry, r - l + 4 * rx, b - t + 4 * ry);
-        roundRectPath(l, t, r, b, rr, rr);
+        roundRectPath(l, t, r, b, cx, cy);
         ctx.clip('evenodd');
         ctx.beginPath();
-        roundRectPath(l, t, r, b, rr, rr);
+        roundRectPath(l, t, r, b, cx, cy);
         ctx.fill();
       } else {
-        ctx.rect(l, t, r - l, b - t);
+        const ix = round ? cx : 0, iy = round ? cy : 0;
+        roundRectPath(l, t, r, b, ix, iy);
         ctx.clip();
         ctx.beginPath();
         ctx.rect(l - 3 * rx, t - 3 * ry, r - l + 6 * rx, b - t + 6 * ry);
-        ctx.rect(l, t, r - l, b - t);
+        roundRectPath(l, t, r, b, ix, iy);
         ctx.fill('evenodd');
       }
       ctx.restore();
