@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "art/art_loader.h"
+#include "frontends/common/stage_walk.h"
 #include "platform/services.h"
 #include "platform/stores.h"
 #include "shell/game_host.h"
@@ -59,7 +61,11 @@ Json clip(const kh::Clip& c) {
   j["t"] = Json::array({t.sx, t.sy, t.tx, t.ty});
   j["a"] = c.alpha();
   if (!c.glows().empty()) {
-    j["lb"] = rect(c.localBounds());
+    // What the halo follows: the disc the clip is drawn as, else its bounds.
+    kh::Rect local = c.localBounds();
+    std::optional<kh::Rect> disc = kh::frontend::glowDisc(c, local);
+    j["lb"] = rect(disc ? *disc : local);
+    if (disc) j["rd"] = true;
     Json g = Json::array();
     for (const kh::Glow& w : c.glows())
       g.push_back({{"c", colour(w.color)}, {"a", w.alpha}, {"bx", w.blurX}, {"by", w.blurY}, {"st", w.strength},

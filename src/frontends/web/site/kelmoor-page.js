@@ -347,13 +347,13 @@
         current = sc;
         draw.scissor(sc.all ? 1 : 0, sc.r[0], sc.r[1], sc.r[2], sc.r[3]);
       };
-      const glow = (g, bounds, alpha) => {
+      const glow = (g, bounds, round, alpha) => {
         if (empty(bounds) || g.a * alpha < invisible) return;
         const strength = clamp(g.a * alpha * clamp(g.st, 0, 2) / 2 + 0.15, 0, 1);
         const reachX = Math.max(Math.max(g.bx, 4) * 1.5 * Math.abs(view[0]), 8);
         const reachY = Math.max(Math.max(g.by, 4) * 1.5 * Math.abs(view[1]), 8);
         draw.glow(bounds[0], bounds[1], bounds[2], bounds[3], reachX, reachY, strength,
-                  (g.c[0] << 16) | (g.c[1] << 8) | g.c[2], g.in ? 1 : 0);
+                  (g.c[0] << 16) | (g.c[1] << 8) | g.c[2], g.in ? 1 : 0, round ? 1 : 0);
       };
       const walk = (c, parent, alpha, scissor) => {
         alpha *= clamp(c.a, 0, 1);
@@ -363,7 +363,7 @@
         let bounds = null;
         if (glows.length) {
           bounds = apply(t, c.lb);
-          for (const g of glows) if (!g.in) glow(g, bounds, alpha);
+          for (const g of glows) if (!g.in) glow(g, bounds, !!c.rd, alpha);
         }
         let own = scissor;
         if (c.m) {
@@ -378,7 +378,7 @@
         }
         if (c.tf) text(c.tf.x, c.tf.r, c.tf.z, c.tf.b, c.tf.al, c.tf.tc, t, alpha);
         for (const k of c.c || []) walk(k, t, alpha, own);
-        for (const g of glows) if (g.in) glow(g, bounds, alpha);
+        for (const g of glows) if (g.in) glow(g, bounds, !!c.rd, alpha);
         if (c.m) setScissor(scissor);
       };
       draw.begin(w, h);
