@@ -158,7 +158,13 @@ def main():
     frame = "null"
     if a.launch_frame:
         frame = json.dumps(json.loads(a.launch_frame.read_text()), separators=(",", ":"), ensure_ascii=False)
+    files = {"wasm": "kelmoor.wasm", "glue": "kelmoor.js", "art": "art.pack", "assets": "assets.json",
+             "config": "config.json"}
+    for name in files.values():
+        if name != "assets.json" and not (out / name).is_file():  # assets.json is written below
+            sys.exit("package_web: the page names " + name + ", which is not in the site")
     inline = {
+        "__FILES__": json.dumps(files),
         "__LAUNCH_FRAME__": frame,
         "__PAGE_SCRIPT__": (a.page / "kelmoor-page.js").read_text(),
         "__FONT_SANS__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans.woff2").read_bytes()).decode(),
@@ -171,14 +177,6 @@ def main():
         # Nothing put into a script element may end it early.
         page_text = page_text.replace(key, value.replace("</", "<\\/"))
     (out / "index.html").write_text(page_text)
-
-    # The page's head preloads the game, its glue, the art pack and assets.json by name
-    # (kelmoor-page.js takes the names from there): they must be the files written here.
-    page = (out / "index.html").read_text()
-    for kind, name in (("wasm", "kelmoor.wasm"), ("glue", "kelmoor.js"), ("art", "art.pack"), ("assets", "assets.json"),
-                       ("config", "config.json")):
-        if 'href="' + name + '"' not in page or 'data-kh="' + kind + '"' not in page:
-            sys.exit("package_web: index.html does not preload " + name + " as data-kh=\"" + kind + "\"")
 
     (out / "assets.json").write_text(json.dumps({
         "glue": "kelmoor.js",

@@ -74,8 +74,8 @@
     progress(loaded.done / loaded.total);
     return module;
   }
-  // The files the page's head preloads, by their data-kh name.
-  const preloaded = (name) => document.querySelector('link[data-kh="' + name + '"]').getAttribute('href');
+  // The game's files by kind (wasm, glue, art, assets, config), as the build named them.
+  const files = JSON.parse(document.getElementById('kh-files').textContent);
   function loadScript(src) {
     return new Promise((resolve, reject) => {
       const s = document.createElement('script');
@@ -735,14 +735,6 @@
 
   async function start() {
     progress(0, 'Loading the game…');
-    // Everything at once: the game compiles while the art, its glue and the fonts arrive
-    // (the head has asked for them already); assets.json says how the art pack is cut.
-    const assetsRead = fetch(preloaded('assets')).then((r) => r.json());
-    const wasmSize = assetsRead.then((assets) => {
-      loaded.total = Math.max(1, assets.wasm.size + assets.art.size);
-      return assets.wasm.size;
-    });
-    wasmSize.catch(() => {});
     const fontsReady = document.fonts ? Promise.all([document.fonts.load('400 16px KelmoorSans'),
                                                      document.fonts.load('700 16px KelmoorSans')]).catch(() => {})
                                       : Promise.resolve();
@@ -760,28 +752,36 @@
         setTimeout(done, 0);
       };
       requestAnimationFrame(attempt);
+      // A page opened in the background gets no frames: it loads the game all the same.
+      setTimeout(done, document.visibilityState === 'hidden' ? 0 : 1000);
     });
-    // The game compiles once the launch frame is up (it arrives meanwhile, preloaded): the
-    // compiler's turns on the page's thread would hold the frame back.
-    const wasmUrl = preloaded('wasm');
-    const compiled = launched.then(() => compileCounted(wasmUrl, wasmSize));
+    // Then everything the game needs, at once: nothing is fetched before the first frame
+    // (the page holds all it needs), so that frame waits on no download and the network is
+    // the game's alone. The game compiles as it arrives; assets.json says how the art pack
+    // is cut.
+    const assetsRead = launched.then(() => fetch(files.assets)).then((r) => r.json());
+    const wasmSize = assetsRead.then((assets) => {
+      loaded.total = Math.max(1, assets.wasm.size + assets.art.size);
+      return assets.wasm.size;
+    });
+    wasmSize.catch(() => {});
+    const compiled = launched.then(() => compileCounted(files.wasm, wasmSize));
     compiled.catch(() => {});
     const [, assets, module, art, config] = await Promise.all([
       launched,
       assetsRead,
       compiled,
-      Promise.all([assetsRead, fetchCounted(preloaded('art'))]).then(([assets, pack]) => assets.art.parts.map((p) => ({
+      Promise.all([assetsRead, launched.then(() => fetchCounted(files.art))]).then(([assets, pack]) => assets.art.parts.map((p) => ({
         name: p.name, dir: p.dir || 'art', bytes: pack.subarray(p.offset, p.offset + p.length) }))),
-      fetch(preloaded('config')).then((r) => (r.ok ? r.text() : '{}')).catch(() => '{}'),
-      // The glue (preloaded) is run once the launch frame is up: running it takes a while.
-      launched.then(() => loadScript(preloaded('glue'))),
+      launched.then(() => fetch(files.config)).then((r) => (r.ok ? r.text() : '{}')).catch(() => '{}'),
+      launched.then(() => loadScript(files.glue)),
       fontsReady,
     ]);
     audio.files = assets.sounds;
     keepOffline(assets);
     progress(0, 'Opening the hollows…');
     timings.fetched = performance.now();
-    M = await startGame(module, wasmUrl, art, config);
+    M = await startGame(module, files.wasm, art, config);
     timings.instantiated = performance.now();
     for (const n of startNotes) withString(M, n, (p) => M._kh_log(p));
     listen();
