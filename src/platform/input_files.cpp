@@ -4,7 +4,9 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 #include "record_codec.h"
@@ -89,9 +91,15 @@ bool readUpTo(const std::string& path, std::size_t limit, std::string& out, std:
     why = path + " cannot be read";
     return false;
   }
-  out.assign(limit + 1, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(out.size()));
-  out.resize(static_cast<std::size_t>(in.gcount()));
+  // At most limit + 1 bytes (one more than allowed tells a file that is too large), read in
+  // pieces: a small file costs its own size, not the limit's.
+  out.clear();
+  std::vector<char> piece(16 * 1024);
+  while (out.size() <= limit && in) {
+    std::size_t want = std::min(piece.size(), limit + 1 - out.size());
+    in.read(piece.data(), static_cast<std::streamsize>(want));
+    out.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+  }
   return true;
 }
 }  // namespace
