@@ -46,7 +46,7 @@ bench-web: web
 bench:
 	@bash scripts/install-deps.sh all
 	@cmake --preset default -DKELMOOR_BENCH=ON >/dev/null
-	@cmake --build --preset default -j $(JOBS) --target kelmoor kelmoor_bench kelmoor_first_frame kelmoor_empty_window
+	@cmake --build --preset default -j $(JOBS) --target kelmoor kelmoor_bench kelmoor_first_frame kelmoor_empty_window kelmoor_drawing_window
 	@bash bench/run_bench.sh build
 
 # The long checks (docs/saves.md): random play under the sanitizers, kills of the release game.

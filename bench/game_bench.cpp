@@ -1,31 +1,42 @@
 // The game's costs on its real content, each against its budget: the engine's work per
-// frame in the heaviest scene of each level (timeline tick, timers, pending scripts, a hit
-// test), a tap, a scene rebuild, the draw list and mesh of a changed frame, reading the art
-// at start and when a level opens, and the frames a still stage presents.
+// frame in the heaviest scene of each level while its animations run (timeline tick,
+// timers, tweens, pending scripts, a hit test), a tap, a scene rebuild, drawing a changed
+// frame into the desktop window and presenting it, reading the art at start and when a
+// level opens, and the frames a still stage presents.
 //
-// Prints one line per figure: what, the figure, the budget, PASS or FAIL. The figures of
-// whole processes (start-up, memory, walkthrough speed) come from bench/run_bench.sh.
+// Each budget is about three times the figure measured on the development machine (15
+// cores, under Xvfb, with others' builds beside it), so that a change which makes a figure
+// three times slower fails, while the noise of a shared machine does not; the budgets
+// below say what they were set from. Prints one line per figure: what, the figure, the
+// budget, PASS or FAIL, and exits 1 when any fails. The figures of whole processes
+// (start-up, memory, walkthrough speed) come from bench/run_bench.sh.
+//
+// The draw figure needs a display (run_bench.sh starts Xvfb): without one it is a FAIL.
 //
 // Sections: the game on in-memory services; the draw walk; measuring; the figures.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include "art/art_loader.h"
+#include "bench/into_level.h"
 #include "frontends/desktop/mesh.h"
+#include "frontends/desktop/renderer.h"
 #include "platform/services.h"
 #include "platform/stores.h"
 #include "shell/game_host.h"
 
 namespace kh {
 namespace {
-
-constexpr double kFrameMs = 1000.0 / 60;
 
 // ---- the game on in-memory services ----
 
@@ -46,38 +57,85 @@ struct Game {
   }
   ~Game() { host.reset(); }
   Runtime& rt() { return host->runtime(); }
-  ClipPtr at(const std::string& path) { return rt().root()->find(path); }
-  Point centreOf(const std::string& path) {
-    ClipPtr c = at(path);
-    if (!c) {
-      std::fprintf(stderr, "kelmoor_bench: no clip at %s\n", path.c_str());
-      std::exit(1);
-    }
-    return c->stageBounds().centre();
-  }
-  void tap(const std::string& path) { rt().tap(centreOf(path)); }
+  Point centreOf(const std::string& path) { return bench::centreOf(rt(), path); }
+  void tap(const std::string& path) { bench::tapAt(rt(), path); }
   // From a fresh start to level n's first scene, unlocking it on the way.
-  void intoLevel(int n) {
-    rt().advance(4500);
-    tap("play_btn");
-    tap("next_btns");
-    if (n > 1) {
-      tap("L" + std::to_string(n));
-      tap("level_ad.levelYes");
-      rt().advance(500);
-    }
-    tap("L" + std::to_string(n));
-    rt().advance(100);
-    tap(level(n) + "play_btn");
-    rt().advance(1500);
-  }
-  static std::string level(int n) { return "StartGameMc.MainGameMc" + std::to_string(n) + "."; }
+  void intoLevel(int n) { bench::intoLevel(rt(), n); }
+  static std::string level(int n) { return bench::levelPath(n); }
 };
 
-// ---- the draw walk ----
-// What the desktop renderer does for a frame short of handing triangles to SDL: the tree
-// walk with its transforms, alpha and glow bounds, and every shape's piece placed.
-struct DrawWalk {
+// ---- the animations of a room ----
+// What moves in a room while a player plays, kept running for the engine and draw figures:
+// the panel scrolling a page and back, as its arrows do, and an item's picture flying from
+// the scene to the panel's first slot, as a pick-up does. Both are the game's own tweens
+// on the game's own clips.
+struct Animations {
+  Runtime& rt;
+  ClipPtr cont, called;
+  int laps = 0;  // tweens run to their end
+
+  Animations(Runtime& r, const std::string& level) : rt(r) {
+    cont = rt.root()->find(level + "PAN_MC.CONT_MC");
+    called = rt.root()->find(level + "called");
+    if (!cont || !called) {
+      std::fprintf(stderr, "kelmoor_bench: no panel or fly-in picture in %s\n", level.c_str());
+      std::exit(1);
+    }
+    scroll(true);
+    fly();
+  }
+  void scroll(bool up) {
+    rt.tween(cont, cont->x(), up ? -340 : 0, 0.3, Ease::Default, [this, up] {
+      ++laps;
+      scroll(!up);
+    }, Owner::none());
+  }
+  void fly() {
+    called->gotoAndStop(1);
+    called->setPosition(450, 260);
+    rt.tween(called, 45, 95, 0.5, Ease::SineIn, [this] {
+      ++laps;
+      fly();
+    }, Owner::none());
+  }
+};
+
+// ---- the desktop window ----
+// The desktop's renderer on a window of the desktop's default size, as the game opens it:
+// a frame is drawn and presented as the desktop loop does when the stage changed.
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<desktop::StageRenderer> stage;
+
+  Window() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    if (TTF_Init() != 0) return;
+    window = SDL_CreateWindow("Kelmoor Hollows bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1200, 720,
+                              SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer) stage = std::make_unique<desktop::StageRenderer>(renderer);
+  }
+  ~Window() {
+    stage.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+  }
+  bool open() const { return stage != nullptr; }
+  void frame(const Runtime& rt) {
+    stage->draw(rt);
+    SDL_RenderPresent(renderer);
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+    }
+  }
+};
+
+// The mesh of a frame alone, for the size of a scene's first frame (its triangles built).
+struct MeshOf {
   desktop::ShapeCache cache;
   desktop::Mesh mesh;
   int shapes = 0;
@@ -94,14 +152,12 @@ struct DrawWalk {
     alpha *= std::clamp(c.alpha(), 0.0, 1.0);
     if (alpha < 1.0 / 512) return;
     Transform t = c.localTransform().then(parent);
-    if (!c.glows().empty()) benchmarkSink += t.apply(c.localBounds()).width();
     for (const Shape* s : c.currentShapes()) {
       mesh.append(cache.piece(*s, t.sx, t.sy), float(t.tx), float(t.ty), alpha);
       ++shapes;
     }
     for (const ClipPtr& k : c.children()) walk(*k, t, alpha);
   }
-  double benchmarkSink = 0;
 };
 
 // ---- measuring ----
@@ -123,7 +179,13 @@ double meanMs(int runs, const std::function<void()>& work, const std::function<v
 int failures = 0;
 
 // One figure against its budget: lower is better unless `atLeast`.
+// KH_BENCH_BUDGET_SCALE scales every budget (0.1: a tenth of it), to see the bench fail.
 void report(const std::string& what, double value, const char* unit, double budget, bool atLeast = false) {
+  static const double scale = [] {
+    const char* s = std::getenv("KH_BENCH_BUDGET_SCALE");
+    return s && *s ? std::atof(s) : 1.0;
+  }();
+  budget = atLeast ? budget / scale : budget * scale;
   bool pass = atLeast ? value >= budget : value <= budget;
   failures += pass ? 0 : 1;
   std::printf("%-58s %10.3f %-3s budget %s %8.3f %-3s  %5.1f%%  %s\n", what.c_str(), value, unit, atLeast ? ">=" : "<=",
@@ -137,7 +199,7 @@ void report(const std::string& what, double value, const char* unit, double budg
 std::pair<int, int> heaviestScene(int n) {
   Game g;
   g.intoLevel(n);
-  DrawWalk walk;
+  MeshOf walk;
   int best = 1, most = -1;
   for (int s = 1; s <= 4; ++s) {
     if (s > 1) g.tap(Game::level(n) + "RightBtn");
@@ -151,7 +213,7 @@ std::pair<int, int> heaviestScene(int n) {
   return {best, most};
 }
 
-void levelFigures(int n) {
+void levelFigures(int n, Window& window) {
   auto [scene, shapes] = heaviestScene(n);
   std::printf("-- level %d: heaviest scene %d (%d shapes drawn)\n", n, scene, shapes);
   Game g;
@@ -161,51 +223,63 @@ void levelFigures(int n) {
   g.rt().advance(100);
   Runtime& rt = g.rt();
 
-  // Engine work per frame: a timeline tick (with the countdown's timer once a second and
-  // whatever scripts fall due), then a hit test where the pointer rests.
+  // A tap, from pointer down to the handled event: the arrow out of the scene and back is
+  // two taps, each a scene rebuild (the scene swapped, every spot of it armed). Measured
+  // at 5.5-10.5 us: budget 30 us.
+  std::string away = scene < 4 ? "RightBtn" : "LeftBtn", back = scene < 4 ? "LeftBtn" : "RightBtn";
+  Point awayAt = g.centreOf(L + away);
+  double rebuild = meanMs(200, [&] { rt.tap(g.centreOf(L + back)); }, [&] { rt.tap(awayAt); });
+  report("level " + std::to_string(n) + " scene rebuild (arrow tap to every spot armed)", rebuild * 1000, "us", 30);
+  // A tap that lands on the scene's wall: hit testing and the event's way up the tree.
+  // Measured at 2.2-4.7 us: budget 14 us.
   Point pointer{450, 260};
+  double tap = meanMs(1000, [&] { rt.tap(pointer); });
+  report("level " + std::to_string(n) + " tap from down to the handled event", tap * 1000, "us", 14);
+
+  // Engine work per frame with the room's animations running: a timeline tick with the
+  // tweens' steps (and the countdown's timer once a second, whatever scripts fall due),
+  // then a hit test where the pointer rests. Measured at 1.1-2.2 us: budget 6 us.
+  Animations moving(rt, L);
   double engine = meanMs(1800, [&] {
     rt.advance(rt.frameIntervalMs());
     volatile bool hit = rt.hitTest(pointer) != nullptr;
     (void)hit;
   });
-  report("level " + std::to_string(n) + " engine work per frame (tick + hit test)", engine * 1000, "us",
-         0.02 * kFrameMs * 1000);
+  std::printf("   (the panel's scroll and the fly-in ran to their end %d times while measured)\n", moving.laps);
+  report("level " + std::to_string(n) + " engine work per frame, animations running", engine * 1000, "us", 6);
 
-  // A tap, from pointer down to the handled event: the arrow out of the scene and back is
-  // two taps, each a scene rebuild (the scene swapped, every spot of it armed).
-  std::string away = scene < 4 ? "RightBtn" : "LeftBtn", back = scene < 4 ? "LeftBtn" : "RightBtn";
-  Point awayAt = g.centreOf(L + away);
-  double rebuild = meanMs(200, [&] { rt.tap(g.centreOf(L + back)); }, [&] { rt.tap(awayAt); });
-  report("level " + std::to_string(n) + " scene rebuild (arrow tap to every spot armed)", rebuild * 1000, "us",
-         0.02 * kFrameMs * 1000);
-  // A tap that lands on the scene's wall: hit testing and the event's way up the tree.
-  double tap = meanMs(1000, [&] { rt.tap(pointer); });
-  report("level " + std::to_string(n) + " tap from down to the handled event", tap * 1000, "us",
-         0.02 * kFrameMs * 1000);
-
-  // The draw list and the mesh of a changed frame of this scene, at the window's size.
-  DrawWalk walk;
+  // The first frame of the scene builds its shapes' triangles; its mesh's size is printed.
+  MeshOf mesh;
   auto t0 = Clock::now();
-  walk.frame(rt, 1200, 720);
+  mesh.frame(rt, 1200, 720);
   double first = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-  double changed = meanMs(300, [&] { walk.frame(rt, 1200, 720); }, [&] { rt.advance(rt.frameIntervalMs()); });
   std::printf("   (first frame of the scene, building its shapes' triangles: %.3f ms; %zu vertices, %zu triangles)\n",
-              first, walk.mesh.vertices().size(), walk.mesh.indices().size() / 3);
-  report("level " + std::to_string(n) + " draw list + mesh per changed frame", changed, "ms", 1.0);
+              first, mesh.mesh.vertices().size(), mesh.mesh.indices().size() / 3);
+  // A changed frame drawn into the desktop window and presented, as the desktop loop does
+  // while the animations run. Measured at 14-20 ms under Xvfb (the present, a copy of the
+  // window's pixels to the X server, is most of it): budget 48 ms.
+  if (!window.open()) {
+    report("level " + std::to_string(n) + " draw and present per changed frame (no display)", 0, "ms", -1);
+    return;
+  }
+  window.frame(rt);  // the renderer's own first frame: its textures and triangles made
+  double drawn = meanMs(60, [&] { window.frame(rt); }, [&] { rt.advance(rt.frameIntervalMs()); });
+  report("level " + std::to_string(n) + " draw and present per changed frame (window)", drawn, "ms", 48);
 }
 
 void artFigures() {
   auto start = [] { return loadArtDir(KH_BENCH_ART_DIR, true); };
+  // Measured at 0.75 ms: budget 2.5 ms.
   double atStart = meanMs(10, [&] { auto lib = start(); });
-  report("art read at start-up (screens and shared art)", atStart, "ms", 30);
+  report("art read at start-up (screens and shared art)", atStart, "ms", 2.5);
   for (int n = 1; n <= 3; ++n) {
     std::shared_ptr<SymbolLibrary> lib;
     double open = meanMs(5, [&] {
       lib->find("Level" + std::to_string(n));
       lib->find("puz_L1_Z_1_CLIP3");  // every level's puzzles sit in one shared file
     }, [&] { lib = start(); });
-    report("art read when level " + std::to_string(n) + " opens (its art and the puzzles')", open, "ms", 100);
+    // Measured at 3.2-3.9 ms: budget 12 ms.
+    report("art read when level " + std::to_string(n) + " opens (its art and the puzzles')", open, "ms", 12);
   }
   double all = meanMs(3, [] { auto lib = loadArtDir(KH_BENCH_ART_DIR); });
   std::printf("   (all the art at once, as the game read it before: %.1f ms)\n", all);
@@ -233,6 +307,7 @@ int main() {
   std::printf("%-58s %14s %22s\n", "figure", "measured", "budget");
   kh::stillFigures();
   kh::artFigures();
-  for (int n = 1; n <= 3; ++n) kh::levelFigures(n);
+  kh::Window window;
+  for (int n = 1; n <= 3; ++n) kh::levelFigures(n, window);
   return kh::failures == 0 ? 0 : 1;
 }

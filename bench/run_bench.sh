@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Every figure of the game's costs against its budget, from one run (`make bench`):
-# first those measured inside the game (kelmoor_bench), then those of whole processes:
-# desktop start-up to its first presented frame against an empty SDL window on the same
-# renderer (both under a virtual display, Xvfb), the memory beyond that window, and the
-# headless walkthroughs' speed against real time. The load average is printed first: the
-# machine may be shared, and every figure should be read with it.
+# Every figure of the game's costs against its budget, from one run (`make bench`), under
+# a virtual display of its own (Xvfb): first those measured inside the game (kelmoor_bench,
+# whose draw figure presents into a window), then those of whole processes: desktop
+# start-up to its first presented frame against an empty SDL window on the same renderer,
+# the memory the game holds beyond that window in a room of each level, and the headless
+# walkthroughs' speed against real time. The load average is printed first: the machine
+# may be shared, and every figure should be read with it. Exits 1 when any figure is over
+# its budget (KH_BENCH_BUDGET_SCALE=0.1 scales every budget, to see it fail).
 #
 #   bench/run_bench.sh BUILD_DIR
 set -uo pipefail
@@ -14,11 +16,13 @@ build="${1:-$here/build}"
 runs=10
 fail=0
 
+scale="${KH_BENCH_BUDGET_SCALE:-1}"
+
 echo "-- load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-"$build/bench/kelmoor_bench" || fail=1
 
 line() {  # what value unit budget [atleast]
-  awk -v w="$1" -v v="$2" -v u="$3" -v b="$4" -v least="${5:-}" 'BEGIN {
+  awk -v w="$1" -v v="$2" -v u="$3" -v b="$4" -v least="${5:-}" -v scale="$scale" 'BEGIN {
+    b = least ? b / scale : b * scale
     pass = least ? v >= b : v <= b
     printf "%-58s %10.3f %-3s budget %s %8.3f %-3s  %5.1f%%  %s\n", w, v, u, least ? ">=" : "<=", b, u, 100 * v / b, pass ? "PASS" : "FAIL"
     exit pass ? 0 : 1 }' || fail=1
@@ -42,16 +46,32 @@ if command -v Xvfb >/dev/null; then
     done
     echo "$(awk -v t="$total" -v n=$runs 'BEGIN { print t / n }') $peak"
   }
+  "$build/bench/kelmoor_bench" || fail=1
   "$build/bench/kelmoor_empty_window" && "$build/bench/kelmoor_first_frame" >/dev/null 2>&1  # warm the caches
   read -r empty_ms empty_kb < <(measure "$build/bench/kelmoor_empty_window")
   read -r game_ms game_kb < <(measure "$build/bench/kelmoor_first_frame")
   echo "-- processes (mean of $runs runs): empty SDL window ${empty_ms} ms, ${empty_kb} KB; game ${game_ms} ms, ${game_kb} KB"
+  # Measured at 1.16 times: the budget of 1.5 leaves a third of the empty window's time.
   line "desktop start-up to first frame, times the empty window" "$(awk -v g="$game_ms" -v e="$empty_ms" 'BEGIN { print g / e }')" "x" 1.5
-  line "memory beyond the empty window (peak, at the first frame)" "$(awk -v g="$game_kb" -v e="$empty_kb" 'BEGIN { print (g - e) / 1024 }')" "MB" 25
+  # The game walked into the first room of each level before its first frame: the level's
+  # art, its spots, the panel and the renderer's triangles and text for the room are all
+  # held. Of what the game holds beyond the empty window, the graphics driver's first draw
+  # is a part that any program pays once it draws a triangle and a texture (on Xvfb,
+  # Mesa's llvmpipe compiling its shaders at the first present): the window that draws
+  # (kelmoor_drawing_window) measures it, and the game's own memory is what it holds beyond
+  # that window. Budget: the 25 MB a phone game of this size may take.
+  read -r _ drawing_kb < <(measure "$build/bench/kelmoor_drawing_window")
+  echo "-- a window drawing one triangle and one texture: ${drawing_kb} KB, the driver's first draw $(((drawing_kb - empty_kb) / 1024)) MB of it"
+  for level in 1 2 3; do
+    read -r _ room_kb < <(measure "$build/bench/kelmoor_first_frame" "$level")
+    echo "   (in a room of level $level: ${room_kb} KB, $(((room_kb - empty_kb) / 1024)) MB beyond the empty window)"
+    line "memory of the game in a room of level $level (peak, beyond drawing)" \
+      "$(awk -v g="$room_kb" -v e="$drawing_kb" 'BEGIN { print (g - e) / 1024 }')" "MB" 25
+  done
   kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
   rm -rf "$work"
 else
-  echo "start-up and memory: no Xvfb here (scripts/install-deps.sh all installs it)"; fail=1
+  echo "the bench, start-up and memory: no Xvfb here (scripts/install-deps.sh all installs it)"; fail=1
 fi
 
 # ---- headless walkthroughs as whole processes ----
@@ -83,7 +103,8 @@ for level in 1 2 3; do
   virtual_ms=$(sed -E 's/^\{"t":([0-9]+).*/\1/' <<<"$last")
   read -r wall_ms cpu_ms < <(runs_of "$build/kelmoor" --headless --ads none --script "$script")
   echo "-- level $level walkthrough: ${virtual_ms} ms of play in ${cpu_ms} ms of processor time (wall clock ${wall_ms} ms, $(awk -v v="$virtual_ms" -v w="$wall_ms" 'BEGIN { printf "%.0f", v / w }') x)"
-  line "level $level walkthrough speed, times real time" "$(awk -v v="$virtual_ms" -v w="$cpu_ms" 'BEGIN { print v / (w > 0 ? w : 1) }')" "x" 1000 atleast
+  # Measured at 3400-5200 times real time: at least 1200 times.
+  line "level $level walkthrough speed, times real time" "$(awk -v v="$virtual_ms" -v w="$cpu_ms" 'BEGIN { print v / (w > 0 ? w : 1) }')" "x" 1200 atleast
 done
 
 [ $fail -eq 0 ] && echo "every figure within its budget" || echo "some figures over their budgets"

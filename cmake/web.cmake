@@ -16,28 +16,15 @@ target_include_directories(nlohmann_json SYSTEM INTERFACE "${KH_WEB_JSON_DIR}")
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
 set(SRC "${PROJECT_SOURCE_DIR}/src")
-# The platform layer without the machine's own services: the page supplies app services
-# and the network watch (the desktop ones start processes and list interfaces).
-file(GLOB KH_PLATFORM_SRC CONFIGURE_DEPENDS ${SRC}/platform/*.cpp)
-add_library(kh_platform STATIC ${KH_PLATFORM_SRC})
-target_include_directories(kh_platform PUBLIC ${SRC})
-target_link_libraries(kh_platform PUBLIC nlohmann_json::nlohmann_json)
-
-file(GLOB KH_ART_SRC CONFIGURE_DEPENDS ${SRC}/art/*.cpp)
-add_library(kh_art STATIC ${KH_ART_SRC})
-target_link_libraries(kh_art PUBLIC kh_platform)
-
-file(GLOB_RECURSE KH_GAME_SRC CONFIGURE_DEPENDS ${SRC}/shell/*.cpp ${SRC}/engine/*.cpp ${SRC}/puzzles/*.cpp
-     ${SRC}/levels/*.cpp ${SRC}/spots/*.cpp ${SRC}/solver/*.cpp)
-add_library(kh_game STATIC ${KH_GAME_SRC})
-target_link_libraries(kh_game PUBLIC kh_platform kh_art)
-
-file(GLOB KH_FRONTEND_COMMON_SRC CONFIGURE_DEPENDS ${SRC}/frontends/common/*.cpp)
-add_library(kh_frontend_common STATIC ${KH_FRONTEND_COMMON_SRC})
-target_link_libraries(kh_frontend_common PUBLIC kh_platform)
+# The same layers as the native build, from the same list. The platform layer has no
+# machine services of its own: the page supplies app services and the network watch.
+set(KH_SRC "${SRC}")
+set(KH_LAYER_PCH OFF)
+include(${PROJECT_SOURCE_DIR}/cmake/layers.cmake)
 
 file(GLOB KH_WEB_SRC CONFIGURE_DEPENDS ${SRC}/frontends/web/*.cpp)
 add_executable(kelmoor_web ${KH_WEB_SRC})
+target_include_directories(kelmoor_web PRIVATE ${SRC})
 target_link_libraries(kelmoor_web PRIVATE kh_game kh_frontend_common)
 set_target_properties(kelmoor_web PROPERTIES OUTPUT_NAME kelmoor SUFFIX ".js"
                                              RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wasm)

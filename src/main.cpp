@@ -13,7 +13,7 @@
 #include "platform/services.h"
 #include "platform/stores.h"
 #include "shell/game_host.h"
-#include "solver/check_levels.h"
+#include "frontends/headless/check_levels.h"
 #include "spots/params.h"
 #ifdef KH_HAVE_DESKTOP
 #include "frontends/window/window_module.h"

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -12,6 +11,8 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/art_files.h"
 
 namespace kh {
 
@@ -322,6 +323,22 @@ Shape parseShape(const json j, int frames, const Where& w, const std::string& at
   return s;
 }
 
+// An instance's or a key frame's "scale" (one number, or x and y) and "alpha", where given;
+// what is not given keeps its value.
+template <typename Value>
+void scaleAndAlpha(const json& j, const Where& w, const std::string& at, Value& scaleX, Value& scaleY, Value& alpha) {
+  if (j.contains("scale")) {
+    if (j["scale"].is_number()) {
+      scaleX = scaleY = num(j["scale"], w, at + ".scale");
+    } else {
+      auto v = numbers(j["scale"], 2, w, at + ".scale");
+      scaleX = v[0];
+      scaleY = v[1];
+    }
+  }
+  if (j.contains("alpha")) alpha = num(j["alpha"], w, at + ".alpha");
+}
+
 ChildDef parseChild(const json j, int frames, const Where& w, const std::string& at) {
   if (!j.is_object()) w.fail(at, "expected an object");
   checkKeys(j, {"name", "symbol", "frames", "at", "scale", "alpha", "visible", "keys"}, w, at);
@@ -334,16 +351,7 @@ ChildDef parseChild(const json j, int frames, const Where& w, const std::string&
   }
   c.frames = spanOf(j["frames"], frames, w, at + ".frames");
   if (j.contains("at")) c.at = pointOf(j["at"], w, at + ".at");
-  if (j.contains("scale")) {
-    if (j["scale"].is_number()) {
-      c.scaleX = c.scaleY = num(j["scale"], w, at + ".scale");
-    } else {
-      auto v = numbers(j["scale"], 2, w, at + ".scale");
-      c.scaleX = v[0];
-      c.scaleY = v[1];
-    }
-  }
-  if (j.contains("alpha")) c.alpha = num(j["alpha"], w, at + ".alpha");
+  scaleAndAlpha(j, w, at, c.scaleX, c.scaleY, c.alpha);
   if (j.contains("visible")) {
     if (!j["visible"].is_boolean()) w.fail(at + ".visible", "expected true or false");
     c.visible = j["visible"].flag();
@@ -360,16 +368,7 @@ ChildDef parseChild(const json j, int frames, const Where& w, const std::string&
       kf.frame = integer(k["frame"], w, kat + ".frame");
       if (!c.frames.contains(kf.frame)) w.fail(kat + ".frame", "key frame outside the child's frames");
       if (k.contains("at")) kf.at = pointOf(k["at"], w, kat + ".at");
-      if (k.contains("scale")) {
-        if (k["scale"].is_number()) {
-          kf.scaleX = kf.scaleY = num(k["scale"], w, kat + ".scale");
-        } else {
-          auto v = numbers(k["scale"], 2, w, kat + ".scale");
-          kf.scaleX = v[0];
-          kf.scaleY = v[1];
-        }
-      }
-      if (k.contains("alpha")) kf.alpha = num(k["alpha"], w, kat + ".alpha");
+      scaleAndAlpha(k, w, kat, kf.scaleX, kf.scaleY, kf.alpha);
       c.keys.push_back(kf);
     }
     std::sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
@@ -495,19 +494,10 @@ void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& so
 
 
 namespace {
-// One art file read whole: the JSON reader is far faster on a string than on a stream.
+// One art file read whole.
 std::string readArtFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ArtError(file.string() + ": cannot be read");
   std::string text;
-  in.seekg(0, std::ios::end);
-  auto size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    text.resize(std::size_t(size));
-    in.read(text.data(), size);
-    text.resize(std::size_t(in.gcount()));
-  }
+  if (!artfiles::read(file.string(), text)) throw ArtError(file.string() + ": cannot be read");
   return text;
 }
 
@@ -516,8 +506,7 @@ std::string readArtFile(const std::filesystem::path& file) {
 void addOneArtFile(SymbolLibrary& lib, const std::filesystem::path& file) {
   std::filesystem::path binary = file;
   binary.replace_extension(".cbor");
-  std::error_code ec;
-  if (file.extension() == ".json" && std::filesystem::is_regular_file(binary, ec)) {
+  if (file.extension() == ".json" && artfiles::isRegularFile(binary.string())) {
     ArtDoc doc(readArtFile(binary), binary.string(), true);
     addDoc(lib, doc.root(), file.string());
   } else {
@@ -571,9 +560,9 @@ struct Group {
 };
 std::map<std::string, Group> readGroupIndex(const std::filesystem::path& dir) {
   std::map<std::string, Group> groups;
-  std::ifstream in(dir / "groups.index");
-  if (!in) return groups;
-  nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+  std::string text;
+  if (!artfiles::read((dir / "groups.index").string(), text)) return groups;
+  nlohmann::json index = nlohmann::json::parse(text, nullptr, false);
   const std::string source = (dir / "groups.index").string();
   const Where w{source, ""};
   if (!index.is_object() || !index.contains("deferred") || !index["deferred"].is_object())
@@ -594,12 +583,9 @@ std::map<std::string, Group> readGroupIndex(const std::filesystem::path& dir) {
 
 std::shared_ptr<SymbolLibrary> loadArtDir(const std::string& dirName, bool onDemand) {
   const std::filesystem::path dir(dirName);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) throw ArtError(dir.string() + ": art directory not found");
+  if (!artfiles::isDirectory(dir.string())) throw ArtError(dir.string() + ": art directory not found");
   std::vector<std::filesystem::path> files;
-  for (auto& e : std::filesystem::directory_iterator(dir))
-    if (e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
+  for (const std::string& f : artfiles::list(dir.string(), ".json")) files.push_back(f);
   if (files.empty()) throw ArtError(dir.string() + ": no art files (*.json)");
   auto lib = std::make_shared<SymbolLibrary>();
   std::set<std::string> later;
@@ -608,7 +594,7 @@ std::shared_ptr<SymbolLibrary> loadArtDir(const std::string& dirName, bool onDem
     for (auto& [name, g] : *groups) {
       // A group whose files are not all here is read at once, like any other art.
       bool complete = std::all_of(g.files.begin(), g.files.end(),
-                                  [&](const std::string& f) { return std::filesystem::exists(dir / f, ec); });
+                                  [&](const std::string& f) { return artfiles::exists((dir / f).string()); });
       if (!complete) continue;
       later.insert(g.files.begin(), g.files.end());
       for (auto& s : g.symbols) lib->deferred[s] = name;
@@ -630,36 +616,20 @@ std::shared_ptr<SymbolLibrary> loadArtDir(const std::string& dirName, bool onDem
 }
 
 bool writeBinaryArt(const std::string& dirName, std::string& why) {
-  const std::filesystem::path dir(dirName);
-  std::error_code ec;
-  for (auto& e : std::filesystem::directory_iterator(dir, ec)) {
-    if (e.path().extension() != ".json") continue;
-    std::filesystem::path out = e.path(), part = e.path();
+  if (!artfiles::isDirectory(dirName)) {
+    why = dirName + ": not a directory";
+    return false;
+  }
+  for (const std::string& file : artfiles::list(dirName, ".json")) {
+    std::filesystem::path out = file;
     out.replace_extension(".cbor");
-    part.replace_extension(".cbor.part");
-    nlohmann::json doc = nlohmann::json::parse(readArtFile(e.path()), nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(readArtFile(file), nullptr, false);
     if (doc.is_discarded()) {
-      why = e.path().string() + ": not valid JSON";
+      why = file + ": not valid JSON";
       return false;
     }
     std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(doc);
-    {
-      std::ofstream o(part, std::ios::binary | std::ios::trunc);
-      o.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-      if (!o) {
-        why = part.string() + ": cannot be written";
-        return false;
-      }
-    }
-    std::filesystem::rename(part, out, ec);
-    if (ec) {
-      why = out.string() + ": " + ec.message();
-      return false;
-    }
-  }
-  if (ec) {
-    why = dir.string() + ": " + ec.message();
-    return false;
+    if (!artfiles::writeReplacing(out.string(), std::string(bytes.begin(), bytes.end()), why)) return false;
   }
   return true;
 }

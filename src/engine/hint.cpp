@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/level_controller.h"
+#include "engine/hint.h"
+#include "model/room.h"
+#include "model/spot.h"
 #include "solver/check.h"
 #include "solver/level_model.h"
 
@@ -86,20 +88,36 @@ std::string pathOf(const Clip& c, const Clip* level) {
 
 }  // namespace
 
-void LevelController::closePanel() {
+Hint::Hint(const LevelContext& ctx, const Views& views, const Inventory& inventory, const ExamineWindow& window)
+    : ctx_(ctx),
+      views_(views),
+      inventory_(inventory),
+      window_(window),
+      def_(ctx.def()),
+      rt_(ctx.rt()),
+      GAME_Arr(ctx.state().GAME_Arr),
+      CFRAME(ctx.state().CFRAME),
+      GME_TOPCOUNT(ctx.state().GME_TOPCOUNT),
+      GAME_LEVEL(ctx.level()),
+      GME_CLIP(views.openSpot()),
+      Z_IN_WIN_CLIP(window.clip()) {}
+
+Hint::~Hint() = default;
+
+void Hint::closePanel() {
   playSound1("Button");
   shell().MUTE_PRESSED = false;
   if (ClipPtr m = child("MuteMc")) m->setVisible(false);
 }
 
-void LevelController::HINT_ENTRY_FUN(const PointerEvent&) {
+void Hint::HINT_ENTRY_FUN(const PointerEvent&) {
   closePanel();
   showHint();
 }
 
 // Whether a tap at the clip's centre reaches it now: shown, on the stage, with nothing over
 // it. The hint lights nothing else.
-bool LevelController::tappableNow(const ClipPtr& c) const {
+bool Hint::tappableNow(const ClipPtr& c) const {
   if (!c || !c->visibleOnStage()) return false;
   Rect b = c->stageBounds();
   if (b.empty()) return false;
@@ -115,7 +133,7 @@ bool LevelController::tappableNow(const ClipPtr& c) const {
 // are met: out of what is in the way, the arrow toward the room, the spot, the item to
 // select (its panel's scroll arrow first when its slot is out of view), where a lock's
 // clue is shown, then the next tap in the close-up or the inspect window.
-std::vector<LevelController::HintLevel> LevelController::hintWay(const solver::LevelModel& m, int i) {
+std::vector<Hint::HintLevel> Hint::hintWay(const solver::LevelModel& m, int i) {
   const solver::Step& st = m.steps[static_cast<std::size_t>(i)];
   std::vector<HintLevel> way;
   const bool onEntering = st.kind == solver::Step::Room || st.kind == solver::Step::Door;
@@ -205,7 +223,7 @@ std::vector<LevelController::HintLevel> LevelController::hintWay(const solver::L
   if (clue.clip) way.push_back(clue);
   Spot* kind = spotBehaviour(st.scene, st.spot);
   ClipPtr close = spot ? spot->child(spot->name() + "_1") : nullptr;
-  NextTap next = kind ? kind->nextTap(*this, close, st) : NextTap{};
+  NextTap next = kind ? kind->nextTap(ctx_.room(), close, st) : NextTap{};
   if (next.withItem && st.item != 0 && selectedItem() != st.item) {
     slotWay(st.item);
     if (way.back().what == "scroll") return way;
@@ -214,7 +232,7 @@ std::vector<LevelController::HintLevel> LevelController::hintWay(const solver::L
   return way;
 }
 
-void LevelController::showHint() {
+void Hint::showHint() {
   const Glow glow = hintGlow(), look = lookGlow();
   dropAll(hintGlows_, glow);
   dropAll(hintGlows_, look);
@@ -293,7 +311,7 @@ void LevelController::showHint() {
   }, own());
 }
 
-void LevelController::HOTSPOTS_FUN(const PointerEvent&) {
+void Hint::HOTSPOTS_FUN(const PointerEvent&) {
   closePanel();
   const Glow glow = outlineGlow();
   dropAll(hotspotGlows_, glow);
@@ -328,7 +346,7 @@ void LevelController::HOTSPOTS_FUN(const PointerEvent&) {
   }, own());
 }
 
-Json LevelController::hintState() const {
+Json Hint::hintState() const {
   Json h = Json::object();
   if (hint_.step >= 0 && model_) {
     const solver::Step& st = model_->steps[static_cast<std::size_t>(hint_.step)];

@@ -1,6 +1,11 @@
 // The inventory panel: slots md<k> in the scrolling content CONT_MC, placed at the markers
 // nn<i> in the order of GAME_Arr (newest first), selection by pressing a slot, scrolling.
-#include "engine/level_controller.h"
+#include "engine/inventory.h"
+#include "model/room.h"
+
+#include <algorithm>
+
+#include "engine/examine_window.h"
 
 namespace kh {
 
@@ -21,77 +26,94 @@ constexpr double kScrollSeconds = 0.3;
 constexpr double kParkX = 1500, kParkY = 1000;
 }  // namespace
 
-ClipPtr LevelController::PAN_MC() const { return child("PAN_MC"); }
+void Inventory::reset() {
+  HIT_ID = 0;
+  HIT_PARENT_CLIP = nullptr;
+  TEMP_HIT_PARENT_CLIP = nullptr;
+}
 
-ClipPtr LevelController::CONT_MC() const {
+ClipPtr Inventory::PAN_MC() const { return ctx_.child("PAN_MC"); }
+
+ClipPtr Inventory::CONT_MC() const {
   ClipPtr pan = PAN_MC();
   return pan ? pan->child("CONT_MC") : nullptr;
 }
 
-ClipPtr LevelController::slot(int item) const {
+ClipPtr Inventory::slot(int item) const {
   ClipPtr cont = CONT_MC();
   return cont ? cont->child("md" + std::to_string(item)) : nullptr;
 }
 
-int LevelController::selectedItem() const {
-  for (int k = 1; k <= GAME_Total; ++k)
+int Inventory::selectedItem() const {
+  for (int k = 1; k <= items(); ++k)
     if (ClipPtr s = slot(k); s && s->currentFrame() == 2) return k;
   return 0;
 }
 
-void LevelController::SCROLL_FUN() {
+void Inventory::SCROLL_FUN() {
   ClipPtr pan = PAN_MC();
   if (!pan) return;
   ClipPtr up = pan->child("Up_Arr"), down = pan->child("Down_Arr");
-  button(up, true);
-  button(down, true);
-  onTap(up, "Up_ARR_FUN", &LevelController::Up_ARR_FUN);
-  onTap(down, "Down_ARR_FUN", &LevelController::Down_ARR_FUN);
+  LevelContext::button(up, true);
+  LevelContext::button(down, true);
+  ctx_.onTap(up, "Up_ARR_FUN", [this](const PointerEvent&) { Up_ARR_FUN(); });
+  ctx_.onTap(down, "Down_ARR_FUN", [this](const PointerEvent&) { Down_ARR_FUN(); });
 }
 
-void LevelController::Up_ARR_FUN(const PointerEvent&) {
+void Inventory::Up_ARR_FUN() {
   ClipPtr cont = CONT_MC();
   if (!cont || !(cont->y() > kScrollLowest)) return;
-  DisabledFunc();
-  rt_.tween(cont, cont->x(), cont->y() - kScrollStep, kScrollSeconds, Ease::Default, [this] { EnabledFunc(); }, own());
+  ctx_.room().inputOff();
+  ctx_.rt().tween(cont, cont->x(), cont->y() - kScrollStep, kScrollSeconds, Ease::Default,
+                  [this] { ctx_.room().inputOn(); }, ctx_.own());
 }
 
-void LevelController::Down_ARR_FUN(const PointerEvent&) {
+void Inventory::Down_ARR_FUN() {
   ClipPtr cont = CONT_MC();
   if (!cont || !(cont->y() < 0)) return;
-  DisabledFunc();
-  rt_.tween(cont, cont->x(), cont->y() + kScrollStep, kScrollSeconds, Ease::Default, [this] { EnabledFunc(); }, own());
+  ctx_.room().inputOff();
+  ctx_.rt().tween(cont, cont->x(), cont->y() + kScrollStep, kScrollSeconds, Ease::Default,
+                  [this] { ctx_.room().inputOn(); }, ctx_.own());
 }
 
-void LevelController::Inventrys_Fun() {
-  for (int k = 1; k <= GAME_Total; ++k) {
+void Inventory::Inventrys_Fun() {
+  for (int k = 1; k <= items(); ++k) {
     ClipPtr s = slot(k);
     if (!s) continue;
     s->setProp("id", k);
     s->setButtonMode(true);
-    onPress(s, "pannalscontentclicks", &LevelController::pannalscontentclicks);
+    ctx_.onPress(s, "pannalscontentclicks", [this](const PointerEvent& ev) { pannalscontentclicks(ev); });
   }
 }
 
-void LevelController::pannalscontentclicks(const PointerEvent& ev) {
+void Inventory::pannalscontentclicks(const PointerEvent& ev) {
   ClipPtr s = ev.currentTarget;
   DUMMY_CLIP = s;
-  if (ClipPtr called = child("called")) called->gotoAndStop(s->prop("id"));
+  if (ClipPtr called = ctx_.child("called")) called->gotoAndStop(s->prop("id"));
   if (s->currentFrame() == 1) {
     s->gotoAndStop(2);
-    for (int k = 1; k <= GAME_Total; ++k)
+    for (int k = 1; k <= items(); ++k)
       if (ClipPtr other = slot(k); other && other != s) other->gotoAndStop(1);
   } else {
     s->gotoAndStop(1);
   }
-  inspectWindowTest();
+  if (window_) window_->inspectWindowTest(DUMMY_CLIP);  // the last step of a slot press
 }
 
-void LevelController::OBJ_ARRANGE_FUN() {
+void Inventory::releaseSlots() {
+  for (int k = 1; k <= items(); ++k)
+    if (ClipPtr s = slot(k)) {
+      s->setButtonMode(false);
+      s->offPress("pannalscontentclicks", ctx_.own());
+    }
+}
+
+void Inventory::OBJ_ARRANGE_FUN() {
   ClipPtr cont = CONT_MC();
   if (!cont) return;
-  for (std::size_t i = 0; i < GAME_Arr.size(); ++i) {
-    ClipPtr s = slot(GAME_Arr[i]);
+  const std::vector<int>& held = ctx_.state().GAME_Arr;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    ClipPtr s = slot(held[i]);
     ClipPtr marker = cont->child("nn" + std::to_string(i));
     if (!s) continue;
     if (marker) s->setPosition(marker->x(), marker->y());
@@ -99,20 +121,20 @@ void LevelController::OBJ_ARRANGE_FUN() {
   }
 }
 
-void LevelController::OBJ_ARRANGE_FUN1() { OBJ_ARRANGE_FUN(); }
-
-void LevelController::OBJECT_PROC_FUN() {
-  GAME_Arr.clear();
-  for (int k = 1; k <= GAME_Total; ++k)
-    if (OBJECTTAKE_ARR.taken(k)) GAME_Arr.insert(GAME_Arr.begin(), k);
+void Inventory::OBJECT_PROC_FUN() {
+  RoomState& st = ctx_.state();
+  st.GAME_Arr.clear();
+  for (int k = 1; k <= items(); ++k)
+    if (st.OBJECTTAKE_ARR.taken(k)) st.GAME_Arr.insert(st.GAME_Arr.begin(), k);
   OBJ_ARRANGE_FUN();
 }
 
-void LevelController::OBJECT_SPLICE_FUN(int item) {
-  auto it = std::find(GAME_Arr.begin(), GAME_Arr.end(), item);
-  if (it == GAME_Arr.end()) return;
+void Inventory::OBJECT_SPLICE_FUN(int item) {
+  std::vector<int>& held = ctx_.state().GAME_Arr;
+  auto it = std::find(held.begin(), held.end(), item);
+  if (it == held.end()) return;
   if (ClipPtr s = slot(item)) s->setPosition(kParkX, kParkY);
-  GAME_Arr.erase(it);
+  held.erase(it);
   OBJ_ARRANGE_FUN();
 }
 

@@ -1,7 +1,12 @@
 // Taking items from views (with the fly-in to the panel) and using the selected item on
 // a waiting use target; the panel services of levels that drop the selection on a view
 // change and show an item's changed look.
-#include "engine/level_controller.h"
+#include "engine/inventory.h"
+#include "model/room.h"
+
+#include <algorithm>
+
+#include "engine/examine_window.h"
 
 namespace kh {
 
@@ -22,65 +27,61 @@ ClipPtr findNamed(const ClipPtr& view, const std::string& name) {
 }
 }  // namespace
 
-void LevelController::SINGLE_OBJECT_PROC_FUN(const ClipPtr& view, const std::vector<int>& items) {
+void Inventory::offerItems(const ClipPtr& view, const std::vector<int>& items) {
   if (!view) return;
   for (int k : items) {
     ClipPtr pic = findNamed(view, "obj" + std::to_string(k) + "_0");
     if (!pic) continue;
-    if (OBJECTTAKE_ARR.taken(k)) {
+    if (ctx_.state().OBJECTTAKE_ARR.taken(k)) {
       pic->setVisible(false);
     } else {
       pic->setButtonMode(true);
       pic->setProp("num", k);
-      onTap(pic, "S_CLIP_FUN", &LevelController::S_CLIP_FUN);
+      ctx_.onTap(pic, "S_CLIP_FUN", [this](const PointerEvent& ev) { S_CLIP_FUN(ev); });
     }
   }
 }
 
-void LevelController::S_CLIP_FUN(const PointerEvent& ev) {
+void Inventory::S_CLIP_FUN(const PointerEvent& ev) {
   ClipPtr pic = ev.currentTarget;
   int k = pic->prop("num");
-  if (k < 1 || OBJECTTAKE_ARR.taken(k)) return;
+  RoomState& st = ctx_.state();
+  if (k < 1 || st.OBJECTTAKE_ARR.taken(k)) return;
   pic->setVisible(false);
   pic->setButtonMode(false);
-  pic->offTap("S_CLIP_FUN", own());
-  OBJECTTAKE_ARR.take(k);
-  playSound1("PickUp");
-  if (def_.pickupHook) def_.pickupHook(*this, k);
-  IN_WIN_OBJ_FUN();
-  DisabledFunc();
-  GAME_Arr.insert(GAME_Arr.begin(), k);
-  ClipPtr called = child("called");
-  if (ClipPtr cont = CONT_MC()) rt_.tween(cont, cont->x(), 0, kPanelBackSeconds, Ease::Default, {}, own());
+  pic->offTap("S_CLIP_FUN", ctx_.own());
+  st.OBJECTTAKE_ARR.take(k);
+  ctx_.room().playEffect("PickUp");
+  if (ctx_.def().pickupHook) ctx_.def().pickupHook(ctx_.room(), k);
+  if (window_) window_->IN_WIN_OBJ_FUN();
+  ctx_.room().inputOff();
+  st.GAME_Arr.insert(st.GAME_Arr.begin(), k);
+  ClipPtr called = ctx_.child("called");
+  if (ClipPtr cont = CONT_MC()) ctx_.rt().tween(cont, cont->x(), 0, kPanelBackSeconds, Ease::Default, {}, ctx_.own());
   if (!called) {
-    EnabledFunc();
+    ctx_.room().inputOn();
     OBJ_ARRANGE_FUN();
     return;
   }
   called->gotoAndStop(k);
-  Point at = GAME_LEVEL->stageToLocal(ev.stage);
+  Point at = ctx_.level()->stageToLocal(ev.stage);
   called->setPosition(at.x, at.y);
   std::weak_ptr<Clip> weak = called;
-  rt_.tween(called, kFlyX, kFlyY, kFlySeconds, Ease::SineIn, [this, weak] {
+  ctx_.rt().tween(called, kFlyX, kFlyY, kFlySeconds, Ease::SineIn, [this, weak] {
     if (ClipPtr c = weak.lock()) zoomfun1(c);
-  }, own());
+  }, ctx_.own());
 }
 
-void LevelController::zoomfun1(const ClipPtr& called) {
+void Inventory::zoomfun1(const ClipPtr& called) {
   called->setPosition(kParkX, kParkY);
-  EnabledFunc();
+  ctx_.room().inputOn();
   OBJ_ARRANGE_FUN();
 }
 
-PointerHandler LevelController::HitCheckFun(int item, const ClipPtr& clip) {
-  std::weak_ptr<Clip> weak = clip;
-  return [this, item, weak](const PointerEvent&) { HitProcessFun(item, weak.lock()); };
-}
-
-void LevelController::HitProcessFun(int item, const ClipPtr& clip) {
+void Inventory::HitProcessFun(int item, const ClipPtr& clip) {
   ClipPtr s = slot(item);
-  if (def_.number == 1)
-    rt_.log().write("abi" + std::to_string(item) + " " + std::to_string(s ? s->currentFrame() : 0) + " " +
+  if (ctx_.def().number == 1)
+    ctx_.rt().log().write("abi" + std::to_string(item) + " " + std::to_string(s ? s->currentFrame() : 0) + " " +
                     (clip ? clip->name() : std::string("null")));
   if (s && s->currentFrame() == 2 && clip && HIT_PARENT_CLIP) {
     OBJECT_SPLICE_FUN(item);
@@ -91,25 +92,42 @@ void LevelController::HitProcessFun(int item, const ClipPtr& clip) {
   }
 }
 
-void LevelController::armUseTarget(const ClipPtr& hitMc, int item, const ClipPtr& playOn) {
+void Inventory::armUseTarget(const ClipPtr& hitMc, int item, const ClipPtr& playOn) {
   if (!hitMc) return;
   HIT_ID = item;
   HIT_PARENT_CLIP = playOn;
   hitMc->setButtonMode(true);
   hitMc->setPressLook(false);  // a wrong item gets no answer, not even a pressed look
-  hitMc->onTap("HitCheckFun" + std::to_string(item), HitCheckFun(item, playOn), own());
+  // HitCheckFun: the tap handler of the use target, for item k and the clip it plays on.
+  std::weak_ptr<Clip> weak = playOn;
+  hitMc->onTap("HitCheckFun" + std::to_string(item),
+               [this, item, weak](const PointerEvent&) { HitProcessFun(item, weak.lock()); }, ctx_.own());
 }
 
-void LevelController::ObjectClickInventry() {
+void Inventory::clearUseTarget() {
+  HIT_ID = 0;
+  HIT_PARENT_CLIP = nullptr;
+}
+
+void Inventory::holdUseTarget() {
+  if (HIT_PARENT_CLIP) TEMP_HIT_PARENT_CLIP = HIT_PARENT_CLIP;
+}
+
+void Inventory::restoreUseTarget() {
+  if (TEMP_HIT_PARENT_CLIP) HIT_PARENT_CLIP = TEMP_HIT_PARENT_CLIP;
+  TEMP_HIT_PARENT_CLIP = nullptr;
+}
+
+void Inventory::ObjectClickInventry() {
   if (DUMMY_CLIP && DUMMY_CLIP->currentFrame() == 2) DUMMY_CLIP->gotoAndStop(1);
 }
 
-void LevelController::ObjectTakenOuterFun() {
-  int k = def_.changedLookItem;
-  if (k == 0 || !flag(def_.changedLookFlag)) return;
+void Inventory::ObjectTakenOuterFun() {
+  int k = ctx_.def().changedLookItem;
+  if (k == 0 || !ctx_.room().flag(ctx_.def().changedLookFlag)) return;
   if (ClipPtr s = slot(k))
     if (ClipPtr h = s->child("hit1")) h->gotoAndStop(2);
-  if (ClipPtr called = child("called")) {
+  if (ClipPtr called = ctx_.child("called")) {
     called->gotoAndStop(k);
     if (ClipPtr inner = called->child("md" + std::to_string(k)))
       if (ClipPtr h = inner->child("hit1")) h->gotoAndStop(2);

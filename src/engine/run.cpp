@@ -4,75 +4,64 @@
 
 #include <limits>
 
+#include "model/record_schema.h"
+
 namespace kh {
 
 LevelController::LevelController(const LevelDef& def, ClipPtr levelClip)
-    : HIT_CLIP(nullptr), def_(def), rt_(levelClip->runtime()) {
-  GAME_LEVEL = std::move(levelClip);
-  LEVEL_SO = rt_.stores().open(def_.storeName);
-  for (int s = 1; s <= 4; ++s)
-    for (int n = 1; n <= def_.spots[s - 1]; ++n) {
-      std::unique_ptr<Spot> spot = def_.makeSpot ? def_.makeSpot(s, n) : nullptr;
-      spots_[{s, n}] = spot ? std::move(spot) : std::make_unique<PlainSpot>();
-    }
+    : def_(def),
+      ctx_(def, std::move(levelClip), *this, state_, life_),
+      inventory_(ctx_),
+      window_(ctx_, inventory_),
+      saves_(ctx_, [this] { resetTables(); }),
+      views_(ctx_, inventory_),
+      hint_(ctx_, views_, inventory_, window_),
+      menu_(ctx_, saves_, hint_),
+      door_(ctx_, [this] {
+        REMOVE_LIST();
+        ctx_.level()->gotoAndStop("FinalPage");
+      }) {
+  inventory_.connect(window_);
+  views_.onSceneShown([this] { menu_.HINT_HOME_FUN(); });
+  views_.onViewClosed([this] { Level_process(); });
   resetTables();
-  CFRAME = 0;  // no run started yet
-  ARROW_BTN_ARRAY = {child("LeftBtn"), child("RightBtn"), child("UpBtn"), child("DownBtn")};
+  state_.CFRAME = 0;  // no run started yet
+  views_.takeArrows();
   Level_process();
 }
 
 LevelController::~LevelController() = default;
 
-ShellApi& LevelController::shell() const {
-  ShellApi* s = shellOf(*GAME_LEVEL);
-  if (!s) throw std::logic_error("level clip is not under the shell");
-  return *s;
-}
-
-ClipPtr LevelController::child(const std::string& name) const { return GAME_LEVEL->child(name); }
-
-void LevelController::onTap(const ClipPtr& c, const std::string& name, void (LevelController::*fn)(const PointerEvent&)) {
-  if (!c) return;
-  c->onTap(name, [this, fn](const PointerEvent& ev) { (this->*fn)(ev); }, own());
-}
-
-void LevelController::onPress(const ClipPtr& c, const std::string& name,
-                              void (LevelController::*fn)(const PointerEvent&)) {
-  if (!c) return;
-  c->onPress(name, [this, fn](const PointerEvent& ev) { (this->*fn)(ev); }, own());
-}
-
-void LevelController::button(const ClipPtr& c, bool on) {
-  if (c) c->setButtonMode(on);
+std::shared_ptr<LevelRun> startLevel(const LevelDef& def, ClipPtr levelClip) {
+  return std::make_shared<LevelController>(def, std::move(levelClip));
 }
 
 void LevelController::Level_process() {
   Owner o = own();
-  GAME_LEVEL->addFrameScript("StartPage", [this] { START_PAGE_FUN(); }, o);
-  GAME_LEVEL->addFrameScript("a1", [this] { FRAME_1_FUN(); }, o);
-  GAME_LEVEL->addFrameScript("a2", [this] { FRAME_2_FUN(); }, o);
-  GAME_LEVEL->addFrameScript("a3", [this] { FRAME_3_FUN(); }, o);
-  GAME_LEVEL->addFrameScript("a4", [this] { FRAME_4_FUN(); }, o);
-  GAME_LEVEL->addFrameScript("FinalPage", [this] { FINAL_PAGE_FUN(); }, o);
+  const ClipPtr& level = ctx_.level();
+  level->addFrameScript("StartPage", [this] { START_PAGE_FUN(); }, o);
+  // FRAME_1_FUN ... FRAME_4_FUN
+  for (int s = 1; s <= 4; ++s) level->addFrameScript("a" + std::to_string(s), [this, s] { views_.FRAME_FUN(s); }, o);
+  level->addFrameScript("FinalPage", [this] { FINAL_PAGE_FUN(); }, o);
 }
 
 void LevelController::START_PAGE_FUN() {
-  GAME_LEVEL->gotoAndStop("StartPage");
+  ctx_.level()->gotoAndStop("StartPage");
   ClipPtr play = child("play_btn");
-  button(play, true);
-  onTap(play, "PLAYBTN_FUN", &LevelController::PLAYBTN_FUN);
+  LevelContext::button(play, true);
+  ctx_.onTap(play, "PLAYBTN_FUN", [this](const PointerEvent&) { PLAYBTN_FUN(); });
   if (ClipPtr rate = child("rateBtn")) {
     rate->setButtonMode(true);
-    rate->onTap("rateBtnFun", [this](const PointerEvent& ev) { shell().rateBtnFun(ev); }, own());
+    rate->onTap("rateBtnFun", [this](const PointerEvent& ev) { ctx_.shell().rateBtnFun(ev); }, own());
   }
-  bool record = LEVEL_SO->hasData();
-  if (record) record = LOAD_FUN();  // a damaged record is set aside and the level starts fresh
+  bool record = saves_.hasRecord();
+  if (record) record = saves_.LOAD_FUN();  // a damaged record is set aside and the level starts fresh
   ClipPtr load = child("loadbtn");
   if (!load) return;
-  if (record && !shell().levelEnd(def_.number)) {
+  if (record && !ctx_.shell().levelEnd(def_.number)) {
     load->gotoAndStop(1);
     load->setButtonMode(true);
-    onTap(load, "LOADBTN_FUN", &LevelController::LOADBTN_FUN);
+    ctx_.onTap(load, "LOADBTN_FUN", [this](const PointerEvent&) { LOADBTN_FUN(); });
   } else {
     load->gotoAndStop(2);
     load->setButtonMode(false);
@@ -80,49 +69,49 @@ void LevelController::START_PAGE_FUN() {
   }
 }
 
-void LevelController::PLAYBTN_FUN(const PointerEvent&) {
-  clearStore();
+void LevelController::PLAYBTN_FUN() {
+  saves_.clearStore();
   RESET_FUN();
-  TIMECNT = kCountdownSeconds;
-  Score = 0;
-  shell().LevelCompletbg = false;
-  shell().levelEnd(def_.number) = false;
-  GAME_LEVEL->gotoAndStop("a1");
+  state_.TIMECNT = kCountdownSeconds;
+  state_.Score = 0;
+  ctx_.shell().LevelCompletbg = false;
+  ctx_.shell().levelEnd(def_.number) = false;
+  ctx_.level()->gotoAndStop("a1");
   INITFUN();
-  OBJECT_PROC_FUN();
+  inventory_.OBJECT_PROC_FUN();
 }
 
-void LevelController::LOADBTN_FUN(const PointerEvent&) {
+void LevelController::LOADBTN_FUN() {
   // A record saved before any run (scene 0) has no scene to return to: start at scene 1.
-  if (CFRAME < 1 || CFRAME > 4) CFRAME = 1;
-  int scene = CFRAME;
-  GAME_LEVEL->gotoAndStop("a" + std::to_string(scene));
+  if (state_.CFRAME < 1 || state_.CFRAME > 4) state_.CFRAME = 1;
+  int scene = state_.CFRAME;
+  ctx_.level()->gotoAndStop("a" + std::to_string(scene));
   if (ClipPtr t = child("sizetxt")) t->setText(std::to_string(scene));
   INITFUN();
-  OBJ_ARRANGE_FUN1();
+  inventory_.OBJ_ARRANGE_FUN();  // OBJ_ARRANGE_FUN1
 }
 
 void LevelController::INITFUN() {
-  shell().GAME_STARTED = true;
+  ctx_.shell().GAME_STARTED = true;
   for (const char* name : {"MuteMc", "watch_vid", "HomeMc", "popUp"})
     if (ClipPtr c = child(name)) c->setVisible(false);
   if (ClipPtr w = child("InWind")) w->gotoAndStop("empty");
   if (ClipPtr c = child("CloseBtn")) c->setVisible(false);
-  ARROW_BTN_ARRAY = {child("LeftBtn"), child("RightBtn"), child("UpBtn"), child("DownBtn")};
-  SCROLL_FUN();
-  IN_WIN_PAN_FUN();
-  CLOSE_BTN();
-  HINT_HOME_FUN();
+  views_.takeArrows();
+  inventory_.SCROLL_FUN();
+  window_.IN_WIN_PAN_FUN();
+  window_.CLOSE_BTN();
+  menu_.HINT_HOME_FUN();
   if (gid) gid->cancel();
   if (tInt) tInt->cancel();
-  gid = rt_.every(1000, [this] { gametimer(); }, own());
-  tInt = rt_.every(1000, [this] { timerFun(); }, own());
-  soundFun();
-  Inventrys_Fun();
+  gid = rt().every(1000, [this] { gametimer(); }, own());
+  tInt = rt().every(1000, [this] { timerFun(); }, own());
+  menu_.soundFun();
+  inventory_.Inventrys_Fun();
 }
 
 bool LevelController::timersMayRun() const {
-  const ShellApi& s = shell();
+  const ShellApi& s = ctx_.shell();
   return s.GAME_STARTED && !s.HINT_PRESSED && !s.GAME_DEACTIVE && !s.HOME_PRESSED && !s.gameInterPause &&
          !s.MUTE_PRESSED;
 }
@@ -130,106 +119,105 @@ bool LevelController::timersMayRun() const {
 void LevelController::gametimer() {
   if (!timersMayRun()) return;
   // The score grows without end; it stops at the largest number it can hold.
-  if (Score <= std::numeric_limits<std::int32_t>::max() - 7) Score += 7;
-  if (ClipPtr t = child("Scoretxt")) t->setText(std::to_string(Score));
+  if (state_.Score <= std::numeric_limits<std::int32_t>::max() - 7) state_.Score += 7;
+  if (ClipPtr t = child("Scoretxt")) t->setText(std::to_string(state_.Score));
 }
 
 void LevelController::timerFun() {
   if (!timersMayRun()) return;
-  TIMECNT -= 1;
-  if (TIMECNT <= 0) {
-    TIMECNT = kCountdownSeconds;
+  state_.TIMECNT -= 1;
+  if (state_.TIMECNT <= 0) {
+    state_.TIMECNT = kCountdownSeconds;
     if (tInt) tInt->restart();
   }
-  if (ClipPtr t = child("TimeTxt")) t->setText(std::to_string(TIMECNT));
+  if (ClipPtr t = child("TimeTxt")) t->setText(std::to_string(state_.TIMECNT));
 }
 
 void LevelController::REMOVE_LIST() {
   if (gid) gid->cancel();
   if (tInt) tInt->cancel();
-  shell().GAME_STARTED = false;
-  for (int k = 1; k <= GAME_Total; ++k)
-    if (ClipPtr s = slot(k)) {
-      s->setButtonMode(false);
-      s->offPress("pannalscontentclicks", own());
-    }
-  rt_.sound().stopAll();
+  ctx_.shell().GAME_STARTED = false;
+  inventory_.releaseSlots();
+  rt().sound().stopAll();
 }
 
 void LevelController::FINAL_PAGE_FUN() {
-  GAME_LEVEL->gotoAndStop("FinalPage");
-  shell().levelEnd(def_.number) = true;
-  shell().levelFinished(def_.number);
-  shell().LevelCompletbg = true;
-  shell().disposeInterstitial();
-  EnabledFunc();
-  if (ClipPtr n = shell().ADSCLIP) {
+  ctx_.level()->gotoAndStop("FinalPage");
+  ShellApi& shell = ctx_.shell();
+  shell.levelEnd(def_.number) = true;
+  shell.levelFinished(def_.number);
+  shell.LevelCompletbg = true;
+  shell.disposeInterstitial();
+  inputOn();
+  if (ClipPtr n = shell.ADSCLIP) {
     n->gotoAndStop("a1");
     n->setVisible(true);
   }
   if (ClipPtr h = child("HomeMc")) h->setVisible(false);
-  if (ClipPtr t = child("total_txt")) t->setText(std::to_string(Score));
-  TIMECNT = kCountdownSeconds;
+  if (ClipPtr t = child("total_txt")) t->setText(std::to_string(state_.Score));
+  state_.TIMECNT = kCountdownSeconds;
   RESET_FUN();
-  clearStore();
+  saves_.clearStore();
   if (gid) gid->cancel();
-  rt_.sound().stopAll();
+  rt().sound().stopAll();
+  auto button = [](const ClipPtr& c) { LevelContext::button(c, true); };
   ClipPtr again = child("again_btn");
-  button(again, true);
-  onTap(again, "AGAINBTN_FUN", &LevelController::AGAINBTN_FUN);
+  button(again);
+  ctx_.onTap(again, "AGAINBTN_FUN", [this](const PointerEvent&) { AGAINBTN_FUN(); });
   ClipPtr home = child("HOME_BTN");
-  button(home, true);
-  onTap(home, "HOME_CLICK_FUN", &LevelController::HOME_CLICK_FUN);
+  button(home);
+  ctx_.onTap(home, "HOME_CLICK_FUN", [this](const PointerEvent&) { menu_.HOME_CLICK_FUN(); });
   if (ClipPtr h = child("HomeMc")) {
     ClipPtr yes = h->child("hmeYesBtn"), no = h->child("hmeNoBtn");
-    button(yes, true);
-    button(no, true);
-    onTap(yes, "HOME_YES_FUN", &LevelController::HOME_YES_FUN);
-    onTap(no, "HOME_NO_FUN", &LevelController::HOME_NO_FUN);
+    button(yes);
+    button(no);
+    ctx_.onTap(yes, "HOME_YES_FUN", [this](const PointerEvent&) { menu_.HOME_YES_FUN(); });
+    ctx_.onTap(no, "HOME_NO_FUN", [this](const PointerEvent&) { menu_.HOME_NO_FUN(); });
   }
   if (ClipPtr rate = child("rateBtn")) {
     rate->setButtonMode(true);
-    rate->onTap("rateBtnFun", [this](const PointerEvent& ev) { shell().rateBtnFun(ev); }, own());
+    rate->onTap("rateBtnFun", [this](const PointerEvent& ev) { ctx_.shell().rateBtnFun(ev); }, own());
   }
   ClipPtr next = child("NextLevel");
-  button(next, true);
-  onTap(next, "NextLevelFun", &LevelController::NextLevelFun);
+  button(next);
+  ctx_.onTap(next, "NextLevelFun", [this](const PointerEvent&) { NextLevelFun(); });
 }
 
 void LevelController::startAfresh() {
   RESET_FUN();
-  TIMECNT = kCountdownSeconds;
-  Score = 0;
-  clearStore();
+  state_.TIMECNT = kCountdownSeconds;
+  state_.Score = 0;
+  saves_.clearStore();
   if (gid) gid->cancel();
-  rt_.sound().stopAll();
+  rt().sound().stopAll();
 }
 
-void LevelController::AGAINBTN_FUN(const PointerEvent&) {
+void LevelController::AGAINBTN_FUN() {
   startAfresh();
-  GAME_LEVEL->gotoAndStop("StartPage");
+  ctx_.level()->gotoAndStop("StartPage");
 }
 
-void LevelController::NextLevelFun(const PointerEvent&) {
+void LevelController::NextLevelFun() {
   startAfresh();
-  playSound1("Button");
-  ShellApi& s = shell();
+  menu_.playSound1("Button");
+  ShellApi& s = ctx_.shell();
   s.HOME_PRESSED = false;
   s.GAME_STARTED = false;
   s.dropController(def_.number);
   s.Level_next();
 }
 
-void LevelController::DisabledFunc() {
-  if (ClipPtr root = shell().GAME_MC()) root->setInputEnabled(false);
+void LevelController::RESET_FUN() {
+  ctx_.shell().preloadInterstitialAd();
+  ctx_.shell().adIsshowed = false;
+  resetTables();
 }
 
-void LevelController::EnabledFunc() {
-  if (ClipPtr root = shell().GAME_MC()) root->setInputEnabled(true);
-}
-
-void LevelController::playSound1(const std::string& name) {
-  if (!ef_mut) rt_.sound().play(name);
+void LevelController::resetTables() {
+  state_.reset(shapeOf(def_));
+  views_.reset();
+  inventory_.reset();
+  window_.reset();
 }
 
 }  // namespace kh

@@ -11,7 +11,7 @@
 
 namespace kh {
 
-class LevelController;
+class LevelRun;
 
 // Where the shell parks a dialog that is not shown: above the stage (which is 480 high),
 // wholly out of sight and out of reach of taps. Code parks it there, so the screen's key
@@ -72,7 +72,7 @@ class ShellApi : public ShellFields {
   // controller is dropped at the end of the current event and does no further work.
   virtual void dropController(int level) = 0;
   // The live controller of a level, or null.
-  virtual LevelController* controller(int level) const = 0;
+  virtual LevelRun* controller(int level) const = 0;
   // A level reached its final page: the level select marks it finished from now on.
   virtual void levelFinished(int level) {}
 };

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/level_def.h"
+#include "model/level_def.h"
 #include "spots/params.h"
 
 namespace kh {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/level_def.h"
+#include "model/level_def.h"
 
 namespace kh {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "engine/level_def.h"
+#include "model/level_def.h"
 #include "spots/kinds.h"
 
 namespace kh {

@@ -88,7 +88,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void addFrameScript(int frame, std::function<void()> script, Owner owner);
   // Same, by label; false when the label does not exist.
   bool addFrameScript(const std::string& label, std::function<void()> script, Owner owner);
-  void clearFrameScripts() { scripts_.clear(); }
   bool hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
   // Runs the script of a frame now if it has a live one (used by the pending queue).
   void runFrameScript(int frame);

@@ -165,8 +165,6 @@ class Runtime {
   // Down and up at one point.
   void tap(Point stage);
   Point pointer() const { return pointer_; }
-  // The pointer in a clip's own units.
-  Point pointerIn(const Clip& clip) const { return clip.stageToLocal(pointer_); }
   // The one input switch: pointer input of the root and everything on it.
   bool inputEnabled() const { return root_ && root_->inputEnabled(); }
 

@@ -1,5 +1,6 @@
-// The phone services the game uses, as small interfaces. Each has a real implementation
-// (for the desktop) and a scripted or in-memory one (for the headless driver and tests).
+// The phone services the game uses, as small interfaces, each with a scripted or in-memory
+// implementation for the headless driver and tests. The machine's own ones (the desktop's
+// network list and link opener) live with their front end (frontends/desktop/system_services.h).
 // The local store, whose values are JSON, has a header of its own (platform/stores.h), so
 // that this one, which the runtime and most of the game include, stays light.
 //
@@ -81,19 +82,6 @@ class Network {
   Signal<> changed;
 };
 
-// The machine's interfaces through getifaddrs; poll() emits `changed` when the set of
-// active interfaces differs from the last poll.
-class SystemNetwork : public Network {
- public:
-  SystemNetwork();
-  bool supported() const override { return true; }
-  std::vector<NetInterface> interfaces() const override;
-  void poll();
-
- private:
-  std::vector<NetInterface> last_;
-};
-
 // Interfaces set by a script: one interface "net0", up or down.
 class ScriptedNetwork : public Network {
  public:
@@ -137,20 +125,6 @@ class AppServices {
 
 // True for an http or https link without spaces or control characters.
 bool isSafeLink(const std::string& url);
-
-// Opens links with xdg-open, started directly with an argument vector (no shell).
-class SystemApp : public AppServices {
- public:
-  void keepAwake(bool on) override { awake_ = on; }
-  bool openUrl(const std::string& url) override;
-  bool awake() const { return awake_; }
-  // Collects the link openers that have ended, so none stays behind as a defunct process.
-  void reapChildren();
-
- private:
-  bool awake_ = false;
-  std::vector<int> children_;  // link openers not yet collected
-};
 
 // Records the links asked for; used by the headless driver and tests.
 class ScriptedApp : public AppServices {

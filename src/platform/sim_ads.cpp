@@ -187,6 +187,34 @@ class SimAd : public Base, public std::enable_shared_from_this<SimAd<Base>> {
     if (core.showing) return sim_ad_error::AlreadyShowing;
     return -1;
   }
+  // Shows a full-screen advert of this kind: refused (showFailed as the next event) when
+  // it is not ready or another shows; else counted and handed to the network, which sends
+  // shown, then on closing runs `closed` (watched to the end or not) and sends dismissed.
+  template <typename Self>
+  bool showFullScreen(FullScreenKind kind, std::function<void(Self&, bool watched)> closed) {
+    auto core = core_.lock();
+    if (!core || destroyed_) return false;
+    if (int code = refusal(*core); code >= 0) {
+      failShow(code);
+      return false;
+    }
+    ready_ = false;
+    ++core->tally(kind_).shows;
+    auto self = std::static_pointer_cast<Self>(this->shared_from_this());
+    SimAdNetwork::Core::Showing s;
+    s.kind = kind;
+    s.keep = self;
+    s.onShown = [self] {
+      if (!self->destroyed()) self->shown.emit();
+    };
+    s.onClosed = [self, closed](bool watched) {
+      if (self->destroyed()) return;
+      if (closed) closed(*self, watched);
+      if (!self->destroyed()) self->dismissed.emit();
+    };
+    core->startFullScreen(std::move(s));
+    return true;
+  }
   // Sends showFailed as the next event.
   void failShow(int code) {
     auto core = core_.lock();
@@ -239,28 +267,7 @@ namespace {
 class SimInterstitial : public SimAd<InterstitialAd> {
  public:
   using SimAd::SimAd;
-  bool show() override {
-    auto core = core_.lock();
-    if (!core || destroyed_) return false;
-    if (int code = refusal(*core); code >= 0) {
-      failShow(code);
-      return false;
-    }
-    ready_ = false;
-    ++core->tally(kind_).shows;
-    auto self = std::static_pointer_cast<SimInterstitial>(shared_from_this());
-    SimAdNetwork::Core::Showing s;
-    s.kind = FullScreenKind::Interstitial;
-    s.keep = self;
-    s.onShown = [self] {
-      if (!self->destroyed()) self->shown.emit();
-    };
-    s.onClosed = [self](bool) {
-      if (!self->destroyed()) self->dismissed.emit();
-    };
-    core->startFullScreen(std::move(s));
-    return true;
-  }
+  bool show() override { return showFullScreen<SimInterstitial>(FullScreenKind::Interstitial, {}); }
 };
 
 class SimRewarded : public SimAd<RewardedAd> {
@@ -268,29 +275,11 @@ class SimRewarded : public SimAd<RewardedAd> {
   using SimAd::SimAd;
   bool show() override {
     auto core = core_.lock();
-    if (!core || destroyed_) return false;
-    if (int code = refusal(*core); code >= 0) {
-      failShow(code);
-      return false;
-    }
-    ready_ = false;
-    ++core->tally(kind_).shows;
-    auto self = std::static_pointer_cast<SimRewarded>(shared_from_this());
-    int amount = core->opts.rewardAmount;
-    std::string type = core->opts.rewardType;
-    SimAdNetwork::Core::Showing s;
-    s.kind = FullScreenKind::Rewarded;
-    s.keep = self;
-    s.onShown = [self] {
-      if (!self->destroyed()) self->shown.emit();
-    };
-    s.onClosed = [self, amount, type](bool watched) {
-      if (self->destroyed()) return;
-      if (watched) self->rewarded.emit(amount, type);
-      if (!self->destroyed()) self->dismissed.emit();
-    };
-    core->startFullScreen(std::move(s));
-    return true;
+    const int amount = core ? core->opts.rewardAmount : 0;
+    const std::string type = core ? core->opts.rewardType : std::string();
+    return showFullScreen<SimRewarded>(FullScreenKind::Rewarded, [amount, type](SimRewarded& ad, bool watched) {
+      if (watched) ad.rewarded.emit(amount, type);
+    });
   }
 };
 

@@ -2,7 +2,7 @@
 // labels, the dial (or button) taps and the opening.
 #include "puzzles/dial_lock.h"
 
-#include "engine/room.h"
+#include "model/room.h"
 
 namespace kh {
 

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/spot.h"
+#include "model/spot.h"
 #include "platform/clip.h"
 #include "puzzles/puzzle_kit.h"
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "engine/room.h"
+#include "model/room.h"
 
 namespace kh {
 

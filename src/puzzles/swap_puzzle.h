@@ -20,7 +20,7 @@
 
 #include "platform/clip.h"
 #include "puzzles/puzzle_kit.h"
-#include "solver/step.h"
+#include "model/step.h"
 
 namespace kh {
 

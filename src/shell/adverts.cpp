@@ -171,7 +171,7 @@ void MainClass::PlayGoFun() {
       }
       adStatus = false;
       FinalAdShow = false;
-      if (LevelController* c = controller(LEVEL_NUM)) {
+      if (LevelRun* c = controller(LEVEL_NUM)) {
         c->REMOVE_LIST();
         c->FINAL_PAGE_FUN();
       }

@@ -38,7 +38,7 @@ class ShellGame : public HostedGame {
   void start() override { shell_.addToStage(); }
   Json shellState() const override { return shell_.dumpState(); }
   Json levelState() const override {
-    LevelController* c = shell_.controller(shell_.LEVEL_NUM);
+    LevelRun* c = shell_.controller(shell_.LEVEL_NUM);
     if (!c) c = shell_.firstController();
     return c ? c->dumpState() : Json(nullptr);
   }

@@ -51,7 +51,7 @@ void MainClass::ADS_SUBCLIP_4() {
   Main_EnabledFunc();
   if (ADS_SUBCLIP) ADS_SUBCLIP->gotoAndStop("a4");
   if (ADSCLIP) ADSCLIP->gotoAndStop("a1");
-  if (LevelController* c = controller(LEVEL_NUM)) {
+  if (LevelRun* c = controller(LEVEL_NUM)) {
     c->REMOVE_LIST();
     c->FINAL_PAGE_FUN();
   }

@@ -3,13 +3,13 @@
 
 namespace kh {
 
-LevelController* MainClass::firstController() const {
-  std::vector<LevelController*> live = controllers();
+LevelRun* MainClass::firstController() const {
+  std::vector<LevelRun*> live = controllers();
   return live.empty() ? nullptr : live.front();
 }
 
-std::vector<LevelController*> MainClass::controllers() const {
-  std::vector<LevelController*> live;
+std::vector<LevelRun*> MainClass::controllers() const {
+  std::vector<LevelRun*> live;
   for (const auto& [level, o] : Obj)
     if (o) live.push_back(o.get());
   return live;
@@ -37,7 +37,7 @@ void MainClass::handleDeactivate() {
     if (adStatus) disposeInterstitial();
   }
   if (screen() == kGameScreen) {
-    if (LevelController* c = firstController()) c->SAVE_FUN();
+    if (LevelRun* c = firstController()) c->SAVE_FUN();
     rt_.sound().stopAll();
   }
 }
@@ -71,7 +71,7 @@ void MainClass::onResume() {
     l->play();
   }
   if (screen() == kGameScreen) {
-    if (LevelController* c = firstController(); c && GAME_STARTED) {
+    if (LevelRun* c = firstController(); c && GAME_STARTED) {
       rt_.sound().stopAll();
       c->soundFun();
     }
@@ -124,7 +124,7 @@ void MainClass::ETween1() {
   ClipPtr ins = ADSCLIP ? ADSCLIP->child("ins") : nullptr;
   if (screen() == kGameScreen && ADSCLIP && ADSCLIP->currentLabel() == "a2" && ins && ins->currentFrame() >= 1) ins->stop();
   if (screen() == kGameScreen) {
-    if (LevelController* c = firstController()) c->SAVE_FUN();
+    if (LevelRun* c = firstController()) c->SAVE_FUN();
     rt_.sound().stopAll();
   }
   isBackground = true;
@@ -147,7 +147,7 @@ void MainClass::ETween2(const PointerEvent& ev) {
   if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kDialogParkedY);
   exitDialogOpen_ = false;
   if (screen() == kGameScreen)
-    for (LevelController* o : controllers()) o->SAVE_FUN();
+    for (LevelRun* o : controllers()) o->SAVE_FUN();
   rt_.app().quit();
 }
 
@@ -172,7 +172,7 @@ void MainClass::ETween3(const PointerEvent& ev) {
   // The dialog stopped the level's music; staying in the level brings it back (from its
   // start, as the home dialog's No does, and only if the music is switched on).
   if (screen() == kGameScreen && GAME_STARTED)
-    if (LevelController* c = firstController()) c->soundFun();
+    if (LevelRun* c = firstController()) c->soundFun();
   offTap(ev.currentTarget, "ETween3");
   if (ClipPtr dialog = child("ext_level")) dialog->setPosition(0, kDialogParkedY);
   exitDialogOpen_ = false;

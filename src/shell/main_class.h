@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/level_controller.h"
+#include "engine/level_run.h"
 #include "engine/shell_api.h"
 #include "platform/ads.h"
 #include "platform/runtime.h"
@@ -85,7 +85,7 @@ class MainClass : public ShellApi {
   void levelFinished(int level) override;
   // True once the level has been finished on this device (its own small record).
   bool finished(int level) const;
-  LevelController* controller(int level) const override;
+  LevelRun* controller(int level) const override;
 
   // The levels on the level select: 1 ... levels().
   int levels() const { return levels_; }
@@ -101,7 +101,7 @@ class MainClass : public ShellApi {
   bool onLoaderStart = false;
   ClipPtr LOADPANCLIP, GAME_MC_SUB;
   std::map<int, ClipPtr> GAME_MC_SUB_LEVEL;  // GAME_MC_SUB_LEVEL<n>: the clip of level n
-  std::map<int, std::shared_ptr<LevelController>> Obj;  // Obj<n>: the controller of level n
+  std::map<int, std::shared_ptr<LevelRun>> Obj;  // Obj<n>: the controller of level n
   std::vector<std::string> WalkIdArr;  // "" at index 0
 
   // ---- adverts (adverts.cpp) ----
@@ -147,7 +147,7 @@ class MainClass : public ShellApi {
   // True from ETween1 until the dialog's yes or no.
   bool exitDialogOpen() const { return exitDialogOpen_; }
   // The first live controller of Obj1, Obj2 ..., or null.
-  LevelController* firstController() const;
+  LevelRun* firstController() const;
 
   // ---- end-of-level clip (level_end.cpp) ----
   void GAME_AD_FUN();
@@ -164,9 +164,9 @@ class MainClass : public ShellApi {
   ClipPtr child(const std::string& name) const { return GAME_MC_ ? GAME_MC_->child(name) : nullptr; }
   ClipPtr loader() const { return child("mainloadmc"); }
   std::string screen() const { return GAME_MC_ ? GAME_MC_->currentLabel() : std::string(); }
-  std::shared_ptr<LevelController>& objRef(int level) { return Obj[level]; }
+  std::shared_ptr<LevelRun>& objRef(int level) { return Obj[level]; }
   // Every live controller.
-  std::vector<LevelController*> controllers() const;
+  std::vector<LevelRun*> controllers() const;
   Owner own() const { return life_.owner(); }
   AdClient& ads() const { return rt_.ads(); }
   bool admob() const;

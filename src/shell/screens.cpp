@@ -44,7 +44,7 @@ MainClass::MainClass(Runtime& rt, ShellConfig config) : rt_(rt), config_(std::mo
 
 MainClass::~MainClass() {
   life_.end();
-  for (LevelController* o : controllers()) o->retire();
+  for (LevelRun* o : controllers()) o->retire();
   if (GAME_MC_) GAME_MC_->setUserData(nullptr);
 }
 
@@ -68,7 +68,7 @@ void MainClass::offTap(const ClipPtr& c, const std::string& name) {
   if (c) c->offTap(name, own());
 }
 
-LevelController* MainClass::controller(int level) const {
+LevelRun* MainClass::controller(int level) const {
   auto it = Obj.find(level);
   return it == Obj.end() ? nullptr : it->second.get();
 }
@@ -358,7 +358,7 @@ void MainClass::LEVEL_FUN(int level) {
   dropController(level);
   const LevelDef* def = levelFor(level);
   if (!clip || !def) return;
-  objRef(level) = std::make_shared<LevelController>(*def, clip);
+  objRef(level) = startLevel(*def, clip);
 }
 
 const LevelDef* MainClass::levelFor(int level) const {

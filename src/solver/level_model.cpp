@@ -1,5 +1,7 @@
 #include "solver/level_model.h"
 
+#include "model/spot.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/level_def.h"
-#include "solver/step.h"
+#include "model/level_def.h"
+#include "model/step.h"
 
 namespace kh::solver {
 

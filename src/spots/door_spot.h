@@ -3,8 +3,8 @@
 // scene picture ("a2", its clip `door`) opens; input stays off until the door has opened.
 #pragma once
 
-#include "engine/room.h"
-#include "engine/spot.h"
+#include "model/room.h"
+#include "model/spot.h"
 
 namespace kh::spots {
 

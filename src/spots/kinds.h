@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/spot.h"
+#include "model/spot.h"
 #include "puzzles/dial_lock.h"
 #include "puzzles/swap_puzzle.h"
 #include "spots/params.h"

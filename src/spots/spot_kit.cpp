@@ -1,6 +1,6 @@
 #include "spots/spot_kit.h"
 
-#include "engine/spot.h"
+#include "model/spot.h"
 
 #include "puzzles/puzzle_kit.h"
 

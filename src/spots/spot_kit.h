@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/room.h"
+#include "model/room.h"
 
 namespace kh::spots {
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/room.h"
-#include "engine/spot.h"
+#include "model/room.h"
+#include "model/spot.h"
 #include "puzzles/swap_puzzle.h"
 
 namespace kh::spots {

@@ -87,7 +87,6 @@ ClipPtr OrderTapSpot::button(int k) const { return below(close_.lock(), "c" + nu
 
 void OrderTapSpot::StartFun(const ClipPtr& closeUp) {
   close_ = closeUp;
-  last_.reset();
   CLICK_COUNT = 0;
   ORDER_COUNT = 0;
   for (int k = 1; k <= d_.buttons; ++k) {
@@ -108,7 +107,6 @@ bool OrderTapSpot::right(const ClipPtr& b) const {
 
 void OrderTapSpot::click(const ClipPtr& b) {
   if (!b) return;
-  last_ = b;
   std::weak_ptr<Clip> weak = b;
   if (d_.mode == OrderTapDef::Strict) {
     room_->inputOff();
@@ -230,7 +228,6 @@ void BallSpot::setUp(const ClipPtr& closeUp) {
   close_ = closeUp;
   // A ball pressed on an earlier visit is not the current ball of this one.
   ball_.reset();
-  arrow_.reset();
   ATemp = nullptr;
   ATempArr.clear();
   hitted = false;
@@ -271,7 +268,6 @@ int BallSpot::cellOf(const ClipPtr& ball) const {
 }
 
 void BallSpot::Arrowbtn(const ClipPtr& a) {
-  arrow_ = a;
   ClipPtr ball = ball_.lock();
   if (!ball || !a || !ball->onStage()) return;
   int j = a->prop("num");

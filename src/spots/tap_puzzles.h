@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/room.h"
-#include "engine/spot.h"
+#include "model/room.h"
+#include "model/spot.h"
 #include "puzzles/puzzle_kit.h"
 
 namespace kh::spots {
@@ -79,8 +79,7 @@ class OrderTapSpot : public Spot {
   int orderLength() const { return static_cast<int>(d_.order.size()) - 1; }
   const OrderTapDef& def() const { return d_; }
 
-  // The run of the puzzle (Z3_ORDER_CLIP, Z3_CLICK_COUNT, Z3_ORDER_COUNT and the like).
-  ClipPtr ORDER_CLIP() const { return last_.lock(); }
+  // The run of the puzzle (Z3_CLICK_COUNT, Z3_ORDER_COUNT and the like).
   int CLICK_COUNT = 0;
   int ORDER_COUNT = 0;
 
@@ -96,7 +95,6 @@ class OrderTapSpot : public Spot {
   OrderTapDef d_;
   Room* room_ = nullptr;
   std::weak_ptr<Clip> close_;
-  std::weak_ptr<Clip> last_;
 };
 
 // ---------------------------------------------------------------- ball-puzzle spot
@@ -138,10 +136,8 @@ class BallSpot : public Spot {
   void sceneView(Room& room, const ClipPtr& spot) override;
   void closeUp(Room& room, const ClipPtr& spot) override;
 
-  // The run of the puzzle: the current ball, the last arrow, the direction table in use,
-  // the moves found for the current cell and whether the last move was blocked.
-  ClipPtr Bclip() const { return ball_.lock(); }
-  ClipPtr Aclip() const { return arrow_.lock(); }
+  // The run of the puzzle: the direction table in use, the moves found for the current
+  // cell and whether the last move was blocked.
   const std::vector<std::vector<int>>* ATemp = nullptr;
   std::vector<int> ATempArr;
   bool hitted = false;
@@ -167,8 +163,7 @@ class BallSpot : public Spot {
   mutable std::vector<std::uint8_t> pushesLeft_;  // by packed arrangement; 0xFF: cannot reach the goal
   Room* room_ = nullptr;
   std::weak_ptr<Clip> close_;
-  std::weak_ptr<Clip> ball_;
-  std::weak_ptr<Clip> arrow_;
+  std::weak_ptr<Clip> ball_;  // the ball pressed last
 };
 
 }  // namespace kh::spots

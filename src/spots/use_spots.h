@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/room.h"
-#include "engine/spot.h"
+#include "model/room.h"
+#include "model/spot.h"
 
 namespace kh::spots {
 

@@ -60,13 +60,13 @@ TEST(Inventory, PickUpFliesToTheTopUnselectedWithThePanelAtTheTop) {
   p.advance(1);
   EXPECT_TRUE(p.stage.rt.inputEnabled());
   EXPECT_EQ(cont->y(), 0) << "the panel went back to the top";
-  EXPECT_EQ(p.lc().GAME_Arr, (std::vector<int>{2, 1}));
+  EXPECT_EQ(p.lc().state().GAME_Arr, (std::vector<int>{2, 1}));
   ClipPtr slot2 = p.at("PAN_MC.CONT_MC.md2");
   EXPECT_EQ(slot2->x(), 45);
   EXPECT_EQ(slot2->y(), 95) << "the newest item stands first";
   EXPECT_EQ(p.at("PAN_MC.CONT_MC.md1")->y(), 180);
   EXPECT_EQ(p.at("called")->x(), 1000) << "the fly-in picture is parked again";
-  EXPECT_EQ(p.lc().selectedItem(), 0);
+  EXPECT_EQ(p.lc().inventory().selectedItem(), 0);
   // On the next visit the taken pictures are hidden.
   p.tap("DownBtn");
   p.tap("Clip1.m1");
@@ -78,12 +78,12 @@ TEST(Inventory, PressSelectsAndDeselectsAndMovesTheSelection) {
   Panel p;
   p.take({1, 2});
   ASSERT_TRUE(p.press(1));
-  EXPECT_EQ(p.lc().selectedItem(), 1);
+  EXPECT_EQ(p.lc().inventory().selectedItem(), 1);
   p.press(2);
   EXPECT_EQ(p.frameOf(1), 1);
   EXPECT_EQ(p.frameOf(2), 2);
   p.press(2);
-  EXPECT_EQ(p.lc().selectedItem(), 0);
+  EXPECT_EQ(p.lc().inventory().selectedItem(), 0);
 }
 
 TEST(Inventory, UseTargetTakesOnlyTheItemItWaitsFor) {
@@ -92,16 +92,16 @@ TEST(Inventory, UseTargetTakesOnlyTheItemItWaitsFor) {
   p.press(1);
   p.tap("Clip1.m2");
   p.tap("Clip1.m2.m2_1.hitMc");
-  EXPECT_EQ(p.lc().selectedItem(), 1) << "the wrong item stays selected";
+  EXPECT_EQ(p.lc().inventory().selectedItem(), 1) << "the wrong item stays selected";
   EXPECT_EQ(p.at("Clip1.m2.m2_1")->currentLabel(), "a1");
   p.press(2);
   p.tap("Clip1.m2.m2_1.hitMc");
-  EXPECT_EQ(p.lc().GAME_Arr, (std::vector<int>{1}));
+  EXPECT_EQ(p.lc().state().GAME_Arr, (std::vector<int>{1}));
   EXPECT_EQ(p.at("PAN_MC.CONT_MC.md2")->x(), 1500) << "a used item is parked";
   p.advance(500);
   EXPECT_EQ(p.at("Clip1.m2.m2_1")->currentLabel(), "a3");
-  EXPECT_TRUE(p.lc().flag(3));
-  EXPECT_TRUE(p.lc().taken(2)) << "the taken mark stays after use";
+  EXPECT_TRUE(p.lc().room().flag(3));
+  EXPECT_TRUE(p.lc().room().taken(2)) << "the taken mark stays after use";
 }
 
 TEST(Inventory, OpeningAViewDropsTheSelectionOnlyWhereTheLevelSaysSo) {
@@ -110,7 +110,7 @@ TEST(Inventory, OpeningAViewDropsTheSelectionOnlyWhereTheLevelSaysSo) {
     p.take({1});
     p.press(1);
     p.tap("Clip1.m3");
-    EXPECT_EQ(p.lc().selectedItem(), level == 1 ? 1 : 0) << "level " << level;
+    EXPECT_EQ(p.lc().inventory().selectedItem(), level == 1 ? 1 : 0) << "level " << level;
   }
 }
 
@@ -141,7 +141,7 @@ TEST(Inventory, OpenableWindowOpensOnceOffersItsContentAndLeavesWithIt) {
   // A use target waiting when the window opens waits again after it closes.
   p.take({2});
   p.tap("Clip1.m2");
-  ClipPtr waiting = p.lc().HIT_PARENT_CLIP;
+  ClipPtr waiting = p.lc().inventory().useTarget();
   ASSERT_TRUE(waiting);
   p.press(5);
   EXPECT_EQ(p.at("InWind")->currentLabel(), "a1");
@@ -152,17 +152,17 @@ TEST(Inventory, OpenableWindowOpensOnceOffersItsContentAndLeavesWithIt) {
   p.advance(300);
   EXPECT_EQ(p.at("InWind.in_1")->currentLabel(), "a3");
   EXPECT_TRUE(p.stage.rt.inputEnabled());
-  EXPECT_TRUE(p.lc().flag(7));
+  EXPECT_TRUE(p.lc().room().flag(7));
   p.tap("CloseBtn");
   EXPECT_EQ(p.at("InWind")->currentLabel(), "empty");
-  EXPECT_EQ(p.lc().HIT_PARENT_CLIP, waiting);
+  EXPECT_EQ(p.lc().inventory().useTarget(), waiting);
   // Shown again, it is open at once, content offered; taking it removes the container
   // while the window stays open.
   p.press(5);
   EXPECT_EQ(p.at("InWind.in_1")->currentLabel(), "a3");
   ASSERT_TRUE(p.tap("InWind.in_1.obj6_0"));
   p.advance(600);
-  EXPECT_EQ(p.lc().GAME_Arr, (std::vector<int>{6, 2}));
+  EXPECT_EQ(p.lc().state().GAME_Arr, (std::vector<int>{6, 2}));
   EXPECT_EQ(p.at("InWind")->currentLabel(), "a1");
 }
 
@@ -177,13 +177,13 @@ TEST(Inventory, StillWindowSetsItsFlagEachTimeItIsShown) {
   p.advance(600);
   p.press(4);
   EXPECT_EQ(p.at("InWind")->currentLabel(), "a2");
-  EXPECT_TRUE(p.lc().flag(8));
+  EXPECT_TRUE(p.lc().room().flag(8));
   // A press on another item while a window is open only toggles its selection.
   p.press(1);
   EXPECT_EQ(p.at("InWind")->currentLabel(), "a2");
-  EXPECT_EQ(p.lc().selectedItem(), 1);
+  EXPECT_EQ(p.lc().inventory().selectedItem(), 1);
   p.tap("CloseBtn");
-  EXPECT_EQ(p.lc().selectedItem(), 1) << "level 1 keeps the selection when the window closes";
+  EXPECT_EQ(p.lc().inventory().selectedItem(), 1) << "level 1 keeps the selection when the window closes";
 }
 
 }  // namespace

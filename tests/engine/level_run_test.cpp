@@ -40,7 +40,7 @@ TEST(LevelRun, PlayShowsSceneOneWithOnlyTheRightArrow) {
   EXPECT_EQ(h.at("loadbtn")->currentFrame(), 2) << "no record: Continue is not offered";
   ASSERT_TRUE(h.tap("play_btn"));
   EXPECT_EQ(h.level->currentLabel(), "a1");
-  EXPECT_EQ(h.lc().CFRAME, 1);
+  EXPECT_EQ(h.lc().state().CFRAME, 1);
   EXPECT_FALSE(shown(h, "LeftBtn"));
   EXPECT_TRUE(shown(h, "RightBtn"));
   EXPECT_FALSE(shown(h, "UpBtn"));
@@ -62,13 +62,13 @@ TEST(LevelRun, ScoreAndCountdownTickOncePerUnpausedSecond) {
   for (auto flag : pauses) {
     (*h.shell).*flag = true;
     h.advance(2000);
-    EXPECT_EQ(h.lc().Score, 21);
-    EXPECT_EQ(h.lc().TIMECNT, 477);
+    EXPECT_EQ(h.lc().state().Score, 21);
+    EXPECT_EQ(h.lc().state().TIMECNT, 477);
     (*h.shell).*flag = false;
   }
   h.advance(1000);
-  EXPECT_EQ(h.lc().Score, 28);
-  EXPECT_EQ(h.lc().TIMECNT, 476);
+  EXPECT_EQ(h.lc().state().Score, 28);
+  EXPECT_EQ(h.lc().state().TIMECNT, 476);
 }
 
 TEST(LevelRun, CountdownShowsOneThenStartsAgainAt480) {
@@ -89,13 +89,13 @@ TEST(LevelRun, ArrowsWalkTheCorridorBothWays) {
   h.play();
   for (int scene : {2, 3, 4}) {
     ASSERT_TRUE(h.tap("RightBtn"));
-    EXPECT_EQ(h.lc().CFRAME, scene);
+    EXPECT_EQ(h.lc().state().CFRAME, scene);
   }
   EXPECT_FALSE(shown(h, "RightBtn"));
   EXPECT_TRUE(shown(h, "LeftBtn"));
   for (int scene : {3, 2, 1}) {
     ASSERT_TRUE(h.tap("LeftBtn"));
-    EXPECT_EQ(h.lc().CFRAME, scene);
+    EXPECT_EQ(h.lc().state().CFRAME, scene);
   }
   EXPECT_FALSE(shown(h, "LeftBtn"));
 }
@@ -109,7 +109,7 @@ TEST(LevelRun, ZoomViewOpensAboveTheSceneAndDownClosesIt) {
   int index = scene->childIndex(spot.get());
   ASSERT_TRUE(h.tap("Clip1.m2"));
   EXPECT_EQ(spot->currentLabel(), "a2");
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 2);
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 2);
   EXPECT_EQ(scene->childIndex(spot.get()), scene->numChildren() - 1) << "drawn above the whole scene";
   EXPECT_TRUE(shown(h, "DownBtn"));
   EXPECT_FALSE(shown(h, "RightBtn"));
@@ -119,7 +119,7 @@ TEST(LevelRun, ZoomViewOpensAboveTheSceneAndDownClosesIt) {
   ASSERT_TRUE(h.tap("DownBtn"));
   EXPECT_EQ(spot->currentLabel(), "a1");
   EXPECT_EQ(scene->childIndex(spot.get()), index) << "back at its place among its siblings";
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0);
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0);
   EXPECT_FALSE(shown(h, "DownBtn"));
   EXPECT_TRUE(shown(h, "RightBtn"));
   EXPECT_TRUE(spot->buttonMode()) << "re-armed";
@@ -135,17 +135,17 @@ TEST(LevelRun, CompletedSpotsStopOpeningOnlyWhenEveryConditionHolds) {
   ASSERT_TRUE(h.tap("Clip1.m1"));
   h.at("Clip1.m1.m1_1")->gotoAndPlay("a2");
   h.advance(500);
-  EXPECT_TRUE(h.lc().flag(1));
+  EXPECT_TRUE(h.lc().room().flag(1));
   ASSERT_TRUE(h.tap("DownBtn"));
-  EXPECT_EQ(h.lc().COMPLETE_ARR1.get(1), 1);
+  EXPECT_EQ(h.lc().state().COMPLETE_ARR1.get(1), 1);
   EXPECT_FALSE(h.at("Clip1.m1")->buttonMode());
   h.tap("Clip1.m1");
   EXPECT_EQ(h.at("Clip1.m1")->currentLabel(), "a1") << "a completed spot no longer opens";
   // Spot 2 has two conditions: one is not enough.
-  h.lc().setFlag(2);
+  h.lc().room().setFlag(2);
   h.tap("RightBtn");
   h.tap("LeftBtn");
-  EXPECT_EQ(h.lc().COMPLETE_ARR1.get(2), 0);
+  EXPECT_EQ(h.lc().state().COMPLETE_ARR1.get(2), 0);
   EXPECT_TRUE(h.at("Clip1.m2")->buttonMode());
 }
 
@@ -161,7 +161,7 @@ TEST(LevelRun, GatedSpotOpensOnlyAfterItsFlag) {
   h.tap("Clip2.m2");
   EXPECT_EQ(h.at("Clip2.m2")->currentLabel(), "a1");
   EXPECT_TRUE(h.at("Clip2.m3")->buttonMode()) << "the other spots are armed";
-  h.lc().setFlag(5);
+  h.lc().room().setFlag(5);
   h.tap("LeftBtn");
   h.tap("RightBtn");
   ASSERT_TRUE(h.tap("Clip2.m2"));
@@ -175,7 +175,7 @@ TEST(LevelRun, DeeperViewStepsBackBeforeTheZoomViewCloses) {
   h.tap("Clip1.m3");
   ClipPtr pic = h.at("Clip1.m3.m3_1");
   pic->gotoAndStop("a3");
-  h.lc().DOWN_CLIP = pic;
+  h.lc().room().openDeeperView(pic);
   h.tap("DownBtn");
   EXPECT_EQ(pic->currentLabel(), "a1");
   EXPECT_EQ(h.at("Clip1.m3")->currentLabel(), "a2") << "the zoom view stays open";
@@ -190,9 +190,9 @@ TEST(LevelRun, DroppedControllerDoesNoFurtherWork) {
   h.advance(2000);
   h.lc().retire();
   h.advance(5000);
-  EXPECT_EQ(h.lc().Score, 14);
+  EXPECT_EQ(h.lc().state().Score, 14);
   h.tap("RightBtn");
-  EXPECT_EQ(h.lc().CFRAME, 1) << "its arrows no longer answer";
+  EXPECT_EQ(h.lc().state().CFRAME, 1) << "its arrows no longer answer";
 }
 
 TEST(LevelRun, FinalPageShowsTheScoreAndAgainOffersNoContinue) {
@@ -208,16 +208,16 @@ TEST(LevelRun, FinalPageShowsTheScoreAndAgainOffersNoContinue) {
   EXPECT_EQ(h.level->currentLabel(), "FinalPage");
   EXPECT_EQ(h.at("total_txt")->text(), "28");
   EXPECT_TRUE(h.shell->levelEnd(1));
-  EXPECT_FALSE(h.lc().LEVEL_SO->hasData()) << "the record is cleared on the final page";
+  EXPECT_FALSE(h.lc().saves().store().hasData()) << "the record is cleared on the final page";
   h.advance(3000);
-  EXPECT_EQ(h.lc().Score, 28) << "timers stopped";
+  EXPECT_EQ(h.lc().state().Score, 28) << "timers stopped";
   ASSERT_TRUE(h.tap("again_btn"));
   EXPECT_EQ(h.level->currentLabel(), "StartPage");
   EXPECT_EQ(h.at("loadbtn")->currentFrame(), 2);
   h.play();
-  EXPECT_EQ(h.lc().Score, 0);
-  EXPECT_EQ(h.lc().TIMECNT, 480);
-  EXPECT_EQ(h.lc().CFRAME, 1);
+  EXPECT_EQ(h.lc().state().Score, 0);
+  EXPECT_EQ(h.lc().state().TIMECNT, 480);
+  EXPECT_EQ(h.lc().state().CFRAME, 1);
 }
 
 }  // namespace

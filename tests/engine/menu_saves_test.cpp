@@ -51,11 +51,11 @@ TEST(Menu, OpenPanelsStopBothNumbersAndClosingResumesThem) {
     m.advance(1000);
     ASSERT_TRUE(m.tap(c.open)) << c.open;
     m.advance(3000);
-    EXPECT_EQ(m.lc().Score, 7) << c.open;
-    EXPECT_EQ(m.lc().TIMECNT, 479) << c.open;
+    EXPECT_EQ(m.lc().state().Score, 7) << c.open;
+    EXPECT_EQ(m.lc().state().TIMECNT, 479) << c.open;
     ASSERT_TRUE(m.tap(c.close)) << c.close;
     m.advance(1000);
-    EXPECT_EQ(m.lc().Score, 14) << c.close;
+    EXPECT_EQ(m.lc().state().Score, 14) << c.close;
   }
 }
 
@@ -84,7 +84,7 @@ TEST(Menu, MusicSwitchStopsAndRestartsTheMusic) {
   m.sounds();
   m.tap("MUTE_BTN");
   m.tap("MuteMc.bg_snd");
-  EXPECT_TRUE(m.lc().bg_mut);
+  EXPECT_TRUE(m.lc().menu().musicOff());
   auto off = m.sounds();
   EXPECT_NE(std::find(off.begin(), off.end(), "<stop>"), off.end());
   m.tap("MuteMc.bg_snd");
@@ -102,9 +102,9 @@ TEST(Menu, LosingTheNetworkPausesAndShowsTheNoticeASecondLater) {
   EXPECT_FALSE(m.at("popUp")->visible());
   m.advance(1);
   EXPECT_TRUE(m.at("popUp")->visible());
-  int score = m.lc().Score;
+  int score = m.lc().state().Score;
   m.advance(3000);
-  EXPECT_EQ(m.lc().Score, score);
+  EXPECT_EQ(m.lc().state().Score, score);
   m.stage.rt.dispatch([&] { m.stage.network.set(true); });
   EXPECT_FALSE(m.at("popUp")->visible());
   EXPECT_FALSE(m.shell->gameInterPause);
@@ -135,7 +135,7 @@ TEST(Saves, ContinueResumesSceneViewInventoryScoreAndCountdown) {
     h.tap("HOME_BTN");
     h.tap("HomeMc.hmeYesBtn");
     EXPECT_TRUE(h.shell->dropped);
-    store = h.lc().LEVEL_SO;
+    store = h.stage.stores.open(d.def.storeName);  // the level's store, as the controller wrote it
     // The record holds every key.
     for (const char* key : {"CFRAME", "GME_TOPCOUNT", "GME_ID", "GAME_Arr", "OBJECTTAKE_ARR", "HIT_ARR", "COMPLETE_ARR1",
                             "COMPLETE_ARR4", "Score", "TIMECNT", "GAME_Total", "BTN_Array", "Btn_Nav_Array",
@@ -151,14 +151,14 @@ TEST(Saves, ContinueResumesSceneViewInventoryScoreAndCountdown) {
   h.stage.rt.dispatch([&] { h.lc().START_PAGE_FUN(); });
   ASSERT_EQ(h.at("loadbtn")->currentFrame(), 1) << "Continue is offered";
   ASSERT_TRUE(h.tap("loadbtn"));
-  EXPECT_EQ(h.lc().CFRAME, 1);
+  EXPECT_EQ(h.lc().state().CFRAME, 1);
   EXPECT_EQ(h.at("Clip1.m1")->currentLabel(), "a2") << "the open zoom view is back";
   EXPECT_TRUE(h.at("DownBtn")->visibleOnStage());
   EXPECT_FALSE(h.at("RightBtn")->visibleOnStage());
-  EXPECT_EQ(h.lc().GAME_Arr, (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(h.lc().state().GAME_Arr, (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(h.at("PAN_MC.CONT_MC.md2")->y(), 95);
-  EXPECT_EQ(h.lc().Score, 28);
-  EXPECT_EQ(h.lc().TIMECNT, 476);
+  EXPECT_EQ(h.lc().state().Score, 28);
+  EXPECT_EQ(h.lc().state().TIMECNT, 476);
   EXPECT_FALSE(h.at("Clip1.m1.m1_1.obj1_0")->visible());
 }
 
@@ -172,12 +172,12 @@ TEST(Saves, ADamagedRecordStartsANewGame) {
     LevelHost h(d.def);
     h.play();
     h.lc().SAVE_FUN();
-    h.lc().LEVEL_SO->set(dmg.key, dmg.value);
+    h.lc().saves().store().set(dmg.key, dmg.value);
     h.stage.rt.dispatch([&] { h.level->gotoAndStop("StartPage"); });
     EXPECT_EQ(h.at("loadbtn")->currentFrame(), 2) << dmg.key;
-    EXPECT_FALSE(h.lc().LEVEL_SO->hasData()) << dmg.key;
+    EXPECT_FALSE(h.lc().saves().store().hasData()) << dmg.key;
     h.play();
-    EXPECT_EQ(h.lc().CFRAME, 1) << dmg.key;
+    EXPECT_EQ(h.lc().state().CFRAME, 1) << dmg.key;
   }
 }
 
@@ -187,8 +187,8 @@ TEST(Door, OpensOnTheNextRebuildAndResumesStraightToTheFinalPage) {
   h.play();
   ClipPtr door = h.at("Clip1.m2.m2_2");  // any clip with labels a1..a3 stands in for a door here
   ASSERT_TRUE(door);
-  h.lc().setFlag(10);  // the door was passed before: a resume goes straight to the final page
-  h.stage.rt.dispatch([&] { h.lc().showDoor(door); });
+  h.lc().room().setFlag(10);  // the door was passed before: a resume goes straight to the final page
+  h.stage.rt.dispatch([&] { h.lc().room().showDoor(door); });
   EXPECT_EQ(h.level->currentLabel(), "FinalPage");
   EXPECT_FALSE(h.shell->GAME_STARTED);
 }

@@ -39,42 +39,42 @@ TEST(Level1Chimes, StruckBeforeTheLampIsReadTheyOpenNothingUntilSetUpAgain) {
   h.tapIn(6, "clickmc");
   strike(h, kChimes);
   h.wait(1000);
-  EXPECT_FALSE(h.lc().flag(2));
+  EXPECT_FALSE(h.lc().room().flag(2));
   EXPECT_EQ(h.closeUp(6)->currentLabel(), "a2") << "nothing shows that the strikes were in vain";
   for (int k = 1; k <= 4; ++k) EXPECT_TRUE(h.closeUp(6)->child(c(k))->glows().empty());
 
   // The lamp read now does not save the strikes already made, nor new ones on top of them.
-  h.lc().setFlag(38);
+  h.lc().room().setFlag(38);
   strike(h, kChimes);
   h.wait(1000);
-  EXPECT_FALSE(h.lc().flag(2));
+  EXPECT_FALSE(h.lc().room().flag(2));
 
   // Down steps back out of the chimes (the view stays open); set up again, they open.
   h.down();
   EXPECT_EQ(h.closeUp(6)->currentLabel(), "a1");
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 6);
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 6);
   h.tapIn(6, "clickmc");
   strike(h, kChimes);
-  EXPECT_TRUE(h.lc().flag(2));
+  EXPECT_TRUE(h.lc().room().flag(2));
   h.wait(1000);
   EXPECT_EQ(h.closeUp(6)->currentLabel(), "a4");
   EXPECT_TRUE(h.input());
   EXPECT_TRUE(h.closeUp(6)->child("obj1_0")->buttonMode());
   h.down();
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "once open, Down closes the view";
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "once open, Down closes the view";
 }
 
 TEST(Level1Chimes, OneWrongStrikeSpoilsTheSequenceUntilTheyAreSetUpAgain) {
   Level1Host h;
   h.play();
-  h.lc().setFlag(38);
+  h.lc().room().setFlag(38);
   h.goTo(4);
   h.open(6);
   h.tapIn(6, "clickmc");
   strike(h, {1, 1, 2});
   strike(h, kChimes);
   strike(h, kChimes);
-  EXPECT_FALSE(h.lc().flag(2)) << "no later strikes can make up for the wrong one";
+  EXPECT_FALSE(h.lc().room().flag(2)) << "no later strikes can make up for the wrong one";
   EXPECT_EQ(h.closeUp(6)->currentLabel(), "a2");
 
   // Leaving the view and coming back sets the chimes up again.
@@ -83,7 +83,7 @@ TEST(Level1Chimes, OneWrongStrikeSpoilsTheSequenceUntilTheyAreSetUpAgain) {
   h.open(6);
   h.tapIn(6, "clickmc");
   strike(h, kChimes);
-  EXPECT_TRUE(h.lc().flag(2));
+  EXPECT_TRUE(h.lc().room().flag(2));
 }
 
 // ---------------------------------------------------------------- typewriter
@@ -91,7 +91,7 @@ TEST(Level1Chimes, OneWrongStrikeSpoilsTheSequenceUntilTheyAreSetUpAgain) {
 TEST(Level1Typewriter, AWrongKeyShowsTheSignAndStartsOver) {
   Level1Host h;
   h.play();
-  h.lc().setFlag(14);
+  h.lc().room().setFlag(14);
   h.goTo(3);
   h.open(3);
   h.tapIn(3, "clickmc");
@@ -124,7 +124,7 @@ TEST(Level1Typewriter, AWrongKeyShowsTheSignAndStartsOver) {
     h.tapIn(3, c(k));
     h.wait(300);
   }
-  EXPECT_TRUE(h.lc().flag(15));
+  EXPECT_TRUE(h.lc().room().flag(15));
   h.wait(1000);
   EXPECT_EQ(h.closeUp(3)->currentLabel(), "a4");
   EXPECT_TRUE(h.closeUp(3)->child("obj8_0")->buttonMode());
@@ -147,7 +147,7 @@ TEST(Level1Typewriter, BeforeThePathIsWrittenEveryKeyIsWrong) {
 TEST(Level1Marbles, BallsMoveOneCellAndStopAtTheEdgesAndAtEachOther) {
   Level1Host h;
   h.play();
-  h.lc().setFlag(30);  // the knight is in its lid already
+  h.lc().room().setFlag(30);  // the knight is in its lid already
   h.goTo(4);
   h.open(1);
   h.tapIn(1, "clickmc");
@@ -188,7 +188,7 @@ TEST(Level1Marbles, BallsMoveOneCellAndStopAtTheEdgesAndAtEachOther) {
     h.tapIn(1, "d" + std::to_string(m.arrow));
     EXPECT_EQ(cellOf(current), m.to) << "ball " << current << ", arrow " << m.arrow << ": " << m.why;
   }
-  EXPECT_FALSE(h.lc().flag(29));
+  EXPECT_FALSE(h.lc().room().flag(29));
 }
 
 // ---------------------------------------------------------------- steps before their turn
@@ -205,23 +205,23 @@ TEST(Level1Steps, LockboxDialsSetBeforeThePuzzleBoxIsOpenedWaitForALaterTurn) {
   for (int d = 1; d <= 4; ++d)
     for (int t = 1; t < faces[static_cast<std::size_t>(d - 1)]; ++t) h.tapIn(2, c(d));
   h.wait(1000);
-  EXPECT_FALSE(h.lc().flag(17));
-  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{8});
+  EXPECT_FALSE(h.lc().room().flag(17));
+  EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{8});
   EXPECT_EQ(h.closeUp(2)->currentLabel(), "a2");
 
   // The box opened in the inventory; a later turn that leaves every dial right opens it.
   h.select(8);
   h.tap("InWind.in_1.clickmc");
   h.wait(500);
-  ASSERT_TRUE(h.lc().flag(16));
+  ASSERT_TRUE(h.lc().room().flag(16));
   h.tap("CloseBtn");
   // A full turn of the last dial leaves every dial right again.
   for (int t = 1; t < fileSpot(2, 2).at("faces").get<int>(); ++t) h.tapIn(2, c(4));
-  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{8});
+  EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{8});
   h.tapIn(2, c(4));
-  EXPECT_TRUE(h.lc().GAME_Arr.empty()) << "the puzzle box goes as the lock gives";
+  EXPECT_TRUE(h.lc().state().GAME_Arr.empty()) << "the puzzle box goes as the lock gives";
   h.wait(1000);
-  EXPECT_TRUE(h.lc().flag(17));
+  EXPECT_TRUE(h.lc().room().flag(17));
   EXPECT_EQ(h.closeUp(2)->currentLabel(), "a4");
 }
 
@@ -236,15 +236,15 @@ TEST(Level1Lamp, LeftBeforeItsLastStageItStartsOverAndOnlyItsEndCounts) {
   }
   EXPECT_EQ(h.closeUp(5)->currentLabel(), "a7");
   h.down();
-  EXPECT_FALSE(h.lc().flag(38));
+  EXPECT_FALSE(h.lc().room().flag(38));
   h.open(5);
   EXPECT_EQ(h.closeUp(5)->currentLabel(), "a1");
   for (int ms : stage) {
-    EXPECT_FALSE(h.lc().flag(38));
+    EXPECT_FALSE(h.lc().room().flag(38));
     h.tapIn(5, "clickmc");
     h.wait(ms);
   }
-  EXPECT_TRUE(h.lc().flag(38));
+  EXPECT_TRUE(h.lc().room().flag(38));
   EXPECT_EQ(h.closeUp(5)->currentLabel(), "a1") << "the first stage is offered again";
   EXPECT_TRUE(h.input());
 }
@@ -273,12 +273,12 @@ TEST_P(Level1Unlockers, StayOpenUntilThePuzzleTheyUnlockIsSolved) {
   h.select(u.item);
   h.tapIn(u.spot, "hitMc");
   h.wait(1500);
-  ASSERT_TRUE(h.lc().flag(u.done));
+  ASSERT_TRUE(h.lc().room().flag(u.done));
   EXPECT_EQ(h.closeUp(u.spot)->currentLabel(), u.rests);
   h.down();
 
   ClipPtr spot = h.at("Clip" + std::to_string(u.scene) + ".m" + std::to_string(u.spot));
-  EXPECT_EQ(h.lc().completeArr(u.scene).get(u.spot), 0);
+  EXPECT_EQ(h.lc().state().completeArr(u.scene).get(u.spot), 0);
   EXPECT_TRUE(spot->buttonMode());
   h.open(u.spot);
   h.wait(1500);
@@ -286,14 +286,14 @@ TEST_P(Level1Unlockers, StayOpenUntilThePuzzleTheyUnlockIsSolved) {
   EXPECT_TRUE(h.input());
   h.down();
 
-  h.lc().setFlag(u.unlock);
+  h.lc().room().setFlag(u.unlock);
   h.goTo(u.scene == 1 ? 2 : 1);
   h.goTo(u.scene);
   spot = h.at("Clip" + std::to_string(u.scene) + ".m" + std::to_string(u.spot));
-  EXPECT_EQ(h.lc().completeArr(u.scene).get(u.spot), 1);
+  EXPECT_EQ(h.lc().state().completeArr(u.scene).get(u.spot), 1);
   EXPECT_FALSE(spot->buttonMode());
   h.open(u.spot);
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "a closed spot does not open";
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "a closed spot does not open";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Level1Unlockers,
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(All, Level1Unlockers,
 TEST(Level1Bust, EveryVisitReplaysItsEndingWithInputOffUntilItRests) {
   Level1Host h;
   h.play();
-  h.lc().setFlag(22);
+  h.lc().room().setFlag(22);
   h.goTo(4);
   h.open(2);
   ClipPtr close = h.closeUp(2);

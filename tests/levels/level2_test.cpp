@@ -18,14 +18,14 @@ std::string c(int k) { return "c" + std::to_string(k); }
 
 ClipPtr picture(Level2Host& h, int spot) {
   std::string m = "m" + std::to_string(spot);
-  return h.at("Clip" + std::to_string(h.lc().CFRAME) + "." + m + "." + m + "_2");
+  return h.at("Clip" + std::to_string(h.lc().state().CFRAME) + "." + m + "." + m + "_2");
 }
 
 // Arranges flags and taken marks as earlier steps would have left them.
 void arrange(Level2Host& h, const std::vector<int>& flags, const std::vector<int>& taken = {}) {
   h.stage.rt.dispatch([&] {
-    for (int f : flags) h.lc().setFlag(f);
-    for (int k : taken) h.lc().OBJECTTAKE_ARR.take(k);
+    for (int f : flags) h.lc().room().setFlag(f);
+    for (int k : taken) h.lc().editState().OBJECTTAKE_ARR.take(k);
   });
 }
 
@@ -60,7 +60,7 @@ TEST(Level2Lids, OpenedAtTheStartTheyStayOpenOnEveryVisitAndWaitForTheirItem) {
     h.tapIn(l.spot, "clickmc");
     EXPECT_FALSE(h.input()) << "input is off while the lid comes off";
     h.wait(800);
-    EXPECT_TRUE(h.lc().flag(l.opened));
+    EXPECT_TRUE(h.lc().room().flag(l.opened));
     EXPECT_EQ(h.closeUp(l.spot)->currentLabel(), "a3");
     EXPECT_TRUE(h.input());
     // A tap on the waiting lid with nothing selected does nothing.
@@ -78,7 +78,7 @@ TEST(Level2Lids, OpenedAtTheStartTheyStayOpenOnEveryVisitAndWaitForTheirItem) {
     EXPECT_TRUE(h.at("Clip" + std::to_string(l.scene) + ".m" + std::to_string(l.spot) + ".m" + std::to_string(l.spot) +
                      "_1.hitMc")
                     ->buttonMode());
-    EXPECT_EQ(h.lc().HIT_ID, l.needs);
+    EXPECT_EQ(h.lc().inventory().useTargetItem(), l.needs);
   }
 }
 
@@ -92,25 +92,25 @@ TEST(Level2Lids, TheHatchClosesItsViewItselfAndTheDrainRevealsItsNutWithInputOff
   h.wait(800);
   h.select(1);
   h.tapIn(3, "hitMc");
-  EXPECT_TRUE(h.lc().GAME_Arr.empty()) << "the wrench goes in";
+  EXPECT_TRUE(h.lc().state().GAME_Arr.empty()) << "the wrench goes in";
   EXPECT_FALSE(h.input());
   h.wait(700);
-  EXPECT_TRUE(h.lc().flag(3));
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "the view has closed by itself";
+  EXPECT_TRUE(h.lc().room().flag(3));
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "the view has closed by itself";
   h.wait(100);
   EXPECT_EQ(picture(h, 3)->currentLabel(), "a3");
-  EXPECT_TRUE(h.lc().flag(4)) << "the drain's reveal has started";
+  EXPECT_TRUE(h.lc().room().flag(4)) << "the drain's reveal has started";
   EXPECT_FALSE(h.input()) << "the reveal plays with input off";
   h.wait(1000);
   EXPECT_EQ(picture(h, 4)->currentLabel(), "a3");
   EXPECT_TRUE(h.input());
-  EXPECT_TRUE(h.lc().COMPLETE_ARR3.on(3)) << "the hatch no longer opens";
+  EXPECT_TRUE(h.lc().state().COMPLETE_ARR3.on(3)) << "the hatch no longer opens";
 
   h.open(4);
   EXPECT_EQ(h.closeUp(4)->currentLabel(), "a2");
   h.tapIn(4, "obj2_0");
   h.wait(600);
-  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{2});
+  EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{2});
 }
 
 // ---------------------------------------------------------------- the switch and the lights
@@ -121,38 +121,38 @@ TEST(Level2Lights, TheSwitchClosesItsViewTheLightsComeOnWithInputOffAndTheChalkb
   h.give(4);
   h.goTo(2);
   h.open(5);
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "the chalkboard cannot be opened in the dark";
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "the chalkboard cannot be opened in the dark";
   EXPECT_EQ(h.at("Clip2.LightMc")->currentLabel(), "a1");
 
   h.open(4);
   h.select(4);
   h.tapIn(4, "hitMc");
   h.wait(600);
-  EXPECT_TRUE(h.lc().flag(10));
+  EXPECT_TRUE(h.lc().room().flag(10));
   EXPECT_EQ(h.closeUp(4)->currentLabel(), "a3");
   h.tapIn(4, "clickmc");
   EXPECT_FALSE(h.input());
   h.wait(900);
-  EXPECT_TRUE(h.lc().flag(11));
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "the view has closed by itself";
+  EXPECT_TRUE(h.lc().room().flag(11));
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "the view has closed by itself";
   EXPECT_EQ(h.at("Clip2.LightMc")->currentLabel(), "a2");
   EXPECT_FALSE(h.input()) << "the lights come on with input off";
-  EXPECT_FALSE(h.lc().flag(12));
+  EXPECT_FALSE(h.lc().room().flag(12));
   h.wait(1000);
   EXPECT_EQ(h.at("Clip2.LightMc")->currentLabel(), "a3");
-  EXPECT_TRUE(h.lc().flag(12));
+  EXPECT_TRUE(h.lc().room().flag(12));
   EXPECT_TRUE(h.input());
   EXPECT_EQ(picture(h, 4)->currentLabel(), "a3");
 
   h.open(5);
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 5) << "the chalkboard opens at once";
-  EXPECT_TRUE(h.lc().flag(13));
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 5) << "the chalkboard opens at once";
+  EXPECT_TRUE(h.lc().room().flag(13));
   h.down();
   h.goTo(3);
   h.goTo(2);
   EXPECT_EQ(h.at("Clip2.LightMc")->currentLabel(), "a3") << "the storeroom stays lit";
   h.open(5);
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 5) << "it opens again until the wall safe is solved";
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 5) << "it opens again until the wall safe is solved";
 }
 
 TEST(Level2Lights, ThrownButNotYetLitTheyComeOnAgainWhenTheStoreroomIsNextEntered) {
@@ -164,10 +164,10 @@ TEST(Level2Lights, ThrownButNotYetLitTheyComeOnAgainWhenTheStoreroomIsNextEntere
   EXPECT_EQ(h.at("Clip2.LightMc")->currentLabel(), "a2");
   EXPECT_FALSE(h.input());
   h.wait(1000);
-  EXPECT_TRUE(h.lc().flag(12));
+  EXPECT_TRUE(h.lc().room().flag(12));
   EXPECT_TRUE(h.input());
   h.open(5);
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 5);
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 5);
 }
 
 // ---------------------------------------------------------------- the radio
@@ -181,15 +181,15 @@ TEST(Level2Radio, EveryTurnOfItsDialReplaysTheNumbersUntilTheLockerIsOpened) {
   h.select(9);
   h.tapIn(2, "hitMc");
   h.wait(600);
-  EXPECT_TRUE(h.lc().flag(20));
-  EXPECT_FALSE(h.lc().flag(21));
+  EXPECT_TRUE(h.lc().room().flag(20));
+  EXPECT_FALSE(h.lc().room().flag(21));
   EXPECT_EQ(h.closeUp(2)->currentLabel(), "a3");
   for (int turn = 0; turn < 2; ++turn) {
-    h.stage.rt.dispatch([&] { h.lc().HIT_ARR.set(21, 0); });
+    h.stage.rt.dispatch([&] { h.lc().editState().HIT_ARR.set(21, 0); });
     h.tapIn(2, "clickmc");
     EXPECT_EQ(h.closeUp(2)->currentLabel(), "a4");
     EXPECT_FALSE(h.input());
-    EXPECT_TRUE(h.lc().flag(21));
+    EXPECT_TRUE(h.lc().room().flag(21));
     h.wait(1600);
     EXPECT_EQ(h.closeUp(2)->currentLabel(), "a3") << "back to the dial, turn " << turn;
     EXPECT_TRUE(h.input());
@@ -197,14 +197,14 @@ TEST(Level2Radio, EveryTurnOfItsDialReplaysTheNumbersUntilTheLockerIsOpened) {
   h.down();
   EXPECT_EQ(picture(h, 2)->currentLabel(), "a2");
   h.open(2);
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 2) << "the radio opens again";
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 2) << "the radio opens again";
   h.down();
   arrange(h, {22});
   h.goTo(2);
   h.goTo(3);
   EXPECT_EQ(picture(h, 2)->currentLabel(), "a3");
   h.open(2);
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "once the locker is open the radio is done";
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "once the locker is open the radio is done";
 }
 
 // ---------------------------------------------------------------- the fuse box
@@ -229,11 +229,11 @@ TEST(Level2FuseBox, WithTheTorchOnItsHookTheTapGoesStraightToTheTilesWhichWaitFo
     h.wait(500);
   }
   h.wait(1000);
-  EXPECT_FALSE(h.lc().flag(9));
+  EXPECT_FALSE(h.lc().room().flag(9));
   EXPECT_EQ(h.closeUp(4)->currentLabel(), "a4");
   h.down();
   EXPECT_EQ(h.closeUp(4)->currentLabel(), "a1") << "Down steps out of the tiles";
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 4);
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 4);
 }
 
 // ---------------------------------------------------------------- the iron door
@@ -257,25 +257,25 @@ TEST(Level2Door, TheHandleInNoCombinationOpensUntilTheNoteIsReadThenTheDoorOpens
   };
   dial();
   h.wait(1500);
-  EXPECT_FALSE(h.lc().flag(33)) << "the note has not been read";
-  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{17});
+  EXPECT_FALSE(h.lc().room().flag(33)) << "the note has not been read";
+  EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{17});
 
   // The note read in its window; the dials set up again from face 1.
   h.down();
   h.select(17);
-  ASSERT_TRUE(h.lc().flag(32));
+  ASSERT_TRUE(h.lc().room().flag(32));
   h.tap("CloseBtn");
   h.tapIn(7, "clickmc");
   EXPECT_EQ(h.closeUp(7)->currentLabel(), "a4");
   dial();
-  EXPECT_TRUE(h.lc().flag(33));
-  EXPECT_TRUE(h.lc().GAME_Arr.empty()) << "the note is used up at once";
+  EXPECT_TRUE(h.lc().room().flag(33));
+  EXPECT_TRUE(h.lc().state().GAME_Arr.empty()) << "the note is used up at once";
   EXPECT_FALSE(h.input());
   h.wait(2200);
-  EXPECT_TRUE(h.lc().flag(35));
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "the view has closed by itself";
+  EXPECT_TRUE(h.lc().room().flag(35));
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "the view has closed by itself";
   EXPECT_FALSE(h.input()) << "the door plays with input off";
-  EXPECT_TRUE(h.lc().flag(36));
+  EXPECT_TRUE(h.lc().room().flag(36));
 }
 
 // ---------------------------------------------------------------- spots that stay open
@@ -305,14 +305,14 @@ TEST(Level2Spots, ASpotStaysOpenUntilWhatItLeadsToIsDone) {
     h.goTo(s.scene == 1 ? 2 : 1);
     h.goTo(s.scene);
     h.open(s.spot);
-    EXPECT_EQ(h.lc().GME_TOPCOUNT, s.spot);
+    EXPECT_EQ(h.lc().state().GME_TOPCOUNT, s.spot);
     h.down();
     if (s.closingIsItem) arrange(h, {}, s.closing);
     else arrange(h, s.closing);
     h.goTo(s.scene == 1 ? 2 : 1);
     h.goTo(s.scene);
     h.open(s.spot);
-    EXPECT_EQ(h.lc().GME_TOPCOUNT, 0);
+    EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0);
     if (s.doneLook) EXPECT_EQ(picture(h, s.spot)->currentLabel(), s.doneLook) << "the scene still shows its done state";
   }
 }

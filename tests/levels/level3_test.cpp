@@ -67,20 +67,20 @@ TEST(Level3UseSpots, EachTakesOnlyItsItemSetsItsFlagAndGivesWhatItHolds) {
     h.select(other);
     h.tapIn(u.spot, "hitMc");
     h.wait(700);
-    EXPECT_FALSE(h.lc().flag(u.done));
+    EXPECT_FALSE(h.lc().room().flag(u.done));
     EXPECT_EQ(h.closeUp(u.spot)->currentLabel(), "a1");
     // The wanted item goes in and leaves the inventory.
     h.select(u.needs);
     h.tapIn(u.spot, "hitMc");
     h.wait(700);
-    EXPECT_TRUE(h.lc().flag(u.done));
+    EXPECT_TRUE(h.lc().room().flag(u.done));
     EXPECT_EQ(h.closeUp(u.spot)->currentLabel(), "a3");
     EXPECT_TRUE(h.input());
-    EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{other});
+    EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{other});
     if (u.offers) {
       h.tapIn(u.spot, "obj" + num(u.offers) + "_0");
       h.wait(600);  // the item flies to the panel
-      EXPECT_TRUE(h.lc().taken(u.offers));
+      EXPECT_TRUE(h.lc().room().taken(u.offers));
     }
     // Back in the room the thing shows what was done, without the item taken.
     h.down();
@@ -101,23 +101,23 @@ TEST(Level3UseSpots, TheTrowelTakesBothItsPicturesOnce) {
   h.wait(700);
   ClipPtr close = h.closeUp(4);
   EXPECT_TRUE(close->child("obj_3_0")->visible());
-  EXPECT_FALSE(h.lc().flag(21));
+  EXPECT_FALSE(h.lc().room().flag(21));
   h.tapIn(4, "obj3_0");
   h.wait(600);
-  EXPECT_TRUE(h.lc().flag(21));
+  EXPECT_TRUE(h.lc().room().flag(21));
   EXPECT_EQ(close->currentLabel(), "a3");
   EXPECT_FALSE(close->child("obj3_0")->visible());
   EXPECT_FALSE(close->child("obj_3_0")->visible());
-  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{3});
+  EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{3});
   // Coming back, the planter shows itself done and holds no trowel; the spot has closed.
   h.down();
   EXPECT_FALSE(h.at("Clip1.m4.m4_2.obj3_0")->visible());
   h.goTo(2);
   h.goTo(1);
-  EXPECT_TRUE(h.lc().completeArr(1).on(4));
+  EXPECT_TRUE(h.lc().state().completeArr(1).on(4));
   h.open(4);
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "a closed spot does not open";
-  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{3});
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "a closed spot does not open";
+  EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{3});
 }
 
 // ---------------------------------------------------------------- the three lanterns
@@ -137,7 +137,7 @@ TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThe
   h.wait(250);
   h.tapIn(1, "c3");
   h.wait(1500);
-  EXPECT_FALSE(h.lc().flag(12));
+  EXPECT_FALSE(h.lc().room().flag(12));
   h.down();
   h.down();
 
@@ -151,7 +151,7 @@ TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThe
   h.down();
   h.goTo(2);
   h.goTo(1);
-  EXPECT_FALSE(h.lc().completeArr(1).on(5));
+  EXPECT_FALSE(h.lc().state().completeArr(1).on(5));
   h.open(5);
   EXPECT_EQ(h.closeUp(5)->currentLabel(), "a3");
   h.down();
@@ -163,15 +163,15 @@ TEST(Level3Lanterns, AnswerOnlyOnceTheBirdBathIsFilledAndTheBathStaysOpenTillThe
     h.tapIn(1, "c" + num(k));
     h.wait(250);
   }
-  EXPECT_TRUE(h.lc().flag(12));
+  EXPECT_TRUE(h.lc().room().flag(12));
   h.wait(1500);
   EXPECT_EQ(h.closeUp(1)->currentLabel(), "a4");
   h.tapIn(1, "obj8_0");
   h.wait(600);
-  EXPECT_TRUE(h.lc().taken(8));
+  EXPECT_TRUE(h.lc().room().taken(8));
   h.down();
   h.goTo(1);
-  EXPECT_TRUE(h.lc().completeArr(1).on(5)) << "the bath closes once the lanterns are open";
+  EXPECT_TRUE(h.lc().state().completeArr(1).on(5)) << "the bath closes once the lanterns are open";
 }
 
 // ---------------------------------------------------------------- the coloured panes
@@ -187,7 +187,7 @@ TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
   h.select(16);
   h.tapIn(3, "hitMc");
   h.wait(800);
-  EXPECT_TRUE(h.lc().flag(28));
+  EXPECT_TRUE(h.lc().room().flag(28));
   ASSERT_EQ(h.closeUp(3)->currentLabel(), "a4");
   const std::vector<int> initial = intsOf(fileSpot(1, 3), "initial");
   const auto trades = tradesToSolve(initial, intsOf(fileSpot(1, 3), "solution"));
@@ -209,7 +209,7 @@ TEST(Level3Panes, TheLanternOpensThemAndLeavingStartsTheTilesOver) {
 
   for (auto [a, b] : trades) trade(h, 3, a, b, 900);
   h.wait(1500);
-  EXPECT_TRUE(h.lc().flag(29));
+  EXPECT_TRUE(h.lc().room().flag(29));
   EXPECT_EQ(close->currentLabel(), "a6");
   h.down();
   h.open(3);
@@ -234,7 +234,7 @@ TEST(Level3Painting, CountsOnlyOnceTheButterflyIsHomeAndThenStartsAfresh) {
   ASSERT_FALSE(trades.empty());
   for (auto [a, b] : trades) trade(h, 6, a, b);
   h.wait(1500);
-  EXPECT_FALSE(h.lc().flag(15)) << "the right order counts for nothing yet";
+  EXPECT_FALSE(h.lc().room().flag(15)) << "the right order counts for nothing yet";
   EXPECT_EQ(h.closeUp(6)->currentLabel(), "a2");
   h.down();
   h.down();
@@ -253,12 +253,12 @@ TEST(Level3Painting, CountsOnlyOnceTheButterflyIsHomeAndThenStartsAfresh) {
   for (int i = 1; i <= 4; ++i)
     EXPECT_EQ(h.closeUp(6)->find("m" + num(i))->currentFrame(), initial[static_cast<std::size_t>(i - 1)]);
   for (auto [a, b] : trades) trade(h, 6, a, b);
-  EXPECT_TRUE(h.lc().flag(15));
+  EXPECT_TRUE(h.lc().room().flag(15));
   h.wait(1500);
   EXPECT_EQ(h.closeUp(6)->currentLabel(), "a4");
   h.tapIn(6, "obj10_0");
   h.wait(600);
-  EXPECT_TRUE(h.lc().taken(10));
+  EXPECT_TRUE(h.lc().room().taken(10));
 }
 
 // ---------------------------------------------------------------- the potting box
@@ -277,25 +277,25 @@ TEST(Level3PottingBox, NeedsTheLocketOpenedAndUsesItUp) {
     h.wait(1000);
   };
   dial();
-  EXPECT_FALSE(h.lc().flag(25)) << "the numbers mean nothing before the locket is opened";
-  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{14});
+  EXPECT_FALSE(h.lc().room().flag(25)) << "the numbers mean nothing before the locket is opened";
+  EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{14});
   h.down();
   h.down();
 
   h.select(14);
   h.tap("InWind.in_1.clickmc");
   h.wait(500);
-  EXPECT_TRUE(h.lc().flag(24));
+  EXPECT_TRUE(h.lc().room().flag(24));
   h.tap("CloseBtn");
   EXPECT_EQ(h.at("PAN_MC.CONT_MC.md14.hit1")->currentFrame(), 2) << "the locket shows itself open";
 
   dial();
-  EXPECT_TRUE(h.lc().flag(25));
-  EXPECT_TRUE(h.lc().GAME_Arr.empty()) << "the locket is used up as the box opens";
+  EXPECT_TRUE(h.lc().room().flag(25));
+  EXPECT_TRUE(h.lc().state().GAME_Arr.empty()) << "the locket is used up as the box opens";
   EXPECT_EQ(h.closeUp(2)->currentLabel(), "a4");
   h.tapIn(2, "obj15_0");
   h.wait(600);
-  EXPECT_EQ(h.lc().GAME_Arr, std::vector<int>{15});
+  EXPECT_EQ(h.lc().state().GAME_Arr, std::vector<int>{15});
 }
 
 // ---------------------------------------------------------------- the glass door
@@ -307,18 +307,18 @@ TEST(Level3Door, FromTheKeyToTheFinalPageNoTapIsTaken) {
   h.open(7);
   h.select(17);
   h.tapIn(7, "hitMc");
-  EXPECT_TRUE(h.lc().flag(30));
+  EXPECT_TRUE(h.lc().room().flag(30));
   EXPECT_FALSE(h.input());
   h.wait(1000);
-  EXPECT_TRUE(h.lc().flag(31)) << "the view closes by itself";
+  EXPECT_TRUE(h.lc().room().flag(31)) << "the view closes by itself";
   h.tap("Clip1.m1");
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0) << "the seed cabinet does not open while the door does";
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0) << "the seed cabinet does not open while the door does";
   h.wait(1000);
-  EXPECT_TRUE(h.lc().flag(32)) << "and the door opens";
-  EXPECT_EQ(h.lc().GME_TOPCOUNT, 0);
+  EXPECT_TRUE(h.lc().room().flag(32)) << "and the door opens";
+  EXPECT_EQ(h.lc().state().GME_TOPCOUNT, 0);
   EXPECT_EQ(h.at("Clip1.m7.m7_2")->currentLabel(), "a2");
   EXPECT_FALSE(h.input());
-  EXPECT_TRUE(h.lc().completeArr(1).on(7));
+  EXPECT_TRUE(h.lc().state().completeArr(1).on(7));
 }
 
 }  // namespace

@@ -65,26 +65,26 @@ void LevelOnArtHost::play() {
 
 void LevelOnArtHost::goTo(int scene) {
   // The rooms are a row of four: three steps at most, or an arrow did not answer.
-  for (int i = 0; i < 3 && lc().CFRAME != scene; ++i) tap(lc().CFRAME < scene ? "RightBtn" : "LeftBtn");
-  ASSERT_EQ(lc().CFRAME, scene) << "the arrows did not lead to scene " << scene;
+  for (int i = 0; i < 3 && lc().state().CFRAME != scene; ++i) tap(lc().state().CFRAME < scene ? "RightBtn" : "LeftBtn");
+  ASSERT_EQ(lc().state().CFRAME, scene) << "the arrows did not lead to scene " << scene;
 }
 
-void LevelOnArtHost::open(int spot) { tap("Clip" + std::to_string(lc().CFRAME) + ".m" + std::to_string(spot)); }
+void LevelOnArtHost::open(int spot) { tap("Clip" + std::to_string(lc().state().CFRAME) + ".m" + std::to_string(spot)); }
 
 ClipPtr LevelOnArtHost::closeUp(int spot) const {
   std::string m = "m" + std::to_string(spot);
-  return at("Clip" + std::to_string(controller->CFRAME) + "." + m + "." + m + "_1");
+  return at("Clip" + std::to_string(controller->state().CFRAME) + "." + m + "." + m + "_1");
 }
 
 void LevelOnArtHost::tapIn(int spot, const std::string& child) {
   std::string m = "m" + std::to_string(spot);
-  tap("Clip" + std::to_string(lc().CFRAME) + "." + m + "." + m + "_1." + child);
+  tap("Clip" + std::to_string(lc().state().CFRAME) + "." + m + "." + m + "_1." + child);
 }
 
 void LevelOnArtHost::give(int item) {
   stage.rt.dispatch([&] {
-    lc().OBJECTTAKE_ARR.take(item);
-    lc().GAME_Arr.insert(lc().GAME_Arr.begin(), item);
+    lc().editState().OBJECTTAKE_ARR.take(item);
+    lc().editState().GAME_Arr.insert(lc().state().GAME_Arr.begin(), item);
     lc().OBJ_ARRANGE_FUN();
   });
 }

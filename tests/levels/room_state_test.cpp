@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/level_host.h"
+#include "model/record_schema.h"
 
 namespace kh::test {
 namespace {
@@ -17,7 +18,7 @@ TEST_P(RoomStateOfEachLevel, RoundTripsAndIsWhatTheRecordAndTheDumpCarry) {
   h.play();
   h.give(2);
   h.give(1);
-  h.stage.rt.dispatch([&] { h.lc().setFlag(3); });
+  h.stage.rt.dispatch([&] { h.lc().room().setFlag(3); });
   h.wait(2000);
   h.goTo(2);
   const Json state = h.lc().state().toJson();
@@ -25,11 +26,11 @@ TEST_P(RoomStateOfEachLevel, RoundTripsAndIsWhatTheRecordAndTheDumpCarry) {
   ASSERT_EQ(state["GAME_Arr"], Json::array({1, 2}));
 
   RoomState copy;
-  ASSERT_EQ(RoomState::fromJson(state, h.lc().shape(), copy), "");
+  ASSERT_EQ(RoomState::fromJson(state, shapeOf(h.lc().def()), copy), "");
   EXPECT_EQ(copy.toJson(), state);
 
   h.lc().SAVE_FUN();
-  const Json rec = h.lc().LEVEL_SO->all();
+  const Json rec = h.lc().saves().store().all();
   const Json dump = h.lc().dumpState();
   for (const std::string& key : RoomState::keys()) {
     EXPECT_EQ(rec[key], state[key]) << "record " << key;
@@ -78,7 +79,7 @@ TEST(RoomState, AnEarlierRecordLoadsAndIsWrittenBackTheSame) {
   EXPECT_EQ(s.TIMECNT, 463);
 
   h.lc().SAVE_FUN();
-  EXPECT_EQ(h.lc().LEVEL_SO->all(), earlier);
+  EXPECT_EQ(h.lc().saves().store().all(), earlier);
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ Json recordOfARun(LevelOnArtHost& h, int seconds) {
   h.play();
   h.give(2);
   h.give(1);
-  h.stage.rt.dispatch([&] { h.lc().setFlag(3); });
+  h.stage.rt.dispatch([&] { h.lc().room().setFlag(3); });
   h.wait(seconds * 1000);
   h.goTo(2);
   h.lc().SAVE_FUN();
-  return h.lc().LEVEL_SO->all();
+  return h.lc().saves().store().all();
 }
 
 class SavedRecord : public ::testing::TestWithParam<int> {};
@@ -144,7 +144,7 @@ TEST_P(SavedRecord, TheLevelRefusesWhatPlayCannotProduceAndTakesWhatDrivesNothin
   r["Score"] = 1e300;
   r["TIMECNT"] = 5;
   EXPECT_NE(h.lc().readRecord(r), "");
-  EXPECT_EQ(h.lc().TIMECNT, rec["TIMECNT"]);
+  EXPECT_EQ(h.lc().state().TIMECNT, rec["TIMECNT"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SavedRecord, ::testing::Values(1, 2, 3),

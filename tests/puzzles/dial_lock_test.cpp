@@ -43,13 +43,13 @@ std::vector<int> firstFaces(const DialDef& d) {
 }
 
 bool holds(PuzzleHost& h, int item) {
-  const auto& inv = h.lc().GAME_Arr;
+  const auto& inv = h.lc().state().GAME_Arr;
   return std::find(inv.begin(), inv.end(), item) != inv.end();
 }
 
 void openFace(PuzzleHost& h, const DialDef& d, bool precondition = true) {
   h.enter();
-  if (precondition) h.lc().setFlag(d.precondition);
+  if (precondition) h.lc().room().setFlag(d.precondition);
   h.openSpot();
   ASSERT_EQ(h.label(), d.closedLabel);
   h.openCover();
@@ -65,7 +65,7 @@ TEST_P(DialInstance, TheFewestTapsOpenItAndItStaysOpen) {
 
   PuzzleHost h(d);
   openFace(h, d);
-  EXPECT_EQ(h.lc().DOWN_CLIP, h.closeUp()) << "the face is a deeper view";
+  EXPECT_EQ(h.lc().views().deeperView(), h.closeUp()) << "the face is a deeper view";
   if (d.mode == DialDef::Dials) { EXPECT_EQ(dialFaces(h, d), firstFaces(d)); }
   if (d.usedUp) { EXPECT_TRUE(holds(h, d.usedUp)); }
   for (std::size_t i = 0; i < taps.size(); ++i) {
@@ -73,7 +73,7 @@ TEST_P(DialInstance, TheFewestTapsOpenItAndItStaysOpen) {
     ASSERT_TRUE(h.tapPiece(dialName(taps[i])));
     if (i + 1 < taps.size()) {
       ASSERT_TRUE(h.inputOn()) << "opened early, at tap " << i + 1;
-      ASSERT_FALSE(h.lc().flag(d.solvedFlag));
+      ASSERT_FALSE(h.lc().room().flag(d.solvedFlag));
     }
   }
   if (d.mode == DialDef::Dials) { EXPECT_EQ(dialFaces(h, d), d.target); }
@@ -82,14 +82,14 @@ TEST_P(DialInstance, TheFewestTapsOpenItAndItStaysOpen) {
   for (int k = 1; k <= d.count; ++k) { EXPECT_FALSE(h.piece(dialName(k))->buttonMode()) << "dial " << k; }
   if (d.usedUp) { EXPECT_FALSE(holds(h, d.usedUp)); }
   bool atSolve = d.timing == DialDef::AtSolve;
-  EXPECT_EQ(h.lc().flag(d.solvedFlag), atSolve);
-  EXPECT_EQ(h.lc().DOWN_CLIP == nullptr, atSolve);
+  EXPECT_EQ(h.lc().room().flag(d.solvedFlag), atSolve);
+  EXPECT_EQ(h.lc().views().deeperView() == nullptr, atSolve);
   h.advance(d.delayMs - 1);
   EXPECT_EQ(h.label(), d.faceLabel);
   h.advance(1);
   EXPECT_EQ(h.label(), d.openingLabel);
-  EXPECT_TRUE(h.lc().flag(d.solvedFlag));
-  EXPECT_EQ(h.lc().DOWN_CLIP, nullptr);
+  EXPECT_TRUE(h.lc().room().flag(d.solvedFlag));
+  EXPECT_EQ(h.lc().views().deeperView(), nullptr);
   EXPECT_FALSE(h.inputOn());
   h.advance(1000);
   EXPECT_EQ(h.label(), d.openLabel);
@@ -98,7 +98,7 @@ TEST_P(DialInstance, TheFewestTapsOpenItAndItStaysOpen) {
   for (int k : d.offered) {
     ASSERT_TRUE(h.tap(h.closeUpPath() + ".obj" + std::to_string(k) + "_0")) << "item " << k;
     h.advance(600);
-    EXPECT_TRUE(h.lc().taken(k));
+    EXPECT_TRUE(h.lc().room().taken(k));
   }
 
   // Open is final: Down leaves the zoom view, the scene shows the lock open, and the
@@ -130,11 +130,11 @@ TEST_P(DialInstance, WithoutItsPreconditionTheCombinationDoesNothing) {
   }
   h.advance(2000);
   EXPECT_EQ(h.label(), d.faceLabel);
-  EXPECT_FALSE(h.lc().flag(d.solvedFlag));
+  EXPECT_FALSE(h.lc().room().flag(d.solvedFlag));
   if (d.usedUp) { EXPECT_TRUE(holds(h, d.usedUp)) << "nothing is used up"; }
 
   // Once the flag is set elsewhere, dialling again on a fresh face opens it.
-  h.lc().setFlag(d.precondition);
+  h.lc().room().setFlag(d.precondition);
   ASSERT_TRUE(h.down());
   EXPECT_EQ(h.label(), d.closedLabel);
   h.openCover();
@@ -152,7 +152,7 @@ TEST_P(DialInstance, LeavingTheFaceMidWayStartsTheLockAfresh) {
   for (std::size_t i = 0; i + 1 < taps.size(); ++i) ASSERT_TRUE(h.tapPiece(dialName(taps[i])));
   ASSERT_TRUE(h.down());
   EXPECT_EQ(h.label(), d.closedLabel) << "Down steps out of the face first";
-  EXPECT_EQ(h.lc().DOWN_CLIP, nullptr);
+  EXPECT_EQ(h.lc().views().deeperView(), nullptr);
   h.openCover();
   if (d.mode == DialDef::Dials) {
     EXPECT_EQ(dialFaces(h, d), firstFaces(d));
@@ -161,7 +161,7 @@ TEST_P(DialInstance, LeavingTheFaceMidWayStartsTheLockAfresh) {
     ASSERT_TRUE(h.tapPiece(dialName(taps.back())));
     EXPECT_FALSE(h.inputOn());
     h.advance(d.errorBlockMs);
-    EXPECT_FALSE(h.lc().flag(d.solvedFlag));
+    EXPECT_FALSE(h.lc().room().flag(d.solvedFlag));
   }
   for (int k : taps) ASSERT_TRUE(h.tapPiece(dialName(k)));
   EXPECT_FALSE(h.inputOn());
@@ -209,7 +209,7 @@ TEST(DialLock, OrderedWrongPressGlowsRedAndBlocksInputFor200ms) {
   EXPECT_TRUE(h.piece("c2")->glows().empty());
   // The sequence starts again from its first step.
   for (int k : {1, 2, 3}) { ASSERT_TRUE(h.tapPiece(dialName(k))); }
-  EXPECT_TRUE(h.lc().flag(d.solvedFlag));
+  EXPECT_TRUE(h.lc().room().flag(d.solvedFlag));
 }
 
 TEST(DialLock, OrderedRepeatedPressFailsAndClearsTheGreenGlows) {
@@ -226,14 +226,14 @@ TEST(DialLock, OrderedRepeatedPressFailsAndClearsTheGreenGlows) {
   EXPECT_EQ(h.piece("c1")->glows().at(0).color, d.answerGlow.color) << "until the block ends";
   h.advance(d.errorBlockMs);
   for (int k = 1; k <= 3; ++k) { EXPECT_TRUE(h.piece(dialName(k))->glows().empty()) << k; }
-  EXPECT_FALSE(h.lc().flag(d.solvedFlag));
+  EXPECT_FALSE(h.lc().room().flag(d.solvedFlag));
   // 1, 1 fails on the second press as well.
   ASSERT_TRUE(h.tapPiece("c1"));
   ASSERT_TRUE(h.tapPiece("c1"));
   EXPECT_FALSE(h.inputOn());
   h.advance(d.errorBlockMs);
   for (int k : {1, 2, 3}) { ASSERT_TRUE(h.tapPiece(dialName(k))); }
-  EXPECT_TRUE(h.lc().flag(d.solvedFlag));
+  EXPECT_TRUE(h.lc().room().flag(d.solvedFlag));
   h.advance(d.delayMs);
   EXPECT_EQ(h.label(), d.openingLabel);
   for (int k = 1; k <= 3; ++k) {

@@ -93,7 +93,7 @@ void swapTiles(PuzzleHost& h, const SwapDef& d, Move m) {
 // Into the instance's puzzle frame with its precondition set as the level sets it.
 void openPuzzle(PuzzleHost& h, const SwapDef& d, bool precondition = true) {
   h.enter();
-  if (precondition && d.precondition) h.lc().setFlag(d.precondition);
+  if (precondition && d.precondition) h.lc().room().setFlag(d.precondition);
   h.openSpot();
   h.openCover();
   ASSERT_EQ(h.label(), d.setupLabel);
@@ -120,19 +120,19 @@ TEST_P(SwapInstance, TheFewestSwapsSolveItAndTheSolvedStateStays) {
   for (std::size_t k = 0; k < walk.size(); ++k) {
     swapTiles(h, d, walk[k]);
     if (k + 1 < walk.size()) {
-      ASSERT_FALSE(h.lc().flag(d.solvedFlag)) << "solved early, at swap " << k + 1;
+      ASSERT_FALSE(h.lc().room().flag(d.solvedFlag)) << "solved early, at swap " << k + 1;
       ASSERT_TRUE(h.inputOn());
     }
   }
   if (d.lockOnMatch) {
     // The completion comes with the first marker to arrive once every tile is locked.
-    EXPECT_FALSE(h.lc().flag(d.solvedFlag)) << "the completion waits for a marker to arrive";
-    for (int t = 0; t < 600 && !h.lc().flag(d.solvedFlag); ++t) h.advance(1);
+    EXPECT_FALSE(h.lc().room().flag(d.solvedFlag)) << "the completion waits for a marker to arrive";
+    for (int t = 0; t < 600 && !h.lc().room().flag(d.solvedFlag); ++t) h.advance(1);
   }
-  EXPECT_TRUE(h.lc().flag(d.solvedFlag));
+  EXPECT_TRUE(h.lc().room().flag(d.solvedFlag));
   EXPECT_FALSE(h.inputOn());
   EXPECT_EQ(faces(h, d), solvedFaces(d));
-  if (d.endsDeeperView) { EXPECT_EQ(h.lc().DOWN_CLIP, nullptr); }
+  if (d.endsDeeperView) { EXPECT_EQ(h.lc().views().deeperView(), nullptr); }
   for (int i = 1; i <= d.tiles; ++i) { EXPECT_FALSE(h.piece(tileName(i))->buttonMode()) << "tile " << i; }
 
   if (d.successDelayMs > 0) {
@@ -148,7 +148,7 @@ TEST_P(SwapInstance, TheFewestSwapsSolveItAndTheSolvedStateStays) {
   std::string reward = h.closeUpPath() + ".obj" + std::to_string(d.reward) + "_0";
   ASSERT_TRUE(h.tap(reward));
   h.advance(600);
-  EXPECT_TRUE(h.lc().taken(d.reward));
+  EXPECT_TRUE(h.lc().room().taken(d.reward));
 
   // The next visit goes straight to the end, showing the solved arrangement.
   ASSERT_TRUE(h.down());
@@ -179,7 +179,7 @@ TEST_P(SwapInstance, AHalfMadeArrangementIsGoneOnTheNextVisit) {
   // The new visit is a whole puzzle again.
   for (Move m : walk) swapTiles(h, d, m);
   h.advance(1000);
-  EXPECT_TRUE(h.lc().flag(d.solvedFlag));
+  EXPECT_TRUE(h.lc().room().flag(d.solvedFlag));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, SwapInstance, testing::ValuesIn(swapCases()),
@@ -194,18 +194,18 @@ TEST_P(SwapWithPrecondition, TheTargetDoesNotCountUntilTheFlagAndALaterSwap) {
   for (Move m : fewestSwaps(d)) swapTiles(h, d, m);
   h.advance(1000);
   EXPECT_EQ(faces(h, d), d.target);
-  EXPECT_FALSE(h.lc().flag(d.solvedFlag));
+  EXPECT_FALSE(h.lc().room().flag(d.solvedFlag));
   EXPECT_EQ(h.label(), d.setupLabel);
   EXPECT_TRUE(h.inputOn());
 
   // The flag set later solves nothing by itself; the check after a later swap does.
-  h.lc().setFlag(d.precondition);
+  h.lc().room().setFlag(d.precondition);
   h.advance(1000);
-  EXPECT_FALSE(h.lc().flag(d.solvedFlag));
+  EXPECT_FALSE(h.lc().room().flag(d.solvedFlag));
   swapTiles(h, d, {1, 2});
-  EXPECT_FALSE(h.lc().flag(d.solvedFlag));
+  EXPECT_FALSE(h.lc().room().flag(d.solvedFlag));
   swapTiles(h, d, {1, 2});
-  EXPECT_TRUE(h.lc().flag(d.solvedFlag));
+  EXPECT_TRUE(h.lc().room().flag(d.solvedFlag));
 }
 
 std::vector<SwapCase> withPrecondition() {
@@ -338,7 +338,7 @@ TEST(SwapPuzzle, TheCornerTickFollowsTheCorrectMarkAndLetsTapsThrough) {
   EXPECT_EQ(ticks(), std::vector<int>{});
   for (Move m : std::vector<Move>{{1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}}) swapTiles(h, d, m);
   h.advance(d.successDelayMs + 2000);
-  ASSERT_TRUE(h.lc().flag(d.solvedFlag));
+  ASSERT_TRUE(h.lc().room().flag(d.solvedFlag));
   ASSERT_TRUE(h.down());
   if (!h.closeUp()) h.openSpot();
   ASSERT_EQ(h.label(), d.endLabel);
@@ -369,14 +369,14 @@ TEST(SwapPuzzle, LockOnMatchCompletesOnceWhileTwoMarkersAreStillMoving) {
   EXPECT_TRUE(h.piece("m2")->glows().empty());
   swapTiles(h, d, {3, 4});  // tiles 3 and 4 lock at t0 + 300: two more markers
   EXPECT_EQ(faces(h, d), table({5, 5, 5, 5}));
-  EXPECT_FALSE(h.lc().flag(d.solvedFlag));
+  EXPECT_FALSE(h.lc().room().flag(d.solvedFlag));
   EXPECT_TRUE(h.piece("c3")->visible());
   EXPECT_TRUE(h.piece("c4")->visible());
 
   h.advance(300);  // marker 2 arrives: everything is locked, the completion runs
-  EXPECT_TRUE(h.lc().flag(d.solvedFlag));
+  EXPECT_TRUE(h.lc().room().flag(d.solvedFlag));
   EXPECT_FALSE(h.inputOn());
-  EXPECT_EQ(h.lc().DOWN_CLIP, nullptr);
+  EXPECT_EQ(h.lc().views().deeperView(), nullptr);
   for (int i = 1; i <= 4; ++i) {
     EXPECT_TRUE(h.piece("s" + std::to_string(i))->visible()) << i;
     EXPECT_FALSE(h.piece("c" + std::to_string(i))->visible()) << "marker " << i << " hidden, moving or not";
@@ -408,7 +408,7 @@ TEST(SwapPuzzle, LockOnMatchLeftBeforeTheLastMarkerArrivesIsNotSolved) {
   ASSERT_TRUE(h.down()) << "left while the last markers fly";
   EXPECT_EQ(h.label(), "a1");
   h.advance(1000);
-  EXPECT_FALSE(h.lc().flag(d.solvedFlag));
+  EXPECT_FALSE(h.lc().room().flag(d.solvedFlag));
   EXPECT_TRUE(h.inputOn());
   h.openCover();
   EXPECT_EQ(faces(h, d), d.initial);

@@ -72,7 +72,7 @@ class Game {
   Runtime& rt() { return host_.runtime(); }
   ClipPtr root() { return rt().root(); }
   ClipPtr levelClip() { return root()->find("StartGameMc.MainGameMc" + num(n_)); }
-  LevelController& lc() { return *static_cast<ShellApi*>(root()->userData())->controller(n_); }
+  LevelController& lc() { return *static_cast<LevelController*>(static_cast<ShellApi*>(root()->userData())->controller(n_)); }
   ClipPtr at(const std::string& path) { return levelClip() ? levelClip()->find(path) : nullptr; }
   bool input() { return root()->inputEnabled(); }
   void wait(int ms) { rt().advance(ms); }
@@ -109,11 +109,11 @@ class Game {
     wait(100);
   }
   void goTo(int scene) {
-    for (int i = 0; i < 3 && lc().CFRAME != scene; ++i) tap(lc().CFRAME < scene ? "RightBtn" : "LeftBtn");
-    ASSERT_EQ(lc().CFRAME, scene) << "the arrows did not lead to scene " << scene;
+    for (int i = 0; i < 3 && lc().state().CFRAME != scene; ++i) tap(lc().state().CFRAME < scene ? "RightBtn" : "LeftBtn");
+    ASSERT_EQ(lc().state().CFRAME, scene) << "the arrows did not lead to scene " << scene;
   }
-  void open(int spot) { tap("Clip" + num(lc().CFRAME) + ".m" + num(spot)); }
-  ClipPtr closeUp(int spot) { return at("Clip" + num(lc().CFRAME) + ".m" + num(spot) + ".m" + num(spot) + "_1"); }
+  void open(int spot) { tap("Clip" + num(lc().state().CFRAME) + ".m" + num(spot)); }
+  ClipPtr closeUp(int spot) { return at("Clip" + num(lc().state().CFRAME) + ".m" + num(spot) + ".m" + num(spot) + "_1"); }
   void down() { tap("DownBtn"); }
 
  private:
@@ -143,7 +143,7 @@ class PlanPlayer {
       case Step::Room:
         // What happens on entering a room: enter it afresh.
         leaveViews();
-        if (h_.lc().CFRAME == s.scene) h_.goTo(s.scene == 1 ? 2 : s.scene - 1);
+        if (h_.lc().state().CFRAME == s.scene) h_.goTo(s.scene == 1 ? 2 : s.scene - 1);
         h_.goTo(s.scene);
         settle();
         return;
@@ -153,7 +153,7 @@ class PlanPlayer {
     openSpot(s.scene, s.spot);
     ClipPtr close = h_.closeUp(s.spot);
     ASSERT_TRUE(close) << "the close-up of spot " << s.spot << " opens";
-    Spot* kind = h_.lc().spotBehaviour(s.scene, s.spot);
+    Spot* kind = h_.lc().views().spotBehaviour(s.scene, s.spot);
     switch (s.kind) {
       case Step::Use:
         if (!findShown(close, "hitMc")) tapNamed(close, "clickmc");
@@ -201,14 +201,14 @@ class PlanPlayer {
       h_.tap("CloseBtn");
       h_.wait(100);
     }
-    for (int i = 0; i < 3 && h_.lc().GME_TOPCOUNT != 0; ++i) {
+    for (int i = 0; i < 3 && h_.lc().state().GME_TOPCOUNT != 0; ++i) {
       h_.down();
       h_.wait(100);
     }
   }
 
   void openSpot(int scene, int spot) {
-    if (h_.lc().CFRAME == scene && h_.lc().GME_TOPCOUNT == spot && !h_.lc().DOWN_CLIP) return;
+    if (h_.lc().state().CFRAME == scene && h_.lc().state().GME_TOPCOUNT == spot && !h_.lc().views().deeperView()) return;
     leaveViews();
     h_.goTo(scene);
     h_.open(spot);
@@ -408,11 +408,11 @@ solver::State gameState(LevelController& lc, const solver::LevelModel& m) {
   for (const Step& st : m.steps)
     for (const auto* v : {&st.needFlags, &st.setFlags, &st.lateFlags})
       for (int f : *v)
-        if (lc.flag(f)) s.flags |= std::uint64_t{1} << f;
+        if (lc.state().HIT_ARR.on(f)) s.flags |= std::uint64_t{1} << f;
   for (int k = 1; k <= m.items; ++k) {
-    if (!lc.taken(k)) continue;
+    if (!lc.state().OBJECTTAKE_ARR.taken(k)) continue;
     s.taken |= std::uint32_t{1} << k;
-    if (std::find(lc.GAME_Arr.begin(), lc.GAME_Arr.end(), k) == lc.GAME_Arr.end()) s.used |= std::uint32_t{1} << k;
+    if (std::find(lc.state().GAME_Arr.begin(), lc.state().GAME_Arr.end(), k) == lc.state().GAME_Arr.end()) s.used |= std::uint32_t{1} << k;
   }
   return s;
 }
@@ -450,7 +450,7 @@ void hintLightsWhatATapReaches(Game& h) {
   for (int press = 0; press < 3; ++press) {
     h.tap("MUTE_BTN");
     h.tap("MuteMc.hintEntry");
-    const Json hint = h.lc().hintState();
+    const Json hint = h.lc().hint().hintState();
     ASSERT_FALSE(hint.value("glowing", Json::array()).empty()) << "nothing glows: " << hint.dump();
     for (const Json& path : hint["glowing"])
       EXPECT_TRUE(tappable(h, h.at(path.get<std::string>()))) << path << " glows where a tap cannot reach it";
@@ -468,7 +468,7 @@ TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
   ASSERT_FALSE(plan.empty());
   Game h(f);
   h.start();
-  ASSERT_EQ(h.lc().CFRAME, 1) << "the level has started";
+  ASSERT_EQ(h.lc().state().CFRAME, 1) << "the level has started";
   PlanPlayer player(h);
   solver::State expected;
   for (std::size_t i = 0; i < plan.size(); ++i) {
@@ -492,7 +492,7 @@ TEST_P(SolverPlanOnArt, TheShortestPlanPlayedByTapsReachesTheFinalPage) {
     }
     for (int r = 0; r < static_cast<int>(m.steps.size()); ++r) {
       const Step& st = m.steps[static_cast<std::size_t>(r)];
-      if (!onEntering(st) || st.scene != h.lc().CFRAME || !solver::enabled(m, r, expected)) continue;
+      if (!onEntering(st) || st.scene != h.lc().state().CFRAME || !solver::enabled(m, r, expected)) continue;
       solver::State after = solver::apply(m, r, expected);
       if ((gameState(h.lc(), m).flags & after.flags) == after.flags) expected = after;
     }
@@ -512,12 +512,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, SolverPlanOnArt, ::testing::ValuesIn(allLevels(
 
 // What asking must leave as it was.
 Json levelTables(LevelController& lc) {
-  return Json{{"flags", lc.HIT_ARR.toJson()},
-              {"taken", lc.OBJECTTAKE_ARR.toJson()},
-              {"panel", intList(lc.GAME_Arr)},
-              {"score", lc.Score},
-              {"time", lc.TIMECNT},
-              {"complete", lc.COMPLETE_ARR1.toJson()}};
+  return Json{{"flags", lc.state().HIT_ARR.toJson()},
+              {"taken", lc.state().OBJECTTAKE_ARR.toJson()},
+              {"panel", intList(lc.state().GAME_Arr)},
+              {"score", lc.state().Score},
+              {"time", lc.state().TIMECNT},
+              {"complete", lc.state().COMPLETE_ARR1.toJson()}};
 }
 
 void panelEntry(Game& h, const std::string& entry) {
@@ -551,7 +551,7 @@ TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
     int lastLevel = 0;
     for (int press = 1; press <= 4; ++press) {
       panelEntry(h, "hintEntry");
-      Json hint = h.lc().hintState();
+      Json hint = h.lc().hint().hintState();
       ASSERT_TRUE(hint.contains("step")) << hint.dump();
       bool isNext = false;
       for (int i : next) isNext = isNext || hint["step"] == solver::describe(m, i);
@@ -574,7 +574,7 @@ TEST_P(HelpsOnArt, TheHintPointsAtANextStepAndChangesNothing) {
       EXPECT_EQ(levelTables(h.lc()), before) << "asking changed the level";
     }
     h.wait(4100);
-    const Json faded = h.lc().hintState();
+    const Json faded = h.lc().hint().hintState();
     EXPECT_TRUE(faded["glowing"].empty()) << "the glow fades: " << faded.dump();
     player.leave();
   }
@@ -608,7 +608,7 @@ HintRun playByHints(Game& h, int pressLimit) {
     h.tap("MUTE_BTN");
     h.tap("MuteMc.hintEntry");
     ++run.presses;
-    const Json hint = h.lc().hintState();
+    const Json hint = h.lc().hint().hintState();
     for (const Json& path : hint.value("glowing", Json::array())) {
       ClipPtr c = h.at(path.get<std::string>());
       EXPECT_TRUE(tappable(h, c)) << path << " glows where a tap cannot reach it: " << hint.dump();
@@ -707,18 +707,18 @@ TEST_P(HelpsOnArt, HotspotsOutlineExactlyTheSpotsThatOpenWhenTapped) {
       const Json before = levelTables(h.lc());
       panelEntry(h, "hotspotsEntry");
       std::vector<std::string> outlined;
-      const Json shown = h.lc().hintState();
+      const Json shown = h.lc().hint().hintState();
       for (const Json& p : shown["hotspots"]) outlined.push_back(p.get<std::string>());
       EXPECT_EQ(levelTables(h.lc()), before);
       h.wait(2100);
-      EXPECT_TRUE(h.lc().hintState()["hotspots"].empty()) << "the outlines go after about two seconds";
+      EXPECT_TRUE(h.lc().hint().hintState()["hotspots"].empty()) << "the outlines go after about two seconds";
       const int count = f.spots(scene);
       for (int spot = 1; spot <= count; ++spot) {
         const std::string path = "Clip" + num(scene) + ".m" + num(spot);
         EXPECT_TRUE(h.at(path)->glows().empty()) << path;
         bool shown = std::find(outlined.begin(), outlined.end(), path) != outlined.end();
         h.open(spot);
-        bool opened = h.lc().GME_TOPCOUNT == spot;
+        bool opened = h.lc().state().GME_TOPCOUNT == spot;
         EXPECT_EQ(opened, shown) << path << (shown ? " is outlined but does not open" : " opens but is not outlined");
         for (int t = 0; t < 50 && !h.input(); ++t) h.wait(100);
         player.leave();

@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "levels/levels.h"
-#include "solver/check_levels.h"
+#include "frontends/headless/check_levels.h"
+#include "model/spot.h"
 
 namespace kh::solver {
 namespace {

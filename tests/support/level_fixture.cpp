@@ -1,5 +1,8 @@
 #include "support/level_fixture.h"
 
+#include "model/room.h"
+#include "model/spot.h"
+
 #include <gtest/gtest.h>
 
 namespace kh::test {

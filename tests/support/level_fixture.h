@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/level_controller.h"
+#include "model/room.h"
+#include "model/spot.h"
 #include "engine/shell_api.h"
 #include "support/test_stage.h"
 
@@ -42,7 +44,7 @@ class FakeShell : public ShellApi {
   void banner_new() override { calls.push_back("banner_new"); }
   ClipPtr GAME_MC() const override { return root_; }
   void dropController(int level) override;
-  LevelController* controller(int) const override { return live; }
+  LevelRun* controller(int) const override { return live; }
 
   std::vector<std::string> calls;
   std::vector<std::string> links;

@@ -251,17 +251,17 @@ void PuzzleHost::enter() {
   play();
   if (carry_) carry(carry_);
   for (int s = 1; s < scene_; ++s) EXPECT_TRUE(tap("RightBtn"));
-  EXPECT_EQ(lc().CFRAME, scene_);
+  EXPECT_EQ(lc().state().CFRAME, scene_);
 }
 
 void PuzzleHost::carry(int item) {
-  ASSERT_EQ(lc().CFRAME, 1) << "the giving spot is in scene 1";
+  ASSERT_EQ(lc().state().CFRAME, 1) << "the giving spot is in scene 1";
   std::string giver = "Clip1.m" + std::to_string(giver_);
   ASSERT_TRUE(tap(giver));
   ASSERT_TRUE(tap(giver + ".m" + std::to_string(giver_) + "_1.obj" + std::to_string(item) + "_0"));
   advance(600);
   ASSERT_TRUE(tap("DownBtn"));
-  ASSERT_TRUE(lc().taken(item));
+  ASSERT_TRUE(lc().room().taken(item));
 }
 
 void PuzzleHost::openSpot() { ASSERT_TRUE(tap(spotPath())) << "spot " << spotPath(); }

@@ -10,11 +10,14 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "frontends/common/game_session.h"
 #include "frontends/desktop/ad_overlay.h"
 #include "frontends/desktop/mixer_sound.h"
 #include "frontends/desktop/renderer.h"
+#include "frontends/desktop/system_services.h"
 #include "frontends/desktop/window_input.h"
 
 namespace kh {
@@ -24,7 +27,6 @@ namespace {
 using namespace desktop;
 
 constexpr Uint64 kFrameMs = 16;        // about 60 frames a second
-constexpr Uint64 kLongestStepMs = 250; // a stall (a dragged window, a debugger) counts as this
 constexpr Uint64 kNetworkPollMs = 2000;
 
 // Logout, shutdown and Ctrl-C (SIGHUP, SIGTERM, SIGINT): the handler only notes it; the
@@ -65,19 +67,13 @@ struct Session {
   SystemNetwork network;
   SystemApp app;
   std::unique_ptr<SimAdNetwork> ads;  // the house adverts; null with --ads none
-  std::unique_ptr<GameHost> host;
+  std::optional<frontend::GameSession> game;
 
-  explicit Session(const HostOptions& o) : sound(o.soundDir) {
-    if (o.dataDir.empty())
-      stores = std::make_unique<MemoryStoreProvider>();
-    else
-      stores = std::make_unique<FileStoreProvider>(o.dataDir, &log);
+  explicit Session(const HostOptions& o) : sound(o.soundDir), stores(frontend::storesFor(o.dataDir, &log)) {
     if (o.ads == "sim") ads = std::make_unique<SimAdNetwork>(o.simAds);
-    host = std::make_unique<GameHost>(o, Services{&sound, stores.get(), &network, &app, &log, ads.get()});
-    if (ads) ads->attach(host->runtime());
-    host->start();
+    game.emplace(o, Services{&sound, stores.get(), &network, &app, &log, ads.get()}, ads.get());
   }
-  ~Session() { host.reset(); }
+  ~Session() { game.reset(); }
 };
 
 }  // namespace
@@ -124,11 +120,13 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
   }
 
   Session session(options);
-  Runtime& rt = session.host->runtime();
+  Runtime& rt = session.game->runtime();
   StageRenderer renderer(win.renderer);
   WindowInput input(rt, win.window);
   AdOverlay adverts(session.ads.get(), win.renderer, win.window);
+  if (desk.prepare) desk.prepare(rt);
 
+  frontend::FrameStepper stepper;
   Uint64 last = SDL_GetTicks64();
   Uint64 sincePoll = 0;
   bool windowChanged = true;  // resized, exposed, restored: the window needs its picture again
@@ -148,9 +146,9 @@ int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
     if (session.app.quitRequested() || input.closed()) break;
 
     Uint64 now = SDL_GetTicks64();
-    Uint64 step = std::min(now - last, kLongestStepMs);
+    const std::int64_t step = stepper.step(double(now - last));
     last = now;
-    rt.advance(static_cast<std::int64_t>(step));
+    rt.advance(step);
     sincePoll += step;
     if (sincePoll >= kNetworkPollMs) {
       sincePoll = 0;

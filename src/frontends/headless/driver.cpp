@@ -1,5 +1,7 @@
 #include "frontends/headless/driver.h"
 
+#include "frontends/common/game_session.h"
+
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -23,19 +25,16 @@ struct Session {
   ScriptedApp app;
   DebugLog log{true};
   std::unique_ptr<SimAdNetwork> ads;  // null: a device without advert support
-  std::unique_ptr<GameHost> host;
+  std::optional<frontend::GameSession> game;
+  GameHost* host = nullptr;
 
   Session(const HostOptions& o, bool echoLog) : network(o.networkUp), log(echoLog) {
-    if (o.dataDir.empty())
-      stores = std::make_unique<MemoryStoreProvider>();
-    else
-      stores = std::make_unique<FileStoreProvider>(o.dataDir, &log);
+    stores = frontend::storesFor(o.dataDir, &log);
     if (o.ads == "sim") ads = std::make_unique<SimAdNetwork>(o.simAds);
-    host = std::make_unique<GameHost>(o, Services{&sound, stores.get(), &network, &app, &log, ads.get()});
-    if (ads) ads->attach(host->runtime());
-    host->start();
+    game.emplace(o, Services{&sound, stores.get(), &network, &app, &log, ads.get()}, ads.get());
+    host = &game->host();
   }
-  ~Session() { host.reset(); }
+  ~Session() { game.reset(); }
 
   // A tap goes to the full-screen advert while one shows, else to the game.
   void tap(Point p) {

@@ -13,10 +13,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art/art_loader.h"
+#include "frontends/common/game_session.h"
 #include "frontends/web/canvas_painter.h"
 #include "frontends/web/web_services.h"
 #include "levels/levels.h"
@@ -25,8 +27,6 @@
 namespace kh::web {
 
 namespace {
-
-constexpr double kLongestStepMs = 250;  // a stall (a hidden tab, a debugger) counts as this
 
 // ---- the session ----
 // A level's art group, read one file at a time into a library of its own and joined to
@@ -45,9 +45,10 @@ struct Session {
   WebStoreProvider stores{&log};
   WebNetwork network;
   WebApp app;
-  std::unique_ptr<GameHost> host;
+  std::optional<frontend::GameSession> game;
+  GameHost* host = nullptr;
   CanvasPainter painter;
-  double carry = 0;           // fractions of a millisecond not yet given to the runtime
+  frontend::FrameStepper stepper;
   int width = 0, height = 0;  // the canvas in device pixels
   bool redraw = true;         // the canvas changed size or was cleared
   bool active = true;         // what the game was last told
@@ -61,13 +62,13 @@ struct Session {
     artDir = o.artDir;
     art = loadArtDir(o.artDir.string(), true);
     o.art = art;
-    host = std::make_unique<GameHost>(o, Services{&sound, &stores, &network, &app, &log, nullptr});
-    host->start();
+    game.emplace(o, Services{&sound, &stores, &network, &app, &log, nullptr}, nullptr);
+    host = &game->host();
     queueGroups();
   }
   void queueGroups();
   bool prepareOne();
-  ~Session() { host.reset(); }
+  ~Session() { game.reset(); }
 };
 
 std::unique_ptr<Session> session;
@@ -178,9 +179,7 @@ EMSCRIPTEN_KEEPALIVE int kh_frame(double elapsedMs) {
   if (!session) return -1;
   if (session->app.quitRequested()) return -1;
   kh::Runtime& rt = session->host->runtime();
-  double step = std::clamp(elapsedMs, 0.0, kh::web::kLongestStepMs) + session->carry;
-  auto whole = static_cast<std::int64_t>(step);
-  session->carry = step - double(whole);
+  const std::int64_t whole = session->stepper.step(elapsedMs);
   if (whole > 0) rt.advance(whole);
   if (session->app.quitRequested()) return -1;
   bool changed = rt.takeStageChanged();

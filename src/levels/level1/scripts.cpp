@@ -1,6 +1,6 @@
 // The old study's own behaviours: the marble bust whose ending replays on every visit,
 // and the way out behind a cover.
-#include "engine/room.h"
+#include "model/room.h"
 #include "levels/scripts.h"
 #include "spots/spot_kit.h"
 

@@ -1,6 +1,6 @@
 // The cellar's own behaviours: the iron door with its lock of four dials, and the lights
 // of the storeroom.
-#include "engine/room.h"
+#include "model/room.h"
 #include "levels/scripts.h"
 #include "puzzles/dial_lock.h"
 #include "spots/lock_host.h"

@@ -1,6 +1,6 @@
 // The glasshouse's own behaviour: the trowel taken in the planter's close-up moves that
 // close-up on.
-#include "engine/room.h"
+#include "model/room.h"
 #include "levels/scripts.h"
 
 namespace kh::level3 {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tables.h"
+#include "model/tables.h"
 
 namespace kh {
 

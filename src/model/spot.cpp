@@ -1,6 +1,6 @@
 // What every spot kind shares: the names of the close-up's tap targets and the next tap of
 // a step when the kind says nothing more.
-#include "engine/spot.h"
+#include "model/spot.h"
 
 namespace kh {
 

@@ -1,4 +1,4 @@
-#include "engine/tables.h"
+#include "model/tables.h"
 
 namespace kh {
 

@@ -11,12 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/spot.h"
-#include "engine/tables.h"
+#include "model/tables.h"
 
 namespace kh {
 
+namespace solver {
+struct StepList;
+}
+
 class Room;
+class Spot;
 struct SwapDef;
 struct DialDef;
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/room_state.h"
+#include "model/room_state.h"
 #include "platform/runtime.h"
 
 namespace kh {

@@ -1,4 +1,4 @@
-#include "solver/check_levels.h"
+#include "frontends/headless/check_levels.h"
 
 #include <stdexcept>
 

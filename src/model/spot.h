@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/room.h"
+#include "model/step.h"
 #include "platform/clip.h"
-#include "solver/step.h"
 
 namespace kh {
+
+class Room;
 
 struct LevelDef;
 
