@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "art/art_loader.h"
+#include "frontends/common/game_session.h"
 #include "frontends/common/stage_walk.h"
 #include "platform/services.h"
 #include "platform/stores.h"
@@ -109,9 +110,8 @@ int main(int argc, char** argv) {
     kh::ScriptedNetwork network;
     kh::ScriptedApp app;
     kh::DebugLog log(false);
-    kh::GameHost host(o, kh::Services{&sound, &stores, &network, &app, &log, nullptr});
-    host.start();
-    const kh::Runtime& rt = host.runtime();
+    kh::frontend::GameSession game(o, kh::Services{&sound, &stores, &network, &app, &log, nullptr}, nullptr);
+    const kh::Runtime& rt = game.runtime();
     if (!rt.root()) throw std::runtime_error("the game has no stage");
     Json out;
     out["stage"] = Json::array({rt.stageWidth(), rt.stageHeight()});
