@@ -61,11 +61,11 @@ def main():
     for name in ("kelmoor.js", "kelmoor.wasm"):
         shutil.copy2(a.wasm / name, out / name)
     # index.html is written below, with its script, fonts and launch frame in it.
-    INLINED = ("index.html", "kelmoor-page.js", "sw.js")
+    INLINED = ("index.html", "kelmoor-tabs.js", "kelmoor-page.js", "sw.js")
     for f in a.page.iterdir():
         if f.is_file() and f.name not in INLINED:
             shutil.copy2(f, out / f.name)
-    for name in ("kelmoor-page.js", "fonts"):
+    for name in ("kelmoor-tabs.js", "kelmoor-page.js", "fonts"):
         old = out / name
         if old.is_dir():
             shutil.rmtree(old)
@@ -153,7 +153,7 @@ def main():
     if not fresh(icon_out / "icon-512.png", tool):
         run([sys.executable, str(tool), str(icon_out)])
 
-    # The page, with what its first frame needs in it: its script, the fonts and the game's
+    # The page, with what its first frame needs in it: its scripts, the fonts and the game's
     # first frame (the launch frame), so that drawing that frame waits on no download.
     frame = "null"
     if a.launch_frame:
@@ -166,6 +166,7 @@ def main():
     inline = {
         "__FILES__": json.dumps(files),
         "__LAUNCH_FRAME__": frame,
+        "__TABS_SCRIPT__": (a.page / "kelmoor-tabs.js").read_text(),
         "__PAGE_SCRIPT__": (a.page / "kelmoor-page.js").read_text(),
         "__FONT_SANS__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans.woff2").read_bytes()).decode(),
         "__FONT_SANS_BOLD__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans-bold.woff2").read_bytes()).decode(),

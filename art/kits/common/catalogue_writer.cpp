@@ -89,7 +89,7 @@ void samplePick(Doc& d, int level, const std::string& itemArtJson, int k) {
   json items = json::array();
   for (int i = 1; i < k; ++i) items.push_back({{"art", {{"icon", "key"}, {"tint", "brass"}}}});
   items.push_back({{"art", json::parse(itemArtJson)}});
-  LevelFile f("the catalogue's sample items", {{"level", level}, {"scenes", json::array()}, {"items", items}});
+  LevelFile f("the catalogue's sample items", sampleLevelJson(level, items));
   ItemArt a = itemArt(f, k);
   a.icon(Pen(d.symbol(pickName(level, k))).at(0, 0, 1.4));
 }

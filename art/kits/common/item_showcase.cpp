@@ -37,7 +37,7 @@ const RegisterShowcase kShowcase({"items", "Item icons, the same in every kit: a
                                 nlohmann::json items = nlohmann::json::array();
                                 for (int i = 1; i < k; ++i) items.push_back({{"art", {{"icon", "key"}, {"tint", "brass"}}}});
                                 items.push_back({{"art", nlohmann::json::parse(text)}});
-                                LevelFile f("the catalogue's sample items", {{"level", 9}, {"scenes", sampleLevel(9).top().value()["scenes"]}, {"items", items}});
+                                LevelFile f("the catalogue's sample items", sampleLevelJson(9, items));
                                 ItemArt a = itemArt(f, k);
                                 Pen p(s);
                                 p.add(rect(0, 0, 800, 480, "#2a2622"));
