@@ -734,28 +734,29 @@
     if (M._kh_prepare()) idle(prepareLevels);
   }
 
+  const fontsReady = document.fonts ? Promise.all([document.fonts.load('400 16px KelmoorSans'),
+                                                   document.fonts.load('700 16px KelmoorSans')]).catch(() => {})
+                                    : Promise.resolve();
+  // The launch frame, in the first animation frame that has its letters' font (the font is
+  // in the page; it takes a moment to be read), whether or not this tab gets to play (the
+  // other tab's notice covers it then); the game starts after the browser has shown it (a
+  // task after the frame's own), as starting holds the page a while.
+  const fontsHere = () => !document.fonts || (document.fonts.check('400 16px KelmoorSans') &&
+                                              document.fonts.check('700 16px KelmoorSans'));
+  let fontsSettled = false;
+  fontsReady.then(() => { fontsSettled = true; });
+  const launched = new Promise((done) => {
+    const attempt = () => {
+      if (!fontsHere() && !fontsSettled) { requestAnimationFrame(attempt); return; }
+      showLaunch();
+      setTimeout(done, 0);
+    };
+    requestAnimationFrame(attempt);
+    // A page opened in the background gets no frames: it loads the game all the same.
+    setTimeout(done, document.visibilityState === 'hidden' ? 0 : 1000);
+  });
   async function start() {
     progress(0, 'Loading the game…');
-    const fontsReady = document.fonts ? Promise.all([document.fonts.load('400 16px KelmoorSans'),
-                                                     document.fonts.load('700 16px KelmoorSans')]).catch(() => {})
-                                      : Promise.resolve();
-    // The launch frame, in the first animation frame that has its letters' font (the font is
-    // in the page; it takes a moment to be read); the game starts after the browser has shown
-    // it (a task after the frame's own), as starting holds the page a while.
-    const fontsHere = () => !document.fonts || (document.fonts.check('400 16px KelmoorSans') &&
-                                                document.fonts.check('700 16px KelmoorSans'));
-    let fontsSettled = false;
-    fontsReady.then(() => { fontsSettled = true; });
-    const launched = new Promise((done) => {
-      const attempt = () => {
-        if (!fontsHere() && !fontsSettled) { requestAnimationFrame(attempt); return; }
-        showLaunch();
-        setTimeout(done, 0);
-      };
-      requestAnimationFrame(attempt);
-      // A page opened in the background gets no frames: it loads the game all the same.
-      setTimeout(done, document.visibilityState === 'hidden' ? 0 : 1000);
-    });
     // Then everything the game needs, at once: nothing is fetched before the first frame
     // (the page holds all it needs), so that frame waits on no download and the network is
     // the game's alone. The game compiles as it arrives; assets.json says how the art pack
