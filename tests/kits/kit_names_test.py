@@ -65,7 +65,7 @@ WRONG = [
     ("a glasshouse build", with_spot_art(3, 1, 5, "build", "lamp"),
      'scene 1 spot 5: art.build: no spot of the glasshouse is named "lamp" (there are use, lock, swap, itemSwap, door'),
     ("a cellar card", with_spot_art(2, 2, 1, "card", "combo", sub="clue"),
-     'art.clue.card: no clue of the cellar is named "combo" (there are dials, tileRows)'),
+     'art.clue.card: no clue of the cellar is named "combo" (there are dials, presses, tileRows)'),
     ("a cellar room extra", with_scene_art(2, 1, "extras", "glassWall"),
      'scene 1: art.extras: no room extra of the cellar is named "glassWall" (there are '),
 ]

@@ -141,8 +141,10 @@ class PlanPlayer {
         for (int t = 0; t < 200 && h_.levelClip()->currentLabel() != "FinalPage"; ++t) h_.wait(100);
         return;
       case Step::Room:
-        // What happens on entering a room: enter it afresh.
+        // What happens on entering a room: enter it afresh. Leaving a view may itself set
+        // the room up again (a reveal plays with input off): let that end first.
         leaveViews();
+        settle();
         if (h_.lc().state().CFRAME == s.scene) h_.goTo(s.scene == 1 ? 2 : s.scene - 1);
         h_.goTo(s.scene);
         settle();

@@ -17,8 +17,9 @@ namespace kh::test {
 namespace {
 
 const LevelFile& testLevel() {
+  // the test level itself, not one of the kits' test levels beside it
   for (const LevelFile& f : levelFiles())
-    if (!f.player) return f;
+    if (!f.player && f.path == KH_TEST_LEVEL4_FILE) return f;
   throw std::runtime_error("no test level");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <stdexcept>
 
 namespace kh::test {
@@ -48,6 +49,12 @@ const std::vector<LevelFile>& levelFiles() {
     }
 #ifdef KH_TEST_LEVEL4_FILE
     v.push_back(read(KH_TEST_LEVEL4_FILE, KH_TEST_LEVEL4_ART_DIR, false));
+#endif
+#ifdef KH_TEST_KIT_LEVELS_DIR
+    // the kits' test levels, tests/levels/kits/<kit>/*.json, all drawn into one folder
+    if (std::filesystem::is_directory(KH_TEST_KIT_LEVELS_DIR))
+      for (const auto& e : std::filesystem::recursive_directory_iterator(KH_TEST_KIT_LEVELS_DIR))
+        if (e.is_regular_file() && e.path().extension() == ".json") v.push_back(read(e.path(), KH_TEST_KIT_LEVELS_ART_DIR, false));
 #endif
     std::sort(v.begin(), v.end(), [](const LevelFile& a, const LevelFile& b) { return a.n < b.n; });
     return v;

@@ -1,5 +1,6 @@
-// The level files the tests read: the game's own levels (levels/levelN.json) and the test
-// level kept under tests/levels/, each with the directory of the art it is drawn in. Tests
+// The level files the tests read: the game's own levels (levels/levelN.json), the test
+// level kept under tests/levels/ and the kits' test levels (tests/levels/kits/<kit>/), each
+// with the directory of the art it is drawn in. Tests
 // take a level's numbers (items, spots, solutions, flags) from here, never from a copy.
 #pragma once
 
@@ -16,7 +17,7 @@ struct LevelFile {
   int n = 0;                      // the level's number ("level")
   std::filesystem::path path;     // the file
   std::filesystem::path artDir;   // where its art is written
-  bool player = true;             // one of the player's levels (false: the test level)
+  bool player = true;             // one of the player's levels (false: a test level)
   Json json;
 
   int scenes() const { return static_cast<int>(json.at("scenes").size()); }
@@ -29,7 +30,8 @@ struct LevelFile {
   int doorSpot() const;
 };
 
-// Every level that has a file, in order of number: the player's, then the test level.
+// Every level that has a file, in order of number: the player's, then the test level and
+// the kits' test levels (tests/levels/kits/<kit>/).
 const std::vector<LevelFile>& levelFiles();
 // The level of that number; fails (throws) when it has no file.
 const LevelFile& levelFile(int n);

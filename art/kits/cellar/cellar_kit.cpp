@@ -83,7 +83,7 @@ void buildScene(Doc& d, const LevelFile& f, int scene) {
   Entry art = f.scene(scene).at("art");
   Draw extras = art.has("extras") ? cellarExtras().find(art, "extras") : Draw{};
   std::vector<CellarSpot> spots = sceneSpots(f, scene, cellarSpots());
-  buildCellarScene(d, scene, extras, spots);
+  buildCellarScene(d, f.number(), scene, extras, spots);
   if (art.has("over")) cellarOvers().find(art, "over")(d);
 }
 

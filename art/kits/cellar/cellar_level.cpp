@@ -87,11 +87,19 @@ const RegisterShowcase kShowcase({"cellar", "The cellar: brick, pipes and iron."
   shelves.push_back(windowShelf(windowDrawings()));
   shelves.push_back(cardShelf(cellarClues(),
                               {{"dials", R"({"card": "dials", "clueOf": "Z_1_CLIP1", "at": [400, 240], "title": "the strongbox by the sink"})"},
-                               {"tileRows", R"({"card": "tileRows", "clueOf": "Z_2_CLIP1", "title": "the fuse box"})"}},
+                               {"tileRows", R"({"card": "tileRows", "clueOf": "Z_2_CLIP1", "title": "the fuse box"})"},
+                               {"presses", R"({"card": "presses", "clueOf": "Z_3_CLIP1", "at": [400, 240], "title": "the pump: press"})"}},
                               kTheme));
   shelves.push_back(nameShelf("Room overlays", "a scene's \"art\": {\"over\": NAME} (drawn into the room once its spots stand)",
                               cellarOvers().names()));
-  shelves.push_back(nameShelf("Spot builds", "a spot's \"art\": {\"build\": NAME}", cellarSpots().names()));
+  shelves.push_back(nameShelf("Spot builds", "a spot's \"art\": {\"build\": NAME}", cellarSpots().names(),
+                              {{"signalLamp", "clue: four pulls, each throws one number of its \"clueOf\" on the wall"},
+                               {"valveKeys", "order: brass keys struck in order, a hatch opens"},
+                               {"bearingTray", "balls: the item unlocks the tray; \"start\" gives each ball's cell"},
+                               {"pipeCabinet", "tapUseSwap: opened, the item fitted, tiles traded; \"clue\" shows once solved"},
+                               {"lock", "dials or ordered: the lock's face over the thing"},
+                               {"door", "door: \"door\" (strapDoor) and its \"keyhole\"; the key opens it"},
+                               {"plain", "plain: the thing as it is, \"words\" under it"}}));
   return shelves;
 }});
 

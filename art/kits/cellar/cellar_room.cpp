@@ -35,8 +35,8 @@ void hangingBulb(const Pen& p, double x, double length, bool lit) {
   p.add({rect(x - 6, y, 12, 10, "#3a3f46"), circle(x, y + 17, 9, lit ? "#fff2b0" : "#6a6a60")});
 }
 
-Scene cellarScene(int scene, Draw extras, std::vector<Spot> spots) {
-  return roomScene(2, scene, kTheme, cellarWall, std::move(extras), cellarCloseWall, std::move(spots));
+Scene cellarScene(int level, int scene, Draw extras, std::vector<Spot> spots) {
+  return roomScene(level, scene, kTheme, cellarWall, std::move(extras), cellarCloseWall, std::move(spots));
 }
 
 }  // namespace art::levels::level2

@@ -10,7 +10,7 @@ void cellarWall(const Pen& p);
 // The stone seen close, behind a close-up.
 void cellarCloseWall(const Pen& p);
 // A scene of the cellar with its wall, its close-up backing and the given extras and spots.
-Scene cellarScene(int scene, Draw extras, std::vector<Spot> spots);
+Scene cellarScene(int level, int scene, Draw extras, std::vector<Spot> spots);
 // A bare bulb hanging from the beams at x.
 void hangingBulb(const Pen& p, double x, double length, bool lit);
 

@@ -26,10 +26,11 @@ void compartment(const Pen& p, Pt c) {
 
 // ---------------------------------------------------------------- the room
 
-void buildCellarScene(Doc& d, int scene, Draw extras, const std::vector<CellarSpot>& spots) {
+void buildCellarScene(Doc& d, int level, int scene, Draw extras, const std::vector<CellarSpot>& spots) {
   buildThingScene(
-      d, 2, scene, [scene, &extras](std::vector<Spot> kit) { return cellarScene(scene, std::move(extras), std::move(kit)); },
-      CloseUpStyle{2, "#0a0e14c8", {"#bfe0ff30", "#dff0ff40", "#ffffff60"}}, spots);
+      d, level, scene,
+      [level, scene, &extras](std::vector<Spot> kit) { return cellarScene(level, scene, std::move(extras), std::move(kit)); },
+      CloseUpStyle{level, "#0a0e14c8", {"#bfe0ff30", "#dff0ff40", "#ffffff60"}}, spots);
 }
 
 // ---------------------------------------------------------------- dressing a close-up

@@ -35,8 +35,10 @@ using art::levels::Thing;
 using art::levels::withLooks;
 using CellarSpot = art::levels::ThingSpot;
 
-// Builds the room: the kit's scene clip with these spots, then dresses every close-up.
-void buildCellarScene(Doc& d, int scene, Draw extras, const std::vector<CellarSpot>& spots);
+// Builds the room of scene `scene` of level `level` (the game's cellar is level 2; a level
+// file of another number may be drawn in the cellar's look too): the kit's scene clip with
+// these spots, then dresses every close-up.
+void buildCellarScene(Doc& d, int level, int scene, Draw extras, const std::vector<CellarSpot>& spots);
 
 // A close-up being dressed: its symbol, where the kit drew the thing in it, and pieces.
 using art::levels::CloseUp;

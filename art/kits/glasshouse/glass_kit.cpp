@@ -2,8 +2,11 @@
 // from a spot's game keys (the item it needs, the item it offers, its puzzle) and its
 // "art" object (the prop, its place, the parts of it that matter), the clue cards drawn
 // from the locks they name, and the room placed scene by scene from the file.
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "common/palette.h"
 #include "levels/data/item_art.h"
 #include "levels/data/level_kits.h"
 #include "kits/glasshouse/glasshouse_props.h"
@@ -76,8 +79,15 @@ Draw tiles(const Entry& clue) {
 
 }  // namespace
 
+// A card of the pot bells to strike, in order: {"card": "bells", "clueOf": "Z_2_CLIP1",
+// "at": [x, y], "words": "..."}: a little clay bell per strike with its number on it.
+static Draw bells(const Entry& clue) {
+  return bellCard(clue.point("at"), clueValues(clue), clue.text("words"));
+}
+
 const KitCatalogue<ClueDrawing>& glassClues() {
-  static const KitCatalogue<ClueDrawing> c = std::move(KitCatalogue<ClueDrawing>("clue of the glasshouse").add("combo", combo).add("tiles", tiles));
+  static const KitCatalogue<ClueDrawing> c =
+      std::move(KitCatalogue<ClueDrawing>("clue of the glasshouse").add("combo", combo).add("tiles", tiles).add("bells", bells));
   return c;
 }
 
@@ -119,10 +129,193 @@ GlassSpot swap(const Entry& spot) {
   return swapSpot(p, a.box("place"), backingOf(a), swapArt(spot, p));
 }
 
+// {"build": "tapUseSwap", "prop": ..., "hit": [fx, fy], the swap's keys}: the prop's
+// opened look is the thing opened by the first tap, its socket at "hit".
+GlassSpot tapUseSwap(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = openingPropOf(spot);
+  return tapUseSwapSpot(p, a.box("place"), backingOf(a), {.needs = spot.integer("needs"), .hit = partOf(p, a, "hit"), .swap = swapArt(spot, p)});
+}
+
+// {"build": "plain", "prop": ..., "place", "backing"}: the thing close, nothing to do there.
+GlassSpot plain(const Entry& spot) {
+  Entry a = spot.at("art");
+  GlassSpot s;
+  s.prop = propOf(spot);
+  s.place = a.box("place");
+  s.backing = backingOf(a);
+  return s;
+}
+
 GlassSpot itemSwap(const Entry& spot) {
   Entry a = spot.at("art");
   Prop p = openingPropOf(spot);
   return itemSwapSpot(p, a.box("place"), backingOf(a), {.needs = spot.integer("needs"), .hit = partOf(p, a, "hit"), .swap = swapArt(spot, p)});
+}
+
+// {"build": "lid", "prop": ..., "hit": [fx, fy], "pick", "inPicture": [fx, fy] (with an
+// offered item), "clue": {...}}: the prop's opened look is the lid lifted.
+GlassSpot lid(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = openingPropOf(spot);
+  LidArt l;
+  l.needs = spot.integer("needs");
+  l.hit = partOf(p, a, "hit");
+  l.offers = offeredItem(spot);
+  if (l.offers) {
+    l.pick = pointOf(p, a, "pick");
+    l.inPicture = pointOf(p, a, "inPicture");
+  }
+  l.clue = clueOf(a);
+  l.shutWhenDone = spot.flag("shutWhenDone", false);
+  return lidSpot(p, a.box("place"), backingOf(a), l);
+}
+
+// {"build": "look", "prop": ..., "place", "clue": {"card": ..., "at": [x, y], ...}}: the
+// close-up shows the card laid over the thing.
+GlassSpot look(const Entry& spot) {
+  Entry a = spot.at("art");
+  if (!a.has("clue")) a.fail("clue", "a look spot shows what there is to read: give it a clue card");
+  return lookSpot(propOf(spot), a.box("place"), backingOf(a), clueOf(a));
+}
+
+// {"build": "buds", "place", "backing", "clueOf": "Z_2_CLIP1"}: the pot of four buds
+// (budPot); a tap opens the next bud into a flower of as many petals as the value of the
+// lock's place it stands for, the value written in its heart. The lock must have four.
+GlassSpot buds(const Entry& spot) {
+  Entry a = spot.at("art");
+  const std::vector<int> values = clueValues(a);
+  if (values.size() != 4)
+    a.fail("clueOf", "the bud pot opens four buds, one per value: its lock has " + std::to_string(values.size()));
+  const Prop p = budPot();
+  StagesArt s;
+  s.tap = {0, 0, p.w, p.h};
+  s.stage = [values](CloseUp& c, int i, int first, int last) {
+    static const char* petals[] = {"#e86a9a", "#f0c040", "#9a6ae8", "#f4f0e8"};
+    const Pt b = budPositions()[static_cast<std::size_t>(i - 1)];
+    const int n = values[static_cast<std::size_t>(i - 1)];
+    const std::string colour = petals[i - 1];
+    // the bud swells, parts, then opens wide
+    c.thing(first, first + 3).add({ellipse(b.x - 7, b.y - 11, 14, 20, "#4f8f3a"), ellipse(b.x - 4, b.y - 12, 8, 10, colour)});
+    for (int k = 0; k < 3; ++k) {
+      double t = -1.5708 + (k - 1) * 0.7;
+      c.thing(first + 4, first + 6).add(ellipse(b.x + 7 * std::cos(t) - 4, b.y + 7 * std::sin(t) - 6, 8, 12, colour));
+    }
+    for (int k = 0; k < n; ++k) {
+      double t = -1.5708 + 6.28318 * k / n;
+      c.thing(first + 7, last).add({circle(b.x + 8 * std::cos(t), b.y + 8 * std::sin(t), 5.5, colour),
+                                    circle(b.x + 8 * std::cos(t), b.y + 8 * std::sin(t), 5.5).stroke("#00000040", 0.8)});
+    }
+    c.thing(first + 7, last).add({circle(b.x, b.y, 5, "#f7d04a"), circle(b.x, b.y, 5).stroke("#7a5219", 0.8),
+                                  text(b.x - 5, b.y - 4.5, 10, 9, std::to_string(n), 7.5, "#4a2a10").bold()});
+    c.flash(c.at(b), 50, first + 5, first + 9);
+  };
+  return stagesSpot(p, a.box("place"), backingOf(a), s);
+}
+
+// {"build": "reveal", "prop": ..., "place", "backing", "pick", "inPicture": [fx, fy]}: the
+// prop's opened look is the thing once its flag has changed it.
+GlassSpot reveal(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = openingPropOf(spot);
+  RevealArt r{.offers = offeredItem(spot), .pick = pointOf(p, a, "pick"), .inPicture = pointOf(p, a, "inPicture")};
+  return revealSpot(p, a.box("place"), backingOf(a), r);
+}
+
+// {"build": "switch", "prop": ..., "place", "backing", "hit": [fx, fy], "lever": [fx, fy,
+// fw, fh]}: the prop's opened look is the thing switched.
+GlassSpot switchBuild(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = openingPropOf(spot);
+  SwitchArt w{.needs = spot.integer("needs"), .hit = partOf(p, a, "hit"), .lever = partOf(p, a, "lever")};
+  return switchSpot(p, a.box("place"), backingOf(a), w);
+}
+
+// {"build": "zoetrope", "place", "backing", "clueOf": "Z_2_CLIP1"}: the zoetrope mended
+// with its crank (at its spindle); a tap spins it and the lock's values come up one by one
+// on a card over it. Once that lock is solved, a rosette hangs on its drum.
+GlassSpot zoetropeBuild(const Entry& spot) {
+  Entry a = spot.at("art");
+  const std::vector<int> values = clueValues(a);
+  constexpr int kEach = 7;
+  ReplayArt r;
+  r.needs = spot.integer("needs");
+  const Prop p = zoetrope(0);
+  r.hit = {p.w - 20, 44, 24, 24};
+  r.playFrames = 4 + kEach * static_cast<int>(values.size());
+  r.play = [values](CloseUp& c, int first, int last) {
+    // the drum spins: its slits and dancers move on frame by frame
+    for (int f = first; f < last; ++f) {
+      const int turn = (f - first) % 3;
+      if (turn) zoetrope(turn).draw(c.thing(f, f));
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const int from = first + 2 + kEach * static_cast<int>(i);
+      Pen at = c.stage(from, from + kEach - 2);
+      // beside the drum, clear of it
+      at.add({rrect(176, 166, 108, 84, 12, "#00000060"), rrect(170, 160, 108, 84, 12, pal::parchment),
+              rrect(170, 160, 108, 84, 12).stroke(pal::parchmentEdge, 3),
+              text(170, 164, 108, 20, std::to_string(i + 1) + " of " + std::to_string(values.size()), 14, "#23461a"),
+              text(170, 182, 108, 60, std::to_string(values[i]), 48, "#23461a").bold()});
+    }
+  };
+  r.solved = [](const Pen& p) {
+    p.add({poly({{50, 40}, {46, 62}, {52, 56}, {56, 64}, {56, 40}}, "#b6432f"), circle(53, 38, 8, pal::goldDeep), circle(53, 38, 4, "#f0c040")});
+  };
+  return replaySpot(p, a.box("place"), backingOf(a), r);
+}
+
+// {"build": "potBells", "prop": ..., "place", "backing", "inPicture": [fx, fy]}: clay pots
+// hung as bells under a beam, each with its number painted on; struck right, a bell rings
+// gold. The prop's opened look is where the reward lay.
+GlassSpot potBells(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = openingPropOf(spot);
+  OrderArt o;
+  o.keys = spot.integer("buttons");
+  o.reward = offeredItem(spot);
+  if (o.reward) o.inPicture = pointOf(p, a, "inPicture");
+  o.tryAgain = spot.text("mode") == "strict";
+  o.board = [](const Pen& p) {
+    p.add({rect(150, 120, 600, 18, "#4a3820"), rect(150, 120, 600, 5, "#b8946a"), rect(150, 138, 600, 4, "#00000050")});
+  };
+  o.key = [](const Pen& p, int k, bool lit) {
+    const std::string clay = lit ? "#e8b04a" : "#c0653a", rim = lit ? "#ffe08a" : "#e08a5a", edge = lit ? "#8a5a10" : "#7a3a1c";
+    if (lit) p.add(circle(0, 6, 52, "#ffe08a40"));
+    p.add({line(0, -110, 0, -34, "#c9a060", 2.5), poly({{-22, -36}, {22, -36}, {34, 30}, {-34, 30}}, clay),
+           rect(-38, 26, 76, 12, rim), poly({{-22, -36}, {22, -36}, {34, 30}, {-34, 30}}).stroke(edge, 2.5),
+           rect(-38, 26, 76, 12).stroke(edge, 2), ellipse(-14, -26, 10, 40, "#ffffff30"),
+           text(-22, -14, 44, 36, std::to_string(k), 28, lit ? "#5a3208" : "#f4ead0").bold(), circle(0, 46, 6, "#4a3820")});
+  };
+  return orderSpot(p, a.box("place"), backingOf(a), o);
+}
+
+// {"build": "balls", "prop": ..., "place", "backing", "hit": [fx, fy], "start": [four
+// cells], "inPicture": [fx, fy]}: the tray of four seeds, each to push onto its goal; the
+// prop's opened look is the thing once the tray is solved.
+GlassSpot balls(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = openingPropOf(spot);
+  BallsArt t;
+  t.needs = spot.integer("needs");
+  t.hit = partOf(p, a, "hit");
+  Entry grid = spot.at("grid");
+  t.cols = grid.integer("cols");
+  t.rows = grid.integer("rows");
+  t.goal = spot.integers("goal");
+  t.start = a.integers("start");
+  const int cells = t.cols * t.rows;
+  if (t.goal.size() != 4) spot.fail("goal", "the tray has four seeds");
+  if (t.start.size() != 4) a.fail("start", "the tray has four seeds: give the cell of each");
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (t.start[i] < 1 || t.start[i] > cells) a.fail("start", "cell " + std::to_string(t.start[i]) + " is not a cell of the tray");
+    for (std::size_t j = 0; j < i; ++j)
+      if (t.start[j] == t.start[i]) a.fail("start", "two seeds start on cell " + std::to_string(t.start[i]));
+  }
+  if (t.start == t.goal) a.fail("start", "the seeds would start on their goals");
+  t.reward = offeredItem(spot);
+  if (t.reward) t.inPicture = pointOf(p, a, "inPicture");
+  return ballsSpot(p, a.box("place"), backingOf(a), t);
 }
 
 }  // namespace
@@ -150,7 +343,7 @@ void buildScene(Doc& d, const LevelFile& f, int scene) {
 }
 
 const bool kRegistered = [] {
-  glassSpots().add("use", use).add("lock", lock).add("swap", swap).add("itemSwap", itemSwap).add("door", door);
+  glassSpots().add("use", use).add("lock", lock).add("swap", swap).add("itemSwap", itemSwap).add("door", door).add("lid", lid).add("look", look).add("buds", buds).add("reveal", reveal).add("switch", switchBuild).add("zoetrope", zoetropeBuild).add("potBells", potBells).add("balls", balls).add("tapUseSwap", tapUseSwap).add("plain", plain);
   glassDrawings()
       .add("glassWall", glassWall)
       .add("glassCloseWall", glassCloseWall)
@@ -165,7 +358,7 @@ const bool kRegistered = [] {
            {"birdhouse", birdhouse}, {"compostBin", compostBin}, {"gardenChest", gardenChest}, {"terrarium", terrarium},
            {"hangingBasket", hangingBasket}, {"seedDrawers", seedDrawers}, {"windowBoxes", windowBoxes},
            {"lanternPanel", lanternPanel}, {"switchTrunk", switchTrunk}, {"telescope", telescope}, {"birdcage", birdcage},
-           {"rockingHorse", rockingHorse}, {"flowerPainting", flowerPainting}})
+           {"rockingHorse", rockingHorse}, {"flowerPainting", flowerPainting}, {"coldFrame", coldFrame}, {"gardenSlate", gardenSlate}, {"budPot", budPot}, {"sproutTray", sproutTray}, {"mistValve", mistValve}, {"zoetrope", [] { return zoetrope(0); }}, {"potChimes", potChimes}, {"seedSorter", seedSorter}, {"wallCupboard", wallCupboard}, {"fernStand", fernStand}})
     glassProps().add(name, make);
   return true;
 }();

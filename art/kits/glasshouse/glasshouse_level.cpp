@@ -183,7 +183,8 @@ const RegisterShowcase kShowcase({"glasshouse", "The glasshouse: garden things u
   shelves.push_back(windowShelf(windowDrawings()));
   shelves.push_back(cardShelf(glassClues(),
                               {{"combo", R"({"card": "combo", "clueOf": "Z_1_CLIP1", "at": [400, 240], "words": "the seed cabinet"})"},
-                               {"tiles", R"({"card": "tiles", "clueOf": "Z_2_CLIP1", "set": "bloom", "at": [400, 240], "words": "left to right"})"}},
+                               {"tiles", R"({"card": "tiles", "clueOf": "Z_2_CLIP1", "set": "bloom", "at": [400, 240], "words": "left to right"})"},
+                               {"bells", R"({"card": "bells", "clueOf": "Z_3_CLIP1", "at": [400, 240], "words": "ring the pots"})"}},
                               kTheme));
   Shelf bar{"Top bar extras", "the level's \"art\": {\"topBar\": [{\"name\", \"draw\": NAME, \"at\", \"frames\"}]}", {}};
   for (const std::string& n : topBarDrawings().names())

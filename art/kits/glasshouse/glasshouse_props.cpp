@@ -469,6 +469,247 @@ Prop flowerPainting() {
           }};
 }
 
+// A cold frame: a low timber box under a sloping glass lid, seedlings inside. Opened, the
+// lid stands up on its prop stick over the dark soil and an empty clay pot sunk in it
+// (the place the item goes).
+Prop coldFrame() {
+  auto box = [](const Pen& p) {
+    p.add({rect(0, 56, 140, 54, kWood), rect(0, 56, 140, 54).stroke(kWoodDark, 2), line(0, 74, 140, 74, kWoodDark, 1.5),
+           line(0, 92, 140, 92, kWoodDark, 1.5), rect(0, 56, 8, 54, kWoodDark), rect(132, 56, 8, 54, kWoodDark),
+           rect(60, 98, 20, 5, kBrassDark)});
+  };
+  auto glass = [](const Pen& p, std::vector<std::pair<double, double>> pane, double x0, double x1, double yTop, double yBottom) {
+    p.add(poly(pane, "#cfe8f048"));
+    for (double f : {1.0 / 3, 2.0 / 3}) {
+      double x = x0 + (x1 - x0) * f;
+      p.add(line(x, yTop, x, yBottom, kWoodDark, 2.5));
+    }
+    p.add(poly(pane).stroke(kWoodDark, 3));
+  };
+  return {140, 110,
+          [box, glass](const Pen& p) {
+            box(p);
+            // the soil and the seedlings seen through the glass
+            p.add(poly({{2, 58}, {138, 58}, {130, 30}, {10, 30}}, "#3a2a18"));
+            for (double x : {24.0, 52.0, 88.0, 116.0}) leafy(p, x, 50, 7);
+            glass(p, {{2, 58}, {138, 58}, {130, 30}, {10, 30}}, 8, 132, 30, 58);
+            p.add({line(24, 52, 40, 34, "#ffffff50", 3), line(84, 52, 96, 36, "#ffffff40", 2), rect(62, 54, 16, 6, kBrass),
+                   rect(62, 54, 16, 6).stroke(kBrassDark, 1)});
+          },
+          [box, glass](const Pen& p) {
+            // the lid raised on its hinge at the back, the stick holding it
+            glass(p, {{10, 30}, {130, 30}, {126, 0}, {14, 0}}, 14, 126, 0, 30);
+            p.add(line(110, 58, 118, 4, kWoodDark, 3.5));
+            // the soil inside, no light in it
+            p.add({poly({{2, 58}, {138, 58}, {130, 30}, {10, 30}}, "#3a2a18"), poly({{2, 58}, {138, 58}, {130, 30}, {10, 30}}).stroke(kWoodDark, 2.5),
+                   poly({{10, 30}, {130, 30}, {128, 36}, {12, 36}}, "#1c140a")});
+            for (double x : {24.0, 52.0, 116.0}) leafy(p, x, 50, 7);
+            // the empty pot sunk in the soil
+            p.add({ellipse(76, 38, 28, 10, kPotDark), ellipse(79, 40, 22, 6, "#1a1208")});
+            box(p);
+          }};
+}
+
+// The gardener's slate hung on a nail: sowing notes in chalk, a sprig drawn in the corner,
+// a stub of chalk on its ledge. What it tells is laid over it in the close-up.
+Prop gardenSlate() {
+  return {120, 96, [](const Pen& p) {
+            p.add({line(60, 0, 22, 18, kWoodDark, 1.5), line(60, 0, 98, 18, kWoodDark, 1.5), circle(60, 2, 3, kBrassDark),
+                   rect(0, 16, 120, 74, kWood), rect(0, 16, 120, 74).stroke(kWoodDark, 2), rect(7, 23, 106, 60, "#2f3a36"),
+                   rect(7, 23, 106, 60).stroke("#1c2422", 1.5), rect(4, 86, 112, 6, kWoodLight), rect(4, 86, 112, 6).stroke(kWoodDark, 1),
+                   rect(80, 82, 16, 5, "#e8e4d8")});
+            // chalk: rows of sowing notes and a sprig
+            for (int r = 0; r < 4; ++r) p.add(line(14, 32 + r * 11, 70 - (r % 2) * 14, 32 + r * 11, "#d8dcd0a0", 1.6));
+            p.add({line(92, 74, 92, 44, "#d8dcd0b0", 1.6), ellipse(82, 48, 10, 6, "#d8dcd070"), ellipse(93, 56, 10, 6, "#d8dcd070"),
+                   ellipse(82, 62, 10, 6, "#d8dcd070")});
+          }};
+}
+
+// A clay pot of four closed buds on their stems, each with its plant label stuck in the
+// soil. The buds open one by one in the close-up (budPositions(): where they sit).
+Prop budPot() {
+  return {120, 120, [](const Pen& p) {
+            const auto buds = budPositions();
+            for (const Pt& b : buds) p.add(line(60, 86, b.x, b.y + 6, kLeafDark, 2.5));
+            p.add({poly({{60, 70}, {38, 60}, {46, 74}}, kLeaf), poly({{60, 64}, {82, 54}, {76, 70}}, kLeaf)});
+            for (const Pt& b : buds)
+              p.add({ellipse(b.x - 5, b.y - 8, 10, 16, kLeaf), poly({{b.x - 4, b.y - 4}, {b.x, b.y - 11}, {b.x + 4, b.y - 4}}, "#e86a9a"),
+                     poly({{b.x - 5, b.y + 2}, {b.x - 8, b.y - 6}, {b.x, b.y + 6}}, kLeafDark),
+                     poly({{b.x + 5, b.y + 2}, {b.x + 8, b.y - 6}, {b.x, b.y + 6}}, kLeafDark)});
+            p.add(ellipse(32, 80, 56, 10, "#3a2a18"));
+            pot(p, 32, 82, 56, 38);
+          }};
+}
+
+std::vector<Pt> budPositions() { return {{16, 38}, {45, 16}, {75, 16}, {104, 38}}; }
+
+// A seed tray of bare soil, one seed mound in it, set where the pump's water runs. Opened
+// (watered), a sunflower has shot up out of it, leaves wide, nothing lit about it.
+Prop sproutTray() {
+  auto tray = [](const Pen& p) {
+    p.add({rect(0, 88, 100, 22, kWood), rect(0, 88, 100, 22).stroke(kWoodDark, 2),
+           line(0, 99, 100, 99, kWoodDark, 1), ellipse(4, 82, 92, 12, "#3a2a18")});
+  };
+  return {100, 110,
+          [tray](const Pen& p) {
+            tray(p);
+            p.add({ellipse(40, 80, 20, 8, "#4a3420"), line(50, 82, 50, 76, kLeaf, 1.5), ellipse(50, 73, 6, 4, kLeaf)});
+          },
+          [tray](const Pen& p) {
+            tray(p);
+            p.add({line(50, 86, 48, 26, kLeafDark, 4), poly({{49, 66}, {24, 54}, {30, 68}}, kLeaf), poly({{49, 50}, {74, 40}, {68, 54}}, kLeaf),
+                   poly({{49, 66}, {24, 54}, {30, 68}}).stroke(kLeafDark, 1), poly({{49, 50}, {74, 40}, {68, 54}}).stroke(kLeafDark, 1)});
+            for (int k = 0; k < 12; ++k) {
+              double t = 6.28318 * k / 12;
+              p.add(ellipse(48 + 15 * std::cos(t) - 5, 20 + 15 * std::sin(t) - 5, 10, 10, "#e8b020"));
+            }
+            p.add({circle(48, 20, 11, "#5a3a18"), circle(48, 20, 11).stroke("#3a2410", 1.5)});
+          }};
+}
+
+// The misting valve on the wall: a painted box with a bare spindle (the place of its
+// wheel), a pipe up to the rose of the mister, its lever down. Opened (thrown), the lever
+// stands up and the rose sprays mist.
+Prop mistValve() {
+  auto body = [](const Pen& p) {
+    p.add({rect(41, 8, 8, 56, kIronDark), rect(43, 8, 2, 56, "#4a4e56"), ellipse(32, 2, 26, 10, kBrassDark), ellipse(34, 3, 22, 6, kBrass),
+           rect(12, 60, 66, 66, kPaintDark), rect(15, 63, 60, 60, kPaint), rect(15, 63, 60, 60).stroke(kPaintDark, 1.5),
+           rect(20, 112, 50, 6, kPaintLight), circle(45, 88, 13, "#22402a"), circle(45, 88, 5, kIronDark), circle(45, 88, 2, "#8a9099"),
+           circle(74, 100, 6, kIronDark)});
+  };
+  auto lever = [](const Pen& p, bool up) {
+    const double ty = up ? 64 : 134;
+    p.add({line(74, 100, 86, ty, "#8a9099", 5), circle(86, ty, 6, "#b6432f"), circle(84, ty - 2, 2, "#e88a7a")});
+  };
+  return {96, 150,
+          [body, lever](const Pen& p) {
+            body(p);
+            lever(p, false);
+          },
+          [body, lever](const Pen& p) {
+            body(p);
+            lever(p, true);
+            for (int k = 0; k < 9; ++k) {
+              double x = 24 + k * 5.2, y = 16 + (k % 3) * 7;
+              p.add(circle(x, y, 3 + (k % 2), "#d8ecf6a0"));
+            }
+          }};
+}
+
+// A zoetrope on its stand: a drum of slits over a band of little dancing leaves, the bare
+// spindle of its crank at the side (where the crank goes). `turn` (0 to 2) is how far the
+// drum has turned: its slits and figures move on a third of a step each time.
+Prop zoetrope(int turn) {
+  return {110, 120, [turn](const Pen& p) {
+            p.add({rect(34, 110, 42, 10, kWoodDark), rect(38, 108, 34, 4, kWood), rect(52, 70, 6, 40, kBrassDark),
+                   rect(14, 26, 82, 44, "#7a2e24"), ellipse(14, 64, 82, 12, "#5a2018"), rect(14, 40, 82, 26, "#f4ead0"),
+                   ellipse(14, 20, 82, 12, "#9a3e2e"), ellipse(18, 22, 74, 8, "#3a1410")});
+            const double shift = turn * 3;
+            for (int k = 0; k < 9; ++k) {
+              double x = 17 + shift + k * 9;
+              if (x > 93) continue;
+              p.add(rect(x, 28, 3, 11, "#1a0a06"));
+              // a little leaf dancer, its arms a little higher every frame of the dance
+              double arms = ((k + turn) % 3) * 2;
+              p.add({ellipse(x - 2, 50, 7, 10, kLeaf), line(x + 1, 52, x - 3, 46 - arms, kLeafDark, 1.2),
+                     line(x + 1, 52, x + 5, 46 - arms, kLeafDark, 1.2), line(x + 1, 60, x + 1, 64, kLeafDark, 1.2)});
+            }
+            p.add({rect(14, 26, 82, 44).stroke("#3a1410", 1.5), rect(96, 52, 8, 8, kBrassDark), circle(104, 56, 4, kIronDark)});
+          }};
+}
+
+// A frame of clay pots hung upside down as bells on a beam, a striker on a cord beside
+// them and a narrow drawer in the frame's foot. Opened, the drawer stands pulled out.
+Prop potChimes() {
+  auto frame = [](const Pen& p) {
+    p.add({rect(4, 4, 112, 8, kWoodDark), rect(4, 4, 112, 3, kWoodLight), rect(6, 12, 7, 84, kWood), rect(107, 12, 7, 84, kWood),
+           rect(0, 92, 120, 18, kWood), rect(0, 92, 120, 18).stroke(kWoodDark, 2)});
+    for (int i = 0; i < 4; ++i) {
+      double x = 26 + i * 22.5;
+      p.add(line(x, 12, x, 34 + (i % 2) * 8, "#c9a060", 1.2));
+      double y = 34 + (i % 2) * 8;
+      p.add({poly({{x - 7, y}, {x + 7, y}, {x + 10, y + 20}, {x - 10, y + 20}}, kPot), rect(x - 11, y + 18, 22, 4, kPotLight),
+             poly({{x - 7, y}, {x + 7, y}, {x + 10, y + 20}, {x - 10, y + 20}}).stroke(kPotDark, 1)});
+    }
+    p.add({line(100, 12, 100, 60, "#c9a060", 1.2), rect(97, 60, 6, 14, kWoodDark)});
+  };
+  return {120, 110,
+          [frame](const Pen& p) {
+            frame(p);
+            p.add({rect(30, 96, 60, 10, kWoodLight), rect(30, 96, 60, 10).stroke(kWoodDark, 1.5), rect(54, 99, 12, 4, kBrass)});
+          },
+          [frame](const Pen& p) {
+            frame(p);
+            pulledDrawer(p, 30, 96, 60, 10, 4, kWoodLight, kWoodDark);
+          }};
+}
+
+// The seed sorter: a low box on legs under a hinged lid with a keyhole. Opened, the lid
+// stands up and the box is bare inside.
+Prop seedSorter() {
+  auto legs = [](const Pen& p) {
+    p.add({rect(10, 70, 8, 30, kWoodDark), rect(122, 70, 8, 30, kWoodDark), rect(4, 40, 132, 34, kWood), rect(4, 40, 132, 34).stroke(kWoodDark, 2),
+           line(4, 57, 136, 57, kWoodDark, 1)});
+  };
+  return {140, 100,
+          [legs](const Pen& p) {
+            legs(p);
+            p.add({poly({{0, 42}, {140, 42}, {132, 26}, {8, 26}}, kWoodLight), poly({{0, 42}, {140, 42}, {132, 26}, {8, 26}}).stroke(kWoodDark, 2),
+                   rect(62, 44, 16, 12, kBrass), circle(70, 49, 2.5, kIronDark), rect(69, 49, 2, 5, kIronDark)});
+            for (int i = 0; i < 4; ++i) p.add(circle(30 + i * 27, 34, 3.5, i % 2 ? "#b0623a" : "#e8c070"));
+          },
+          [legs](const Pen& p) {
+            // the lid up on its hinge at the back, the bare box below
+            p.add({poly({{8, 26}, {132, 26}, {128, 0}, {12, 0}}, kWoodLight), poly({{8, 26}, {132, 26}, {128, 0}, {12, 0}}).stroke(kWoodDark, 2)});
+            legs(p);
+            hollow(p, 8, 28, 124, 14);
+            p.add(rect(62, 44, 16, 12, kBrass));
+          }};
+}
+
+// A wall cupboard of two glazed doors over a drawer. Opened, its doors stand wide and show
+// the bare shelf inside, with a brass socket in its back (the place of the item it wants).
+Prop wallCupboard() {
+  auto body = [](const Pen& p) {
+    p.add({rect(0, 0, 120, 8, kPaintDark), rect(4, 8, 112, 100, kPaint), rect(4, 8, 112, 100).stroke(kPaintDark, 2),
+           rect(10, 86, 100, 16, kPaintLight), rect(10, 86, 100, 16).stroke(kPaintDark, 1.5), rect(52, 92, 16, 4, kBrass)});
+  };
+  return {120, 108,
+          [body](const Pen& p) {
+            body(p);
+            for (int i = 0; i < 2; ++i) {
+              double x = 10 + i * 51;
+              p.add({rect(x, 14, 49, 68, kPaintLight), rect(x + 5, 19, 39, 58, "#bfe0d0"), rect(x + 5, 19, 39, 58).stroke(kPaintDark, 1.5),
+                     line(x + 24.5, 19, x + 24.5, 77, kPaintDark, 1.5), rect(x + 9, 23, 6, 30, "#ffffff50")});
+            }
+            p.add({rect(55, 44, 4, 10, kBrass), rect(61, 44, 4, 10, kBrass)});
+          },
+          [body](const Pen& p) {
+            body(p);
+            hollow(p, 10, 14, 100, 68);
+            p.add({rect(10, 50, 100, 4, kWoodDark), circle(60, 34, 9, kBrassDark), circle(60, 34, 5, "#1a1208")});
+            swungLeft(p, 10, 14, 49, 68, kPaintLight, kPaintDark);
+            swungRight(p, 61, 14, 49, 68, kPaintLight, kPaintDark);
+          }};
+}
+
+// A fern on a tall wire stand, its fronds spilling over the pot: something to look at.
+Prop fernStand() {
+  return {80, 140, [](const Pen& p) {
+            p.add({line(40, 70, 14, 138, kIronDark, 2.5), line(40, 70, 66, 138, kIronDark, 2.5), line(40, 70, 40, 138, kIronDark, 2.5),
+                   ellipse(16, 100, 48, 8).stroke(kIronDark, 2)});
+            pot(p, 20, 50, 40, 24);
+            for (int k = 0; k < 7; ++k) {
+              const double a = -3.5 + k * 0.58, x = 40 + 36 * std::cos(a), y = 50 + 30 * std::sin(a) + (k % 2) * 6;
+              p.add(line(40, 52, x, y, kLeafDark, 2));
+              for (int j = 1; j <= 4; ++j) {
+                const double t = j / 5.0, fx = 40 + (x - 40) * t, fy = 52 + (y - 52) * t;
+                p.add(ellipse(fx - 4, fy - 2.5, 8, 5, j % 2 ? kLeaf : kLeafLight));
+              }
+            }
+          }};
+}
+
 DoorArt glassDoor() {
   DoorArt a;
   a.w = 110;

@@ -7,6 +7,7 @@
 
 #include "art_builder.h"
 #include "common/palette.h"
+#include "common/ui.h"
 #include "kits/glasshouse/glasshouse_room.h"
 #include "levels/level_frame.h"
 
@@ -49,6 +50,16 @@ std::function<void(Doc&, Symbol&, const Pen&)> twoLooks(Prop prop, std::function
     prop.draw(placed);
     if (after) after(pic, placed);
   };
+}
+
+// The prop as a close-up shows it over its frames: shut on 1..shutLast, opened after.
+Prop openingAfter(const Prop& p, int shutLast, int last) {
+  return {p.w, p.h,
+          [p, shutLast, last](const Pen& pen) {
+            p.draw(pen.during(1, shutLast));
+            p.opened(pen.during(shutLast + 1, last));
+          },
+          p.opened};
 }
 
 void pictureItem(Symbol& pic, const Pen& placed, const std::string& name, int item, Pt at, int frame) {
@@ -209,6 +220,305 @@ GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   return s;
 }
 
+GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a) {
+  constexpr int kOpening = 2, kLifted = 5, kWaiting = 10, kUsing = 11, kDone = 20;
+  GlassSpot s;
+  s.prop = openingAfter(p, kLifted - 1, kDone);
+  s.place = place;
+  s.backing = b;
+  s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
+    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
+    p.draw(placed.during(1));
+    if (a.shutWhenDone) {
+      p.opened(placed.during(2));
+      p.draw(placed.during(3));
+    } else {
+      p.opened(placed.during(2, 3));
+      pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
+    }
+    if (a.offers) pictureItem(pic, placed, "obj" + num(a.offers) + "_0", a.offers, a.inPicture, 3);
+  };
+  double tw = p.w, th = p.h;
+  s.dress = [a, tw, th](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", kOpening).label("a3", kWaiting).label("a4", kUsing).label("a5", kDone);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    // the lid lifts in a breath of warm air from the soil
+    c.flash(c.at(tw / 2, th / 3), 110, kOpening, kWaiting - 1);
+    Box hit = c.at(a.hit);
+    c.ghost(a.needs, hit.centre(), kWaiting, kWaiting);
+    c.tap("hitMc", hit, kWaiting, kWaiting);
+    c.flyIn(a.needs, hit.centre(), kUsing, 17);
+    c.placed(a.needs, hit.centre(), 18, kDone);
+    c.flash(hit.centre(), 90, 15, kDone - 1);
+    if (a.clue) c.fadeIn("clue", a.clue, 16, 19, kDone);
+    if (a.offers) c.pick(a.offers, c.at(a.pick), kDone);
+  };
+  return s;
+}
+
+GlassSpot lookSpot(Prop p, Box place, Backing b, Draw reading) {
+  GlassSpot s;
+  s.prop = p;
+  s.place = place;
+  s.backing = b;
+  s.dress = [reading](CloseUp& c) {
+    c.frames(1).label("a1", 1);
+    reading(c.stage(1, 1));
+  };
+  return s;
+}
+
+GlassSpot stagesSpot(Prop p, Box place, Backing b, StagesArt a) {
+  // each stage plays over ten frames and rests on the next label
+  constexpr int kPlay = 10, kEnd = 2 + 4 * (kPlay + 1) - 1;
+  GlassSpot s;
+  s.prop = p;
+  s.place = place;
+  s.backing = b;
+  s.picture = [p](Doc&, Symbol& pic, const Pen& placed) {
+    pic.label("a1", 1);
+    p.draw(placed);
+  };
+  s.dress = [a](CloseUp& c) {
+    c.frames(kEnd).label("a1", 1);
+    const char* labels[] = {"a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"};
+    Box tap = c.at(a.tap);
+    c.tap("clickmc", tap, 1, 1);
+    for (int i = 0; i < 4; ++i) {
+      const int start = 2 + i * (kPlay + 1), rest = start + kPlay;
+      c.label(labels[2 * i], start).label(labels[2 * i + 1], rest);
+      if (i < 3) c.tap("clickmc", tap, rest, rest);
+      a.stage(c, i + 1, start, kEnd);
+    }
+  };
+  return s;
+}
+
+GlassSpot revealSpot(Prop p, Box place, Backing b, RevealArt a) {
+  constexpr int kRevealing = 2, kRevealed = 14;
+  GlassSpot s;
+  s.prop = openingAfter(p, 1, 2);
+  s.place = place;
+  s.backing = b;
+  s.picture = [p, a](Doc& d, Symbol& pic, const Pen& placed) {
+    pic.frames(kRevealed).label("a1", 1).label("a2", kRevealing).label("a3", kRevealed);
+    p.draw(placed.during(1, kRevealed - 1));
+    // the opened look comes up over the one as found, then stands alone
+    Symbol& rising = d.symbol(pic.name() + "_rising");
+    p.opened(Pen(rising).at(placed.x(0), placed.y(0), placed.scale()));
+    pic.child("", rising.name()).on(kRevealing, kRevealed - 1).key(kRevealing, 0, 0, 0).key(kRevealed - 1, 0, 0, 1);
+    p.opened(placed.during(kRevealed));
+    pictureItem(pic, placed, "obj" + num(a.offers) + "_0", a.offers, a.inPicture, kRevealed);
+  };
+  s.dress = [a](CloseUp& c) {
+    c.frames(2).label("a1", 1).label("a2", 2);
+    c.pick(a.offers, c.at(a.pick), 2);
+  };
+  return s;
+}
+
+GlassSpot switchSpot(Prop p, Box place, Backing b, SwitchArt a) {
+  constexpr int kUsing = 2, kLever = 10, kSwitching = 11, kThrown = 13, kDone = 18;
+  GlassSpot s;
+  s.prop = openingAfter(p, kThrown - 1, kDone);
+  s.place = place;
+  s.backing = b;
+  s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
+    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
+    p.draw(placed.during(1, 2));
+    p.opened(placed.during(3));
+    pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
+    pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
+  };
+  s.dress = [a](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kLever).label("a4", kSwitching).label("a5", kDone);
+    Box hit = c.at(a.hit);
+    c.ghost(a.needs, hit.centre(), 1, 1);
+    c.tap("hitMc", hit, 1, 1);
+    c.flyIn(a.needs, hit.centre(), kUsing, kLever - 1);
+    c.placed(a.needs, hit.centre(), kLever, kDone);
+    c.flash(hit.centre(), 80, 7, kLever - 1);
+    Box lever = c.at(a.lever);
+    c.tap("clickmc", lever, kLever, kLever);
+    c.flash(lever.centre(), 110, kSwitching, kDone - 1);
+  };
+  return s;
+}
+
+GlassSpot replaySpot(Prop p, Box place, Backing b, ReplayArt a) {
+  constexpr int kUsing = 2, kMended = 10, kPlaying = 11;
+  const int end = kPlaying + a.playFrames;
+  GlassSpot s;
+  s.prop = p;
+  s.place = place;
+  s.backing = b;
+  s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
+    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
+    p.draw(placed);
+    pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
+    pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
+    if (a.solved) a.solved(placed.during(3));
+  };
+  double tw = p.w, th = p.h;
+  s.dress = [a, tw, th, end](CloseUp& c) {
+    c.frames(end).label("a1", 1).label("a2", kUsing).label("a3", kMended).label("a4", kPlaying).label("a5", end);
+    Box hit = c.at(a.hit);
+    c.ghost(a.needs, hit.centre(), 1, 1);
+    c.tap("hitMc", hit, 1, 1);
+    c.flyIn(a.needs, hit.centre(), kUsing, kMended - 1);
+    c.placed(a.needs, hit.centre(), kMended, end);
+    c.flash(hit.centre(), 80, 7, kMended - 1);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), kMended, kMended);
+    a.play(c, kPlaying, end);
+  };
+  return s;
+}
+
+GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a) {
+  constexpr int kKeys = 2, kSuccess = 3, kDone = 15;
+  GlassSpot s;
+  s.prop = p;
+  s.place = place;
+  s.backing = b;
+  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
+    if (a.reward) pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
+  });
+  double tw = p.w, th = p.h;
+  s.dress = [a, tw, th](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", kKeys).label("a3", kSuccess).label("a4", kDone);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.veil(kKeys, kDone);
+    if (a.board) a.board(c.stage(kKeys, kKeys));
+    // the keys in rows of four about the middle of the stage
+    const int cols = std::min(a.keys, 4), rows = (a.keys + 3) / 4;
+    for (int k = 1; k <= a.keys; ++k) {
+      Symbol& key = c.doc().symbol(c.name() + "_c" + num(k)).frames(2);
+      a.key(Pen(key).during(1), k, false);
+      a.key(Pen(key).during(2), k, true);
+      const int col = (k - 1) % 4, row = (k - 1) / 4;
+      const int inRow = row == rows - 1 ? a.keys - row * 4 : cols;
+      c.symbol().child("c" + num(k), key.name(), 450 + (col - (inRow - 1) / 2.0) * 104, 250 + (row - (rows - 1) / 2.0) * 120).on(kKeys);
+    }
+    if (a.tryAgain) {
+      Symbol& sign = c.doc().symbol(c.name() + "_trymc").frames(2);
+      Pen(sign).during(2).add({rrect(-120, -24, 240, 48, 10, "#4a3820"), rrect(-115, -19, 230, 38, 8, "#8a6a44"),
+                               text(-120, -22, 240, 44, "Try again", 26, pal::parchment).bold()});
+      c.symbol().child("trymc", sign.name(), 450, 84).on(kKeys);
+    }
+    c.flash({450, 250}, 150, kSuccess, kSuccess + 8);
+    c.fadeIn("compartment", [](const Pen& p) { compartment(p, {450, 260}); }, kSuccess + 2, kDone - 2, kDone);
+    if (a.reward) c.pick(a.reward, {450, 264}, kDone);
+  };
+  return s;
+}
+
+namespace {
+const char* kSeed[] = {"", "#b0623a", "#e8c070", "#6a8a3a", "#8a4a8a"};
+const char* kSeedEdge[] = {"", "#5a2a10", "#8a6a20", "#2a4a10", "#4a1a4a"};
+}  // namespace
+
+GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a) {
+  constexpr int kUsing = 2, kUsed = 3, kTray = 11, kSuccess = 12, kDone = 25;
+  GlassSpot s;
+  s.prop = p;
+  s.place = place;
+  s.backing = b;
+  s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
+    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
+    p.draw(placed.during(1, 2));
+    p.opened(placed.during(3));
+    pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
+    if (a.reward) pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 3);
+  };
+  double tw = p.w, th = p.h;
+  s.dress = [a, tw, th](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kTray).label("a5", kSuccess).label("a6", kDone);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    Box hit = c.at(a.hit);
+    c.ghost(a.needs, hit.centre(), kUsing, kUsing);
+    c.tap("hitMc", hit, kUsing, kUsing);
+    c.flyIn(a.needs, hit.centre(), kUsed, 8);
+    c.placed(a.needs, hit.centre(), 9, kTray - 1);
+    c.flash(hit.centre(), 90, 7, kTray - 1);
+    c.veil(kTray, kDone);
+    // the tray: cells with gaps between them, so that a seed lies on one cell only
+    const double step = std::min({64.0, 420.0 / a.cols, 280.0 / a.rows}), cell = step - 8, r = step * 0.32;
+    auto cellAt = [&a, step](int k) {
+      return Pt{400 + ((k - 1) % a.cols - (a.cols - 1) / 2.0) * step, 258 + ((k - 1) / a.cols - (a.rows - 1) / 2.0) * step};
+    };
+    const double tw2 = a.cols * step + 36, th2 = a.rows * step + 36;
+    c.stage(kTray, kTray).add({rrect(400 - tw2 / 2 + 6, 258 - th2 / 2 + 8, tw2, th2, 16, "#00000060"),
+                               rrect(400 - tw2 / 2, 258 - th2 / 2, tw2, th2, 16, "#8a6a44"),
+                               rrect(400 - tw2 / 2, 258 - th2 / 2, tw2, th2, 16).stroke("#4a3820", 4),
+                               text(150, 60, 500, 30, "Tap a seed, then an arrow", 20, pal::parchment).bold()});
+    Doc& d = c.doc();
+    const std::string base = c.name() + "_";
+    Pen(d.symbol(base + "cell")).add({rrect(-cell / 2, -cell / 2, cell, cell, 8, "#3a2a18"), rrect(-cell / 2, -cell / 2, cell, cell, 8).stroke("#22180c", 1.5)});
+    for (int i = 1; i <= 4; ++i) {
+      Pen(d.symbol(base + "goal" + num(i)))
+          .add({rrect(-cell / 2, -cell / 2, cell, cell, 8, "#3a2a18"), circle(0, 0, r + 3).stroke(kSeed[i], 3),
+                text(-r, -r * 0.8, 2 * r, 1.6 * r, num(i), r, std::string(kSeed[i]) + "d0").bold()});
+      Pen(d.symbol(base + "seed" + num(i)))
+          .add({ellipse(-r + 2, -r * 0.8 + 4, 2 * r, 1.6 * r, "#00000060"), ellipse(-r, -r * 0.8, 2 * r, 1.6 * r, kSeed[i]),
+                ellipse(-r, -r * 0.8, 2 * r, 1.6 * r).stroke(kSeedEdge[i], 2), ellipse(-r * 0.6, -r * 0.6, r * 0.7, r * 0.4, "#ffffff70"),
+                text(-r, -r * 0.7, 2 * r, 1.4 * r, num(i), r * 0.9, "#fff8e8").bold()});
+    }
+    for (int k = 1; k <= a.cols * a.rows; ++k) {
+      int goalOf = 0;
+      for (int i = 1; i <= 4; ++i)
+        if (a.goal[static_cast<std::size_t>(i - 1)] == k) goalOf = i;
+      const Pt at = cellAt(k);
+      c.symbol().child("c" + num(k), base + (goalOf ? "goal" + num(goalOf) : std::string("cell")), at.x, at.y).on(kTray);
+    }
+    for (int i = 1; i <= 4; ++i) {
+      const Pt at = cellAt(a.start[static_cast<std::size_t>(i - 1)]);
+      c.symbol().child("b" + num(i), base + "seed" + num(i), at.x, at.y).on(kTray);
+    }
+    const char* dirs[] = {"", "up", "right", "down", "left"};
+    const Pt arrows[] = {{}, {700, 196}, {758, 256}, {700, 316}, {642, 256}};
+    for (int j = 1; j <= 4; ++j) {
+      Symbol& aa = d.symbol(base + "arrow_" + dirs[j]);
+      ui::chevron(Pen(aa), 13, dirs[j], pal::parchment);
+      Symbol& arrow = d.symbol(base + "arrow" + num(j));
+      ui::roundFace(Pen(arrow), 28, "#4a3820", "#d9a441");
+      arrow.child("aa", aa.name());
+      c.symbol().child("d" + num(j), arrow.name(), arrows[j].x, arrows[j].y).on(kTray);
+    }
+    c.flash({400, 258}, 160, kSuccess, kSuccess + 8);
+    c.fadeIn("compartment", [](const Pen& p) { compartment(p, {450, 260}); }, kSuccess + 3, kDone - 2, kDone);
+    if (a.reward) c.pick(a.reward, {450, 264}, kDone);
+  };
+  return s;
+}
+
+GlassSpot tapUseSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
+  constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
+  GlassSpot s;
+  s.prop = openingAfter(p, 1, kDone);
+  s.place = place;
+  s.backing = b;
+  s.picture = [a, p](Doc&, Symbol& pic, const Pen& placed) {
+    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
+    p.draw(placed.during(1));
+    p.opened(placed.during(2, 3));
+    pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
+    pictureItem(pic, placed, "obj" + num(a.swap.reward) + "_0", a.swap.reward, a.swap.inPicture, 3);
+  };
+  double tw = p.w, th = p.h;
+  s.dress = [a, tw, th](CloseUp& c) {
+    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
+    Box hit = c.at(a.hit);
+    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.ghost(a.needs, hit.centre(), kUsing, kUsing);
+    c.tap("hitMc", hit, kUsing, kUsing);
+    c.flyIn(a.needs, hit.centre(), kUsed, 8);
+    c.placed(a.needs, hit.centre(), 9, kPuzzle - 1);
+    c.flash(hit.centre(), 90, 7, 13);
+    dressSwap(c, a.swap, kPuzzle, kSuccess, kDone);
+  };
+  return s;
+}
+
 GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole) {
   constexpr int kDone = 12;
   GlassSpot s;
@@ -255,6 +565,23 @@ Draw comboCard(Pt c, int faces, std::vector<int> values, const std::string& word
       }
     } else {
       puzzles::dialClue(row, faces, values, step / k);
+    }
+  };
+}
+
+Draw bellCard(Pt c, std::vector<int> order, const std::string& words) {
+  return [c, order = std::move(order), words](const Pen& p) {
+    const double n = static_cast<double>(order.size()), step = std::min(84.0, 620.0 / n);
+    double w = std::max(n * step + 40, 260.0), h = 150;
+    card(p, c, w, h);
+    p.add(text(c.x - w / 2, c.y - h / 2 + 8, w, 24, words, 18, "#23461a").bold());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const double x = c.x + (static_cast<double>(i) - (n - 1) / 2) * step, y = c.y + 16;
+      p.add({line(x, y - 44, x, y - 28, "#8a6a44", 1.5), poly({{x - 13, y - 28}, {x + 13, y - 28}, {x + 20, y + 14}, {x - 20, y + 14}}, "#c0653a"),
+             poly({{x - 13, y - 28}, {x + 13, y - 28}, {x + 20, y + 14}, {x - 20, y + 14}}).stroke("#7a3a1c", 1.5),
+             rect(-23 + x, y + 12, 46, 7, "#e08a5a"), text(x - 16, y - 22, 32, 30, num(order[i]), 22, "#f4ead0").bold()});
+      if (i + 1 < order.size())
+        p.add(poly({{x + step / 2 - 6, y - 10}, {x + step / 2 + 6, y - 4}, {x + step / 2 - 6, y + 2}}, "#23461a"));
     }
   };
 }

@@ -102,6 +102,106 @@ struct ItemSwapArt {
 };
 GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a);
 
+// Lid spot: "a1" shut (clickmc over the thing), "a2" the lid lifts (the thing opened from
+// here on), "a3" waiting (hitMc over `hit`, the wanted item's outline in it), "a4" the item
+// goes in, "a5" done (the item in place, the clue fading in, the offered item at `pick`).
+// Scene picture "a1" shut, "a2" open, "a3" open with the item in and the offered item at
+// `inPicture` (shut again, with `shutWhenDone`).
+struct LidArt {
+  int needs = 0;
+  Box hit;        // prop units
+  int offers = 0;
+  Pt pick;        // prop units
+  Pt inPicture;   // prop units
+  Draw clue;      // stage units; may be empty
+  bool shutWhenDone = false;
+};
+GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a);
+
+// Look spot: "a1" the thing close, with what there is to read (`reading`, stage units)
+// laid over it. Scene picture: the thing.
+GlassSpot lookSpot(Prop p, Box place, Backing b, Draw reading);
+
+// Clue spot of four stages, each played by a tap: "a1" stage 1 waiting (clickmc over
+// `tap`), "a2" it plays, "a3" stage 2 waiting (clickmc), "a4" it plays, "a5" and "a6",
+// "a7" and "a8" the same for stages 3 and 4, "a9" all four shown, before the close-up
+// goes back to "a1". `stage` draws what stage i (1 to 4) shows from frame `first` (its
+// playing) to `last`. Scene picture: the thing.
+struct StagesArt {
+  Box tap;  // prop units
+  std::function<void(CloseUp&, int stage, int first, int last)> stage;
+};
+GlassSpot stagesSpot(Prop p, Box place, Backing b, StagesArt a);
+
+// Reveal spot: the scene picture "a1" as found, "a2" ... the thing's opened look comes
+// up over twelve frames, "a3" opened with the item at `inPicture`; the close-up "a1" as
+// found, "a2" opened with the item at `pick`.
+struct RevealArt {
+  int offers = 0;
+  Pt pick;        // prop units
+  Pt inPicture;   // prop units
+};
+GlassSpot revealSpot(Prop p, Box place, Backing b, RevealArt a);
+
+// Switch spot: "a1" waiting (hitMc over `hit`, the wanted item's outline on it), "a2" the
+// item goes in, "a3" the lever (clickmc over `lever`), "a4" it is thrown (the thing's
+// opened look from here on), "a5" done. Scene picture "a1" as found, "a2" with the item
+// in, "a3" thrown (the opened look) with the item in.
+struct SwitchArt {
+  int needs = 0;
+  Box hit;     // prop units
+  Box lever;   // prop units
+};
+GlassSpot switchSpot(Prop p, Box place, Backing b, SwitchArt a);
+
+// Replay spot: "a1" waiting (hitMc over `hit`, the wanted item's outline on it), "a2" the
+// item goes in, "a3" mended, the view waits (clickmc over the thing), "a4" it plays:
+// `play` draws the playing over frames first..last, "a5" its end. Scene picture "a1" as
+// found, "a2" mended (the item in), "a3" mended with `solved` over it (the puzzle the view
+// tells of is solved).
+struct ReplayArt {
+  int needs = 0;
+  Box hit;   // prop units
+  int playFrames = 20;
+  std::function<void(CloseUp&, int first, int last)> play;
+  std::function<void(const Pen&)> solved;  // prop units
+};
+GlassSpot replaySpot(Prop p, Box place, Backing b, ReplayArt a);
+
+// Order spot: "a1" shut (clickmc over the thing), "a2" the keys c1..c<keys> struck in
+// order (`trymc`, the try-again sign, with `tryAgain`), "a3" success (a compartment opens),
+// "a4" done with the reward. Scene picture "a1" shut, "a2" opened with the reward.
+// `key` draws key k in stage units about (0, 0), plain (lit false) or lit once struck right.
+struct OrderArt {
+  int keys = 0;
+  int reward = 0;
+  Pt inPicture;   // prop units
+  bool tryAgain = true;
+  std::function<void(const Pen&, int k, bool lit)> key;
+  Draw board;     // stage units, behind the keys
+};
+GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a);
+
+// Balls spot: "a1" shut (clickmc over the thing), "a2" waiting (hitMc over `hit`), "a3"
+// the item goes in, "a4" the tray: cells c1..c<cols x rows> row by row, the four seeds
+// b1..b4 on their `start` cells, the goal of each marked, the arrows d1..d4 (up, right,
+// down, left); "a5" solved (a compartment opens), "a6" done with the reward. Scene picture
+// "a1" shut, "a2" with the item in, "a3" opened with the reward.
+struct BallsArt {
+  int needs = 0;
+  Box hit;          // prop units
+  int cols = 1, rows = 1;
+  std::vector<int> goal, start;  // a cell per seed
+  int reward = 0;
+  Pt inPicture;     // prop units
+};
+GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a);
+
+// The same opened by a tap first: "a1" shut (clickmc), "a2" opened, waiting (hitMc over
+// `hit`), "a3" the item goes in, "a4" the puzzle, "a5" success, "a6" done. Scene picture
+// "a1" shut, "a2" opened, "a3" opened with the item in and the reward.
+GlassSpot tapUseSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a);
+
 // The glass door: close-up "a1" waiting (hitMc on the lock), "a2" the key goes in, "a3"
 // done. Scene picture from the room kit: "a1" shut, "a2" with the door clip.
 GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole);
@@ -111,13 +211,17 @@ GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole);
 // A parchment card centred on a stage point with the faces of a lock's dials (switches
 // for two faces, buttons for none), left to right, and a line of words above them.
 Draw comboCard(Pt centre, int faces, std::vector<int> values, const std::string& words);
+// A parchment card with the pot bells to strike, in order: a small bell per strike with
+// its number, arrows between them.
+Draw bellCard(Pt centre, std::vector<int> order, const std::string& words);
 // A parchment card with a row of swap tile faces.
 Draw tileCard(Pt centre, puzzles::TileSet set, std::vector<int> faces, const std::string& words);
 
 // ---------------------------------------------------------------- by name, for the level file
 
 // The glasshouse's things as its level file names them: a spot's "art" names how it is
-// built ("build": "use", "lock", "swap", "itemSwap", "door" or a spot of its own) and its
+// built ("build": "use", "lock", "swap", "itemSwap", "tapUseSwap", "lid", "look", "reveal",
+// "switch", "balls", "plain", "door" or a spot of its own: "buds", "zoetrope", "potBells") and its
 // prop ("prop": "seedCabinet"); places on a prop are fractions of its size ("hit": [fx, fy]
 // or [fx, fy, fw, fh], "pick" and "inPicture": [fx, fy]). A scene's "art" names its walls
 // ("wall", "closeWall") and extras.
