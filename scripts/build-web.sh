@@ -20,7 +20,7 @@ cd "$here"
 command -v emcmake >/dev/null || { echo "build-web: emscripten is missing; run scripts/install-deps.sh web" >&2; exit 69; }
 
 echo "build-web: the art and sounds (native, in $native)"
-cmake --build "$native" -j "$jobs" --target kh_art_data kh_sounds >/dev/null
+cmake --build "$native" -j "$jobs" --target kh_art_data kh_sounds kelmoor_launch_frame >/dev/null
 
 echo "build-web: the game (WebAssembly, in build-web/wasm)"
 # emscripten's optimiser needs its JavaScript modules from the system's Node path, and the
@@ -43,6 +43,8 @@ if ! cmake --build "$wasm" -j "$jobs" >"$wasm-build.log" 2>&1; then
 fi
 
 echo "build-web: the site ($site)"
+# The game's first frame, which the page draws while the game itself starts.
+"$native/tools/kelmoor_launch_frame" "$native/assets/art" config/kelmoor.json build-web/launch-frame.json
 /usr/bin/python3 tools/package_web.py --wasm "$wasm/wasm" --assets "$native/assets" \
-  --page src/frontends/web/site --config config/kelmoor.json --out "$site"
+  --page src/frontends/web/site --config config/kelmoor.json --launch-frame build-web/launch-frame.json --out "$site"
 echo "build-web: done; make serve serves it"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Puts the browser build's site together.
 
-    tools/package_web.py --wasm DIR --assets DIR --page DIR --config FILE --levels DIR --out DIR
+    tools/package_web.py --wasm DIR --assets DIR --page DIR --config FILE --levels DIR
+                         [--launch-frame FILE] --out DIR
 
 DIR of --wasm holds kelmoor.js and kelmoor.wasm (the emscripten link); --assets is a
 native build's assets directory (what the art generator and the sound tool wrote: every
@@ -12,11 +13,14 @@ level files (level1.json ...), which go into the same pack for the game's levels
 The site gets: the art, each file as the CBOR copy the build wrote (JSON minified where
 there is none), with groups.index (which level's art the game reads only when the level
 first opens), all in one pack; the sounds, WAV files encoded as Ogg Vorbis and MP3 (every
-browser plays one of them; the WAV is not shipped); the fonts as Latin WOFF2 subsets;
-the icons; assets.json, which lists all of it for the page; and sw.js with the list of
-files to keep offline and a version that changes with any of them.
+browser plays one of them; the WAV is not shipped); the icons; assets.json, which lists
+all of it for the page; index.html with the page's script, the fonts (Latin WOFF2 subsets)
+and the launch frame (FILE of --launch-frame: the game's first frame, which the page draws
+while the game starts) written into it, so that its first frame waits on no download; and
+sw.js with the list of files to keep offline and a version that changes with any of them.
 """
 import argparse
+import base64
 import hashlib
 import json
 import shutil
@@ -47,6 +51,8 @@ def main():
     ap.add_argument("--config", required=True, type=Path)
     ap.add_argument("--levels", type=Path, default=Path(__file__).resolve().parent.parent / "levels")
     ap.add_argument("--out", required=True, type=Path)
+    ap.add_argument("--launch-frame", type=Path,
+                    help="the game's first frame (kelmoor_launch_frame), drawn by the page while the game starts")
     a = ap.parse_args()
     out = a.out
     out.mkdir(parents=True, exist_ok=True)
@@ -54,9 +60,17 @@ def main():
     # The game and its page.
     for name in ("kelmoor.js", "kelmoor.wasm"):
         shutil.copy2(a.wasm / name, out / name)
+    # index.html is written below, with its script, fonts and launch frame in it.
+    INLINED = ("index.html", "kelmoor-tabs.js", "kelmoor-page.js", "sw.js")
     for f in a.page.iterdir():
-        if f.is_file() and f.name != "sw.js":
+        if f.is_file() and f.name not in INLINED:
             shutil.copy2(f, out / f.name)
+    for name in ("kelmoor-tabs.js", "kelmoor-page.js", "fonts"):
+        old = out / name
+        if old.is_dir():
+            shutil.rmtree(old)
+        elif old.exists():
+            old.unlink()
     shutil.copy2(a.config, out / "config.json")
 
     # The art: every file the generator wrote (groups.index among them), JSON without its
@@ -124,8 +138,8 @@ def main():
                 shutil.copy2(made, snd_out / made.name)
                 kinds[made.suffix.lstrip(".")] = "sounds/" + made.name
 
-    # The fonts, as small Latin subsets.
-    font_out = out / "fonts"
+    # The fonts, as small Latin subsets (kept between builds; they go into the page).
+    font_out = out.parent / "fonts-subset"
     font_out.mkdir(exist_ok=True)
     for name, ttf in FONTS.items():
         target = font_out / name
@@ -138,6 +152,32 @@ def main():
     tool = Path(__file__).with_name("make_icons.py")
     if not fresh(icon_out / "icon-512.png", tool):
         run([sys.executable, str(tool), str(icon_out)])
+
+    # The page, with what its first frame needs in it: its scripts, the fonts and the game's
+    # first frame (the launch frame), so that drawing that frame waits on no download.
+    frame = "null"
+    if a.launch_frame:
+        frame = json.dumps(json.loads(a.launch_frame.read_text()), separators=(",", ":"), ensure_ascii=False)
+    files = {"wasm": "kelmoor.wasm", "glue": "kelmoor.js", "art": "art.pack", "assets": "assets.json",
+             "config": "config.json"}
+    for name in files.values():
+        if name != "assets.json" and not (out / name).is_file():  # assets.json is written below
+            sys.exit("package_web: the page names " + name + ", which is not in the site")
+    inline = {
+        "__FILES__": json.dumps(files),
+        "__LAUNCH_FRAME__": frame,
+        "__TABS_SCRIPT__": (a.page / "kelmoor-tabs.js").read_text(),
+        "__PAGE_SCRIPT__": (a.page / "kelmoor-page.js").read_text(),
+        "__FONT_SANS__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans.woff2").read_bytes()).decode(),
+        "__FONT_SANS_BOLD__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans-bold.woff2").read_bytes()).decode(),
+    }
+    page_text = (a.page / "index.html").read_text()
+    for key, value in inline.items():
+        if key not in page_text:
+            sys.exit("package_web: index.html has no " + key + " place")
+        # Nothing put into a script element may end it early.
+        page_text = page_text.replace(key, value.replace("</", "<\\/"))
+    (out / "index.html").write_text(page_text)
 
     (out / "assets.json").write_text(json.dumps({
         "glue": "kelmoor.js",

@@ -2,8 +2,11 @@
 // Measures the browser build from one run (make bench-web):
 //   - the site's compressed size: what a first visit downloads (and the offline copy keeps),
 //     each file brotli-compressed as tools/serve_web.js sends it;
-//   - the time to the first frame, against an empty canvas page served the same way, and
-//     the part of it spent building the game (reading the art);
+//   - the time to the first frame, against an empty canvas page served the same way: the
+//     page's first frame is the launch frame (the game's loading screen as the game opens on
+//     it, recorded at build time and drawn by the page while the game compiles and starts);
+//     beside it the time to the game's own first frame (the same pixels) and the part of
+//     that spent building the game (reading the art);
 //   - the frames dropped while a level opens (its level-select button, then Play) with the
 //     CPU slowed 4x, beside the frames dropped in as long a wait on a still screen;
 //   - the canvas draw time per frame of each scene of the three levels, the heaviest named;
@@ -146,7 +149,7 @@ async function levelOpening(url) {
 }
 
 async function firstFrames(url) {
-  const game = [], empty = [], start = [];
+  const game = [], own = [], empty = [], start = [];
   for (let i = 0; i < runs; i++) {
     for (const which of ['empty', 'game']) {
       const ctx = await web.launch();
@@ -157,14 +160,17 @@ async function firstFrames(url) {
         empty.push(await page.evaluate(() => window.firstFrame));
       } else {
         await page.waitForFunction(() => window.kelmoor && window.kelmoor.timings().firstFrame !== null, null, { timeout: 60000 });
+        await page.waitForFunction(() => window.kelmoor.timings().gameFrame !== null, null, { timeout: 60000 });
         const t = await page.evaluate(() => window.kelmoor.timings());
         game.push(t.firstFrame);
+        own.push(t.gameFrame);
         start.push(t.start);
       }
       await ctx.close();
     }
   }
-  return { game: median(game), empty: median(empty), artParse: median(start) };
+  return { game: median(game), gameOwn: median(own), empty: median(empty), artParse: median(start),
+           load: os.loadavg()[0] };
 }
 
 const L = (n) => 'StartGameMc.MainGameMc' + n;
@@ -246,9 +252,10 @@ async function lighthouse(url) {
     try {
       const ff = await firstFrames(server.url);
       result.firstFrame = ff;
-      goal('first frame', ff.game <= 2.5 * ff.empty, ff.game.toFixed(1) + ' ms; empty canvas page ' + ff.empty.toFixed(1) +
-           ' ms (' + (ff.game / ff.empty).toFixed(2) + 'x; goal <= 2.5x); reading the art ' + ff.artParse.toFixed(1) +
-           ' ms (median of ' + runs + ')');
+      goal('first frame', ff.game <= 2.5 * ff.empty, ff.game.toFixed(1) + ' ms (the launch frame); empty canvas page ' +
+           ff.empty.toFixed(1) + ' ms (' + (ff.game / ff.empty).toFixed(2) + 'x; goal <= 2.5x); the game\'s own first frame ' +
+           ff.gameOwn.toFixed(1) + ' ms (' + (ff.gameOwn / ff.empty).toFixed(2) + 'x), building the game ' +
+           ff.artParse.toFixed(1) + ' ms (medians of ' + runs + '; load ' + ff.load.toFixed(1) + ')');
       const lo = await levelOpening(server.url);
       result.levelOpening = lo;
       goal('level opening at 4x CPU', lo.select <= 2 && lo.play <= 2,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 #include "record_codec.h"
@@ -100,9 +101,15 @@ bool readUpTo(const std::string& path, std::size_t limit, std::string& out, std:
     why = path + " cannot be read";
     return false;
   }
-  out.assign(limit + 1, '\0');
-  in.read(out.data(), static_cast<std::streamsize>(out.size()));
-  out.resize(static_cast<std::size_t>(in.gcount()));
+  // At most limit + 1 bytes (one more than allowed tells a file that is too large), read in
+  // pieces: a small file costs its own size, not the limit's.
+  out.clear();
+  std::vector<char> piece(16 * 1024);
+  while (out.size() <= limit && in) {
+    std::size_t want = std::min(piece.size(), limit + 1 - out.size());
+    in.read(piece.data(), static_cast<std::streamsize>(want));
+    out.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+  }
   return true;
 }
 }  // namespace

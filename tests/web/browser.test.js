@@ -88,6 +88,22 @@ browserTest('the page loads without errors, with its title, language and describ
   quiet(page);
 });
 
+// The page draws the game's first frame (recorded when the site was built) while the game
+// compiles and starts; the game's own first frame must then change no pixel of it, at the
+// desktop's size and a phone's.
+for (const size of [null, { width: 844, height: 390 }]) {
+  browserTest('the launch frame is the game\'s own first frame, pixel for pixel' + (size ? ' on a phone' : ''), async (ctx) => {
+    const page = ctx.pages()[0] || (await ctx.newPage());
+    if (size) await page.setViewportSize(size);
+    await page.goto(server.url + '#kh-check-launch');
+    await page.waitForFunction(() => window.kelmoor && window.kelmoor.timings().gameFrame !== null, null, { timeout: 30000 });
+    const t = await page.evaluate(() => window.kelmoor.timings());
+    assert.ok(t.launchFrame !== null && t.launchFrame < t.gameFrame, JSON.stringify(t));
+    assert.equal(t.launchDiffers, 0, 'pixels the game drew differently from the launch frame');
+    quiet(page);
+  });
+}
+
 browserTest('a browser without WebAssembly is told so plainly', async (ctx) => {
   await ctx.addInitScript(() => { delete window.WebAssembly; });
   const page = ctx.pages()[0] || (await ctx.newPage());

@@ -21,6 +21,11 @@ before(async () => {
 after(() => { if (server) server.stop(); });
 
 async function continueLevel(page) {
+  // The loading screen's few seconds are the game's own clock run on at once (through the
+  // same frame steps); the start itself, the title and the taps are as a player meets them.
+  await page.evaluate(() => {
+    for (let i = 0; i < 100 && window.kelmoor.dump().screen !== 'a2'; i++) window.kelmoor.fastForward(100);
+  });
   await web.screen(page, 'a2');
   await web.tap(page, 'play_btn', { timeout: 5000 });
   await web.tap(page, 'next_btns', { timeout: 5000 });

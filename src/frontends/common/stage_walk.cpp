@@ -10,40 +10,6 @@ namespace {
 
 constexpr double kGutter = 2;  // stage units between a text box's sides and its lines
 
-// The disc a clip is drawn as (a round button, a ball), in its own units: its largest
-// filled shape when that is an ellipse spanning nearly all of the clip's bounds (of two
-// the same size, the more opaque: the face, not its shadow; of a box and the disc drawn
-// on it, the box). None for any other clip.
-std::optional<Rect> discOf(const Clip& clip, const Rect& local) {
-  const Shape* disc = nullptr;
-  double area = 0;
-  int alpha = -1;
-  bool ellipse = false;
-  for (const Shape* s : clip.currentShapes()) {
-    if (s->kind == ShapeKind::Text || s->kind == ShapeKind::Line || !s->fill) continue;
-    double a = s->rect.width() * s->rect.height();
-    if (s->kind == ShapeKind::Polygon) {
-      if (s->points.empty()) continue;
-      double l = s->points[0].x, r = l, t = s->points[0].y, b = t;
-      for (const Point& pt : s->points) {
-        l = std::min(l, pt.x), r = std::max(r, pt.x);
-        t = std::min(t, pt.y), b = std::max(b, pt.y);
-      }
-      a = (r - l) * (b - t);
-    }
-    bool same = disc && a >= area - 1e-9 && a <= area + 1e-9;
-    if (a > area + 1e-9 || (same && (s->fill->a > alpha || (s->fill->a == alpha && s->kind != ShapeKind::Ellipse)))) {
-      disc = s;
-      area = a;
-      alpha = s->fill->a;
-      ellipse = s->kind == ShapeKind::Ellipse;
-    }
-  }
-  if (!disc || !ellipse) return std::nullopt;
-  if (disc->rect.width() < 0.85 * local.width() || disc->rect.height() < 0.85 * local.height()) return std::nullopt;
-  return disc->rect;
-}
-
 class Walk {
  public:
   Walk(StagePainter& p, const Transform& view) : p_(p), view_(view) {}
@@ -60,7 +26,7 @@ class Walk {
     bool round = false;
     if (!glows.empty()) {
       Rect local = clip.localBounds();
-      std::optional<Rect> disc = discOf(clip, local);
+      std::optional<Rect> disc = glowDisc(clip, local);
       round = disc.has_value();
       bounds = t.apply(disc ? *disc : local);
       for (const Glow& g : glows)
@@ -129,6 +95,40 @@ class Walk {
 };
 
 }  // namespace
+
+// The disc a clip is drawn as (a round button, a ball), in its own units: its largest
+// filled shape when that is an ellipse spanning nearly all of the clip's bounds (of two
+// the same size, the more opaque: the face, not its shadow; of a box and the disc drawn
+// on it, the box). None for any other clip.
+std::optional<Rect> glowDisc(const Clip& clip, const Rect& local) {
+  const Shape* disc = nullptr;
+  double area = 0;
+  int alpha = -1;
+  bool ellipse = false;
+  for (const Shape* s : clip.currentShapes()) {
+    if (s->kind == ShapeKind::Text || s->kind == ShapeKind::Line || !s->fill) continue;
+    double a = s->rect.width() * s->rect.height();
+    if (s->kind == ShapeKind::Polygon) {
+      if (s->points.empty()) continue;
+      double l = s->points[0].x, r = l, t = s->points[0].y, b = t;
+      for (const Point& pt : s->points) {
+        l = std::min(l, pt.x), r = std::max(r, pt.x);
+        t = std::min(t, pt.y), b = std::max(b, pt.y);
+      }
+      a = (r - l) * (b - t);
+    }
+    bool same = disc && a >= area - 1e-9 && a <= area + 1e-9;
+    if (a > area + 1e-9 || (same && (s->fill->a > alpha || (s->fill->a == alpha && s->kind != ShapeKind::Ellipse)))) {
+      disc = s;
+      area = a;
+      alpha = s->fill->a;
+      ellipse = s->kind == ShapeKind::Ellipse;
+    }
+  }
+  if (!disc || !ellipse) return std::nullopt;
+  if (disc->rect.width() < 0.85 * local.width() || disc->rect.height() < 0.85 * local.height()) return std::nullopt;
+  return disc->rect;
+}
 
 Transform stageView(const Runtime& rt, double width, double height) {
   return Transform{width / rt.stageWidth(), height / rt.stageHeight(), 0, 0};

@@ -6,6 +6,7 @@
 // on both axes, aligned top-left.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/runtime.h"
@@ -64,6 +65,10 @@ inline constexpr double kInvisibleAlpha = 1.0 / 512;
 // Walks the runtime's stage over an output of width by height pixels. It clears nothing;
 // the painter's scissor is left at "all" when it returns.
 void paintStage(const Runtime& rt, double width, double height, StagePainter& painter);
+
+// The disc a glowing clip is drawn as (its halo then rings the disc), in its own units, or
+// none; `local` is the clip's local bounds.
+std::optional<Rect> glowDisc(const Clip& clip, const Rect& local);
 
 // The transform from stage units to an output of width by height pixels.
 Transform stageView(const Runtime& rt, double width, double height);

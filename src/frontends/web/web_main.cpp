@@ -2,8 +2,8 @@
 // file system, then calls kh_start; from then on it calls kh_frame from
 // requestAnimationFrame with the time since the last frame, and forwards pointer, key,
 // lifecycle and network events. Time is the page's: nothing here reads a clock.
-// Between frames the page calls kh_prepare, which reads the levels' art one file at a time,
-// so that opening a level does not stall on reading it.
+// Between frames the page calls kh_prepare, which reads the level files and the levels' art
+// one file at a time, so that opening a level does not stall on reading them.
 //
 // Sections: the session; start and frames; preparing the levels; input and lifecycle; the dump.
 #include <emscripten.h>
@@ -21,6 +21,7 @@
 #include "frontends/common/game_session.h"
 #include "frontends/web/canvas_painter.h"
 #include "frontends/web/web_services.h"
+#include "levels/levels.h"
 #include "shell/game_host.h"
 
 namespace kh::web {
@@ -55,6 +56,7 @@ struct Session {
   std::shared_ptr<SymbolLibrary> art;
   std::filesystem::path artDir;
   std::vector<Preparing> preparing;  // the groups still to read, in the levels' order
+  int levelsRead = 0, levels = -1;   // level files read ahead so far, of how many (-1: not counted)
 
   explicit Session(HostOptions o) {
     artDir = o.artDir;
@@ -104,8 +106,15 @@ void Session::queueGroups() {
   }
 }
 
-// Reads the next file of the first group not read yet; false when every group is read.
+// Reads the next level file not read yet (the game keeps what it read, and its verdict on a
+// file it cannot play, as when a level is chosen), else the next file of the first group not
+// read yet; false when everything is read.
 bool Session::prepareOne() {
+  if (levels < 0) levels = kh::levelCount();
+  if (levelsRead < levels) {
+    kh::levelDef(++levelsRead);
+    return true;
+  }
   while (!preparing.empty()) {
     Preparing& p = preparing.front();
     // Read already: its level opened before the preparation got to it.

@@ -48,33 +48,34 @@
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 
   // ---- loading ----
-  // Fetches a file, counting its bytes into the shared progress.
+  // Fetches a file whole, counting its bytes into the shared progress once it is here (the
+  // bytes are not passed through the page's script as they come: while the launch frame
+  // waits to be drawn, the page's thread is kept free).
   const loaded = { done: 0, total: 1 };
   async function fetchCounted(url) {
     const res = await fetch(url);
     if (!res.ok) throw new Error(url + ': ' + res.status + ' ' + res.statusText);
-    if (!res.body || !res.body.getReader) {
-      const buf = new Uint8Array(await res.arrayBuffer());
-      loaded.done += buf.length;
-      progress(loaded.done / loaded.total);
-      return buf;
-    }
-    const reader = res.body.getReader();
-    const parts = [];
-    let size = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      parts.push(value);
-      size += value.length;
-      loaded.done += value.length;
-      progress(loaded.done / loaded.total);
-    }
-    const out = new Uint8Array(size);
-    let at = 0;
-    for (const p of parts) { out.set(p, at); at += p.length; }
-    return out;
+    const buf = new Uint8Array(await res.arrayBuffer());
+    loaded.done += buf.length;
+    progress(loaded.done / loaded.total);
+    return buf;
   }
+  // Compiles the game as its bytes arrive, off the page's thread; a browser without
+  // streaming compilation (or a host that sends the wrong type) compiles the whole download.
+  async function compileCounted(url, size) {
+    const res = await fetch(url);
+    if (!res.ok) throw new Error(url + ': ' + res.status + ' ' + res.statusText);
+    let module;
+    if (WebAssembly.compileStreaming && /^application\/wasm\b/.test(res.headers.get('Content-Type') || ''))
+      module = await WebAssembly.compileStreaming(res);
+    else
+      module = await WebAssembly.compile(await res.arrayBuffer());
+    loaded.done += await size;
+    progress(loaded.done / loaded.total);
+    return module;
+  }
+  // The game's files by kind (wasm, glue, art, assets, config), as the build named them.
+  const files = JSON.parse(document.getElementById('kh-files').textContent);
   function loadScript(src) {
     return new Promise((resolve, reject) => {
       const s = document.createElement('script');
@@ -240,6 +241,155 @@
       return m;
     },
   };
+
+  // ---- the launch frame ----
+  // The game's first frame, drawn by the page while the game still compiles and starts, as
+  // a phone app shows its launch screen. The build writes the loading screen's clips as the
+  // game opens on them (tools/launch_frame.cpp, into the page's #kh-launch); this walks them
+  // with the same arithmetic as the game's stage walk and painter
+  // (src/frontends/common/stage_walk.cpp, src/frontends/web/canvas_painter.cpp) and the same
+  // canvas calls, so the game's own first frame lands on the same pixels.
+  const launch = (() => {
+    const invisible = 1 / 512, gutter = 2;
+    const clamp = (x, lo, hi) => Math.min(Math.max(x, lo), hi);
+    const roundAway = (x) => (x < 0 ? -Math.round(-x) : Math.round(x));  // C++ round and lround
+    const apply = (t, r) => {
+      const ax = r[0] * t[0] + t[2], ay = r[1] * t[1] + t[3], bx = r[2] * t[0] + t[2], by = r[3] * t[1] + t[3];
+      return [Math.min(ax, bx), Math.min(ay, by), Math.max(ax, bx), Math.max(ay, by)];
+    };
+    const then = (t, p) => [t[0] * p[0], t[1] * p[1], t[2] * p[0] + p[2], t[3] * p[1] + p[3]];
+    const empty = (r) => r[2] <= r[0] || r[3] <= r[1];
+    const intersected = (a, b) => {
+      const r = [Math.max(a[0], b[0]), Math.max(a[1], b[1]), Math.min(a[2], b[2]), Math.min(a[3], b[3])];
+      return empty(r) ? [0, 0, 0, 0] : r;
+    };
+    const packed = (c, alpha) => {
+      if (!c) return 0;
+      const a = clamp(roundAway(c[3] * alpha), 0, 255);
+      return a === 0 ? 0 : ((c[0] << 24) | (c[1] << 16) | (c[2] << 8) | a) >>> 0;
+    };
+    // The painter's line breaking (src/frontends/common/text_layout.cpp): words to the width,
+    // a word longer than a line cut between characters.
+    function wrap(text, maxWidth, width) {
+      const out = [];
+      for (let para of text.split('\n')) {
+        if (para.endsWith('\r')) para = para.slice(0, -1);
+        let line = '';
+        for (const word of para.split(' ')) {
+          if (!word) continue;
+          const candidate = line ? line + ' ' + word : word;
+          if (maxWidth <= 0 || width(candidate) <= maxWidth) { line = candidate; continue; }
+          if (line) out.push(line);
+          line = '';
+          if (width(word) <= maxWidth) { line = word; continue; }
+          for (const ch of word) {
+            const next = line + ch;
+            if (line && width(next) > maxWidth) { out.push(line); line = ch; continue; }
+            line = next;
+          }
+        }
+        out.push(line);
+      }
+      return out;
+    }
+    function paintText(run) {
+      if (!run.text || run.px < 1 || !(run.stretch > 0.01)) return;
+      const px = Math.min(run.px, 400), bold = run.bold ? 1 : 0;
+      const colour = packed(run.color, run.alpha);
+      if (!colour) return;
+      const width = (t) => Math.ceil(draw.measure(t, px, bold));
+      const box = run.box;
+      const lines = wrap(run.text, Math.floor((box[2] - box[0]) / run.stretch), width);
+      const m = draw.metrics(px, bold);
+      let y = box[1] + ((box[3] - box[1]) - m.skip * lines.length) / 2;
+      for (const line of lines) {
+        if (line) {
+          const w = Math.ceil(draw.measure(line, px, bold)) * run.stretch;
+          let x = run.align === 0 ? box[0] : run.align === 2 ? box[2] - w : box[0] + ((box[2] - box[0]) - w) / 2;
+          if (Math.abs(run.stretch - 1) < 0.01) x = roundAway(x);
+          draw.text(line, x, roundAway(y) + m.ascent, px, run.stretch, bold, colour);
+        }
+        y += m.skip;
+      }
+    }
+    function text(value, box, size, bold, align, color, t, alpha) {
+      if (!value) return;
+      const inner = box[2] - box[0] > 2 * gutter ? [box[0] + gutter, box[1], box[2] - gutter, box[3]] : box;
+      const sy = Math.abs(t[1]);
+      const px = roundAway(size * sy);
+      if (px < 1 || sy <= 0) return;
+      paintText({ text: value, box: apply(t, inner), px, stretch: Math.abs(t[0]) / sy, bold, align, color, alpha });
+    }
+    function shape(sh, t, alpha) {
+      let fill = packed(sh.f, alpha), stroke = packed(sh.s, alpha);
+      const width = sh.w * ((Math.abs(t[0]) + Math.abs(t[1])) / 2);
+      const rad = sh.rad || 0;
+      if (sh.k === 3 || sh.k === 4) {
+        const closed = sh.k === 3;
+        if (!closed) { stroke = stroke || fill; fill = 0; }
+        if ((!fill && !stroke) || !sh.p || sh.p.length < 4) return;
+        const xy = new Float32Array(sh.p.length);
+        for (let i = 0; i < sh.p.length; i += 2) { xy[i] = sh.p[i] * t[0] + t[2]; xy[i + 1] = sh.p[i + 1] * t[1] + t[3]; }
+        draw.path(xy, closed, fill, stroke, width);
+        return;
+      }
+      if (!fill && !stroke) return;
+      const r = apply(t, sh.r);
+      if (sh.k === 0 || (sh.k === 5 && !(rad > 0))) draw.rect(r[0], r[1], r[2], r[3], fill, stroke, width);
+      else if (sh.k === 1 || sh.k === 5) draw.roundRect(r[0], r[1], r[2], r[3], rad * Math.abs(t[0]), rad * Math.abs(t[1]), fill, stroke, width);
+      else if (sh.k === 2) draw.ellipse(r[0], r[1], r[2], r[3], fill, stroke, width);
+    }
+    function paint(frame, w, h) {
+      const view = [w / frame.stage[0], h / frame.stage[1], 0, 0];
+      let current = { all: true, r: [0, 0, 0, 0] };
+      const setScissor = (sc) => {
+        if (sc.all === current.all && (sc.all || sc.r.every((v, i) => v === current.r[i]))) return;
+        current = sc;
+        draw.scissor(sc.all ? 1 : 0, sc.r[0], sc.r[1], sc.r[2], sc.r[3]);
+      };
+      const glow = (g, bounds, round, alpha) => {
+        if (empty(bounds) || g.a * alpha < invisible) return;
+        const strength = clamp(g.a * alpha * clamp(g.st, 0, 2) / 2 + 0.15, 0, 1);
+        const reachX = Math.max(Math.max(g.bx, 4) * 1.5 * Math.abs(view[0]), 8);
+        const reachY = Math.max(Math.max(g.by, 4) * 1.5 * Math.abs(view[1]), 8);
+        draw.glow(bounds[0], bounds[1], bounds[2], bounds[3], reachX, reachY, strength,
+                  (g.c[0] << 16) | (g.c[1] << 8) | g.c[2], g.in ? 1 : 0, round ? 1 : 0);
+      };
+      const walk = (c, parent, alpha, scissor) => {
+        alpha *= clamp(c.a, 0, 1);
+        if (alpha < invisible) return;
+        const t = then(c.t, parent);
+        const glows = c.g || [];
+        let bounds = null;
+        if (glows.length) {
+          bounds = apply(t, c.lb);
+          for (const g of glows) if (!g.in) glow(g, bounds, !!c.rd, alpha);
+        }
+        let own = scissor;
+        if (c.m) {
+          const m = apply(t, c.m);
+          own = { all: false, r: scissor.all ? m : intersected(scissor.r, m) };
+          if (empty(own.r)) return;
+          setScissor(own);
+        }
+        for (const sh of c.s || []) {
+          shape(sh, t, alpha);
+          if (sh.k === 5) text(sh.x, sh.r, sh.z, sh.b, sh.al, sh.tc, t, alpha);
+        }
+        if (c.tf) text(c.tf.x, c.tf.r, c.tf.z, c.tf.b, c.tf.al, c.tf.tc, t, alpha);
+        for (const k of c.c || []) walk(k, t, alpha, own);
+        for (const g of glows) if (g.in) glow(g, bounds, !!c.rd, alpha);
+        if (c.m) setScissor(scissor);
+      };
+      draw.begin(w, h);
+      walk(frame.root, view, 1, { all: true, r: [0, 0, 0, 0] });
+      setScissor({ all: true, r: [0, 0, 0, 0] });
+    }
+    const source = document.getElementById('kh-launch');
+    let frame = null;
+    try { frame = source ? JSON.parse(source.textContent) : null; } catch (e) { frame = null; }
+    return { frame, paint: (w, h) => { if (frame) paint(frame, w, h); } };
+  })();
 
   // ---- sound ----
   // Sounds by name through Web Audio. The context starts locked on most phones; the first
@@ -442,9 +592,33 @@
 
   // The game's requestAnimationFrame loop: the time since the last frame steps it.
   let last = null, shown = false;
-  // Milliseconds: the page's times of the art and game fetched, the game instantiated and
-  // the first frame shown; and how long building the game took (reading the screens' art).
-  const timings = { fetched: null, instantiated: null, firstFrame: null, start: null, build: null };
+  // Milliseconds: the page's times of the first frame shown (the launch frame, or the
+  // game's own when there is none), the art and game fetched, the game instantiated and the
+  // game's own first frame; how long building the game took (reading the screens' art).
+  const timings = { firstFrame: null, launchFrame: null, fetched: null, instantiated: null, gameFrame: null,
+                    start: null, build: null, launchDiffers: null };
+  // With #kh-check-launch the page keeps the launch frame's pixels and counts the pixels the
+  // game's own first frame draws differently (timings().launchDiffers): the tests' check.
+  const checkLaunch = location.hash === '#kh-check-launch';
+  let launchPixels = null;
+  function showLaunch() {
+    if (shown || closed || !launch.frame || $('failed').hidden === false) return;
+    fit();
+    launch.paint(canvas.width, canvas.height);
+    draw.frames = 0;  // frames() counts the game's frames, not the page's launch frame
+    if (checkLaunch) {
+      // A copy, read back later: the stage itself is read back only once.
+      launchPixels = document.createElement('canvas');
+      launchPixels.width = canvas.width;
+      launchPixels.height = canvas.height;
+      launchPixels.getContext('2d', { willReadFrequently: true }).drawImage(canvas, 0, 0);
+    }
+    canvas.classList.add('launched');
+    canvas.classList.remove('waiting');
+    if (timings.launchFrame === null) timings.launchFrame = timings.firstFrame = performance.now();
+  }
+  // The window changed size before the game drew: the launch frame is drawn again to fit.
+  window.addEventListener('resize', () => { if (timings.launchFrame !== null && !shown) requestAnimationFrame(showLaunch); });
   function frame(ts) {
     if (closed) return;
     fit();
@@ -454,7 +628,16 @@
     if (drew < 0) { close(); return; }
     if (drew > 0 && !shown) {
       shown = true;
-      timings.firstFrame = performance.now();
+      timings.gameFrame = performance.now();
+      if (timings.firstFrame === null) timings.firstFrame = timings.gameFrame;
+      if (launchPixels && launchPixels.width === canvas.width && launchPixels.height === canvas.height) {
+        const now = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        const was = launchPixels.getContext('2d', { willReadFrequently: true }).getImageData(0, 0, canvas.width, canvas.height).data;
+        let differs = 0;
+        for (let i = 0; i < now.length; i += 4)
+          if (now[i] !== was[i] || now[i + 1] !== was[i + 1] || now[i + 2] !== was[i + 2]) differs++;
+        timings.launchDiffers = differs;
+      }
       show(null);
       idle(prepareLevels);
     }
@@ -467,14 +650,14 @@
   const startErrors = [];
   const echo = (s) => { console.debug(s); startErrors.push(s); if (startErrors.length > 20) startErrors.shift(); };
 
-  // A new instance of the game on the compiled bytes: each try compiles them afresh, so
-  // nothing of a spoiled instance (its memory, its optimised code) carries over.
-  function createInstance(wasm) {
+  // A new instance of the game on a compiled module: each try after the first compiles the
+  // game afresh, so nothing of a spoiled instance (its memory, its optimised code) carries over.
+  function createInstance(module) {
     return new Promise((resolve, reject) => {
       window.createKelmoor({
         kh: host,
         instantiateWasm(imports, done) {
-          WebAssembly.instantiate(wasm, imports).then((r) => done(r.instance, r.module), reject);
+          WebAssembly.instantiate(module, imports).then((instance) => done(instance, module), reject);
           return {};
         },
         onAbort: (what) => reject(new WebAssembly.RuntimeError('aborted: ' + what)),
@@ -493,8 +676,8 @@
   let starts = 0;
 
   // Builds one instance and starts the game on it; returns the module, or throws.
-  async function startOnce(wasm, art, config) {
-    const m = await createInstance(wasm);
+  async function startOnce(module, art, config) {
+    const m = await createInstance(module);
     const t0 = performance.now();
     // The art under /art (each file's CBOR copy; the loader reads it in place of the JSON
     // text named beside it), the level files under /levels, where the game reads them.
@@ -515,12 +698,13 @@
     return m;
   }
 
-  async function startGame(wasm, art, config) {
+  async function startGame(compiled, wasmUrl, art, config) {
     for (;;) {
       starts++;
       startErrors.length = 0;
       try {
-        return await startOnce(wasm, art, config);
+        const module = starts === 1 ? compiled : await compileCounted(wasmUrl, 0);
+        return await startOnce(module, art, config);
       } catch (e) {
         const mendable = e instanceof StartFailed || e instanceof WebAssembly.RuntimeError;
         const note = 'kelmoor: start ' + starts + ' failed (' + String(e.message).split('\n')[0] + ')';
@@ -550,26 +734,56 @@
     if (M._kh_prepare()) idle(prepareLevels);
   }
 
+  const fontsReady = document.fonts ? Promise.all([document.fonts.load('400 16px KelmoorSans'),
+                                                   document.fonts.load('700 16px KelmoorSans')]).catch(() => {})
+                                    : Promise.resolve();
+  // The launch frame, in the first animation frame that has its letters' font (the font is
+  // in the page; it takes a moment to be read), whether or not this tab gets to play (the
+  // other tab's notice covers it then); the game starts after the browser has shown it (a
+  // task after the frame's own), as starting holds the page a while.
+  const fontsHere = () => !document.fonts || (document.fonts.check('400 16px KelmoorSans') &&
+                                              document.fonts.check('700 16px KelmoorSans'));
+  let fontsSettled = false;
+  fontsReady.then(() => { fontsSettled = true; });
+  const launched = new Promise((done) => {
+    const attempt = () => {
+      if (!fontsHere() && !fontsSettled) { requestAnimationFrame(attempt); return; }
+      showLaunch();
+      setTimeout(done, 0);
+    };
+    requestAnimationFrame(attempt);
+    // A page opened in the background gets no frames: it loads the game all the same.
+    setTimeout(done, document.visibilityState === 'hidden' ? 0 : 1000);
+  });
   async function start() {
     progress(0, 'Loading the game…');
-    const assets = await (await fetch('assets.json')).json();
-    loaded.total = Math.max(1, assets.wasm.size + assets.art.size);
-    audio.files = assets.sounds;
-    keepOffline(assets);
-    const fontsReady = document.fonts ? Promise.all([document.fonts.load('400 16px KelmoorSans'),
-                                                     document.fonts.load('700 16px KelmoorSans')]).catch(() => {})
-                                      : Promise.resolve();
-    const [wasm, art, config] = await Promise.all([
-      fetchCounted(assets.wasm.file),
-      fetchCounted(assets.art.file).then((pack) => assets.art.parts.map((p) => ({
+    // Then everything the game needs, at once: nothing is fetched before the first frame
+    // (the page holds all it needs), so that frame waits on no download and the network is
+    // the game's alone. The game compiles as it arrives; assets.json says how the art pack
+    // is cut.
+    const assetsRead = launched.then(() => fetch(files.assets)).then((r) => r.json());
+    const wasmSize = assetsRead.then((assets) => {
+      loaded.total = Math.max(1, assets.wasm.size + assets.art.size);
+      return assets.wasm.size;
+    });
+    wasmSize.catch(() => {});
+    const compiled = launched.then(() => compileCounted(files.wasm, wasmSize));
+    compiled.catch(() => {});
+    const [, assets, module, art, config] = await Promise.all([
+      launched,
+      assetsRead,
+      compiled,
+      Promise.all([assetsRead, launched.then(() => fetchCounted(files.art))]).then(([assets, pack]) => assets.art.parts.map((p) => ({
         name: p.name, dir: p.dir || 'art', bytes: pack.subarray(p.offset, p.offset + p.length) }))),
-      fetch(assets.config).then((r) => r.text()).catch(() => '{}'),
-      loadScript(assets.glue),
+      launched.then(() => fetch(files.config)).then((r) => (r.ok ? r.text() : '{}')).catch(() => '{}'),
+      launched.then(() => loadScript(files.glue)),
       fontsReady,
     ]);
+    audio.files = assets.sounds;
+    keepOffline(assets);
     progress(0, 'Opening the hollows…');
     timings.fetched = performance.now();
-    M = await startGame(wasm, art, config);
+    M = await startGame(module, files.wasm, art, config);
     timings.instantiated = performance.now();
     for (const n of startNotes) withString(M, n, (p) => M._kh_log(p));
     listen();
@@ -593,6 +807,11 @@
         return (performance.now() - t0) / n;
       },
       frames: () => draw.frames,
+      // Runs the game's clock on by ms now, in steps of at most 100 ms (as a slow device's
+      // frames would), drawing as it goes: tests pass the game's own intro with it.
+      fastForward(ms) {
+        for (let left = ms; left > 0 && !closed; left -= 100) if (M._kh_frame(Math.min(100, left)) < 0) close();
+      },
       // How many times the game was started on this page load (1 when the first start held).
       starts: () => starts,
       // The sound format this browser plays, the one the offline copy keeps.
