@@ -39,6 +39,51 @@ def fresh(target, *sources):
     return target.exists() and all(target.stat().st_mtime >= s.stat().st_mtime for s in sources)
 
 
+# Keys that hold a flag or an item where the schema says only "integer" (0: none).
+FLAG_KEYS = {"done", "solved", "used", "opened", "sets", "switched", "revealed", "trigger", "played", "closed",
+             "shownDone", "solvedElsewhere", "precondition", "flag", "ready", "passed"}
+ITEM_KEYS = {"needs", "offers", "usesUp", "contains", "item"}
+
+
+def kinds_from_schema(path):
+    """The spot kinds' declarations for the level editor, read from the level file's schema:
+    {"kinds": {kind: {"keys": [{"name", "type", "role", "min", "max", "choices", "required",
+    "meaning"}]}}, "spot": [the keys every spot has]}. role is "item", "items", "flag" or
+    "" (a plain value)."""
+    schema = json.loads(path.read_text())
+    defs = schema["$defs"]
+
+    def key(name, v, required):
+        ref = v.get("$ref", "")
+        target = defs.get(ref.rsplit("/", 1)[-1], {}) if ref else v
+        role = {"item": "item", "flag": "flag", "offers": "items"}.get(ref.rsplit("/", 1)[-1], "")
+        kind = target.get("type") or ("choice" if "enum" in target else "value")
+        if not role and kind == "integer":
+            role = "flag" if name in FLAG_KEYS else "item" if name in ITEM_KEYS else ""
+        if not role and kind == "array" and name in ITEM_KEYS:
+            role = "items"
+        out = {"name": name, "type": kind, "role": role, "required": required,
+               "meaning": v.get("description") or target.get("description", "")}
+        for a, b in (("minimum", "min"), ("maximum", "max"), ("exclusiveMinimum", "above")):
+            if a in target:
+                out[b] = target[a]
+        if "enum" in target:
+            out["choices"] = target["enum"]
+        return out
+
+    spot = defs["spot"]
+    common = [key(n, v, n in spot.get("required", [])) for n, v in spot["properties"].items() if n != "kind"]
+    kinds = {}
+    for k in spot["properties"]["kind"]["enum"]:
+        kinds[k] = {"keys": []}
+    for c in spot.get("allOf", []):
+        k = c["if"]["properties"]["kind"]["const"]
+        then = c["then"]
+        req = set(then.get("required", []))
+        kinds[k]["keys"] = [key(n, v, n in req) for n, v in then.get("properties", {}).items() if n != "kind"]
+    return {"source": "level.schema.json", "spot": common, "kinds": kinds}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--wasm", required=True, type=Path)
@@ -51,8 +96,8 @@ def main():
     out = a.out
     out.mkdir(parents=True, exist_ok=True)
 
-    # The game and its page.
-    for name in ("kelmoor.js", "kelmoor.wasm"):
+    # The game and its page, and the level editor's module and page (editor.html).
+    for name in ("kelmoor.js", "kelmoor.wasm", "kelmoor-editor.js", "kelmoor-editor.wasm"):
         shutil.copy2(a.wasm / name, out / name)
     for f in a.page.iterdir():
         if f.is_file() and f.name != "sw.js":
@@ -86,15 +131,18 @@ def main():
         with f.open() as src:
             doc = json.load(src)
         add(f.name, json.dumps(doc, separators=(",", ":"), ensure_ascii=False).encode())
-    # The level files, for the game's levels folder ("dir" says where they go).
+    # The level files, for the game's levels folder ("dir" says where they go), as they are
+    # written: the level editor opens them and saves the same bytes when nothing changed.
     for f in sorted(a.levels.glob("level*.json")):
         if f.name == "level.schema.json":
             continue
         with f.open() as src:
-            doc = json.load(src)
-        add(f.name, json.dumps(doc, separators=(",", ":"), ensure_ascii=False).encode())
+            json.load(src)  # a level file that is not JSON stops the build here
+        add(f.name, f.read_bytes())
         parts[-1]["dir"] = "levels"
     (out / "art.pack").write_bytes(bytes(pack))
+    # What the level editor's form is made from: each spot kind's keys.
+    (out / "editor-kinds.json").write_text(json.dumps(kinds_from_schema(a.levels / "level.schema.json"), indent=1))
     art = {"file": "art.pack", "size": len(pack), "parts": parts}
 
     # The sounds, named after the sound each holds. A WAV file is encoded as Ogg Vorbis and

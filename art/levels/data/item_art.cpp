@@ -54,10 +54,10 @@ const Catalogue<Icon>& iconsByName() {
              {"acorn", icons::acorn}, {"snailShell", icons::snailShell}, {"butterfly", icons::butterfly},
              {"pinecone", icons::pinecone}, {"leaf", icons::leaf}, {"jar", icons::jar}, {"shears", icons::shears},
              {"egg", icons::egg}, {"lantern", icons::lantern}})
-      i.add(name, [draw](const Pen& p, const Look& l) { draw(p, *l.tint); });
+      i.add(name, [draw = draw](const Pen& p, const Look& l) { draw(p, *l.tint); });
     for (auto [name, draw] : std::initializer_list<std::pair<const char*, Opening>>{
              {"puzzleBox", icons::puzzleBox}, {"pouch", icons::pouch}, {"tin", icons::tin}, {"locket", icons::locket}})
-      i.add(name, [draw](const Pen& p, const Look& l) { draw(p, *l.tint, l.open); });
+      i.add(name, [draw = draw](const Pen& p, const Look& l) { draw(p, *l.tint, l.open); });
     i.add("ring", [](const Pen& p, const Look& l) { icons::ring(p, *l.tint, *l.stone); });
     i.add("note", [](const Pen& p, const Look& l) { icons::note(p, l.writing); });
     return i;

@@ -98,7 +98,7 @@ const bool kRegistered = [] {
            {"typewriterTable", typewriterTable}, {"lowCupboard", lowCupboard}, {"chessTable", chessTable},
 {"marbleBust", marbleBust}, {"owlIdol", owlIdol}, {"inkstand", inkstand},
            {"mantelClock", mantelClock}, {"chimePanel", chimePanel}})
-    studyProps().add(name, [make](const Entry&) { return make(); });
+    studyProps().add(name, [make = make](const Entry&) { return make(); });
   // the marble table shows its balls on their goals once solved
   studyProps().add("marbleGameTable", [](const Entry& spot) { return marbleGameTable(spot.integers("goal")); });
   return true;
