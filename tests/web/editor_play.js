@@ -32,9 +32,9 @@ async function playByHint(win, level, limit = 1500) {
     let way = [];
     for (let press = 0; press < 8; press++) {
       if (!tap(L + '.MUTE_BTN')) break;
-      await sleep(120);
+      for (let i = 0; i < 50 && !k.shown(L + '.MuteMc.hintEntry'); i++) await sleep(20);
       tap(L + '.MuteMc.hintEntry');
-      await sleep(120);
+      await sleep(20);
       const h = k.dump().level.hint || {};
       const now = h.taps || [];
       if (now.length <= way.length && press > 0) break;
@@ -50,7 +50,7 @@ async function playByHint(win, level, limit = 1500) {
       await idle();
       tap(L + '.' + p);
       taps++;
-      await sleep(150);
+      await sleep(60);
     }
   }
   throw new Error('no final page after ' + taps + ' taps');

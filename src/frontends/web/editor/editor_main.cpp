@@ -210,6 +210,9 @@ EMSCRIPTEN_KEEPALIVE int ked_draw(int scene, int width, int height) {
   try {
     kh::ClipPtr level = room->rt->root();
     if (scene + 1 != level->currentFrame()) level->gotoAndStop(scene + 1);
+    // The windows and panels the level run hides when a room shows.
+    for (const char* name : {"InWind", "MuteMc", "HomeMc", "popUp"})
+      if (kh::ClipPtr c = level->child(name)) c->setVisible(false);
     room->rt->drain();
     room->painter.draw(*room->rt, width, height);
   } catch (const std::exception&) {
