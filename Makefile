@@ -5,7 +5,7 @@ ARGS ?=
 
 PORT ?= 8080
 
-.PHONY: play build test bench soak fuzz deps deps-test deps-fuzz deps-web web serve bench-web shots clean
+.PHONY: play build test bench soak fuzz deps deps-test deps-fuzz deps-web web serve bench-web shots catalogue clean
 
 deps:
 	@bash scripts/install-deps.sh build
@@ -72,6 +72,12 @@ fuzz: deps-fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	@bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The kits' catalogue, docs/kits/: a picture of every prop, wall, window, card and icon of
+# every kit with the name a level file gives it, drawn by the game (needs xvfb, xdotool, imagemagick).
+catalogue: build
+	@bash scripts/install-deps.sh all
+	@python3 tools/kit_catalogue.py --artgen build/art/kelmoor_artgen --game build/kelmoor --out docs/kits
 
 # The README's two screenshots, remade from the built game (needs xvfb, xdotool, imagemagick).
 shots: build

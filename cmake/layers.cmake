@@ -64,9 +64,13 @@ kh_layer(model model GAME LINKS kh_platform)
 kh_layer(solver solver GAME LINKS kh_model)
 kh_layer(puzzles puzzles GAME LINKS kh_solver)
 kh_layer(engine engine GAME LINKS kh_puzzles)
+# The spot kinds and the level scripts declare themselves from their own sources (a static
+# object each registers, spots/kind_decl.h), which nothing else refers to: those two
+# libraries are linked whole (KH_WHOLE, defined in the top CMakeLists.txt for every
+# directory that links them), so that the linker keeps every declaration.
 kh_layer(spots spots GAME LINKS kh_engine)
-kh_layer(levels levels GAME RECURSE LINKS kh_spots)
-kh_layer(shell shell GAME LINKS kh_levels kh_art)
+kh_layer(levels levels GAME RECURSE LINKS "$<LINK_LIBRARY:KH_WHOLE,kh_spots>")
+kh_layer(shell shell GAME LINKS "$<LINK_LIBRARY:KH_WHOLE,kh_levels>" kh_art)
 
 # The whole game, for the front ends, tools and tests.
 add_library(kh_game INTERFACE)

@@ -19,6 +19,73 @@
 #include "frontends/window/window_module.h"
 #endif
 
+#ifndef KH_ARTGEN
+#define KH_ARTGEN "kelmoor_artgen"
+#endif
+
+namespace {
+
+// The art of a level file run without --art-dir: the game's art with that level's drawn
+// in, written by the art builder into the cache (by the file's content and the builder's
+// build, so an edit or a new builder writes it afresh), or the reason it cannot be.
+std::string shellQuoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+bool levelArt(const std::string& levelFile, std::string& artDir, std::string& why) {
+  namespace fs = std::filesystem;
+  std::string text;
+  if (!kh::readTextFile(levelFile, text, why)) return false;
+  std::error_code ec;
+  const auto builderTime = fs::last_write_time(KH_ARTGEN, ec);
+  if (ec) {
+    why = "the art builder " + std::string(KH_ARTGEN) + " is not there to draw it (run with --art-dir DIR)";
+    return false;
+  }
+  const std::string stamp = text + "\n" + std::to_string(builderTime.time_since_epoch().count()) + "\n" +
+                            std::to_string(fs::file_size(KH_ARTGEN, ec));
+  char key[17];
+  std::snprintf(key, sizeof key, "%016zx", std::hash<std::string>{}(stamp));
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  fs::path cache = cacheHome && *cacheHome ? fs::path(cacheHome) : home && *home ? fs::path(home) / ".cache" : fs::temp_directory_path();
+  const fs::path dir = cache / "kelmoor-hollows" / "level-art" / key;
+  artDir = dir.string();
+  if (fs::exists(dir / "groups.index")) return true;
+  const fs::path part = dir.string() + ".part";
+  fs::remove_all(part, ec);
+  fs::create_directories(part.parent_path(), ec);
+  const std::string command =
+      shellQuoted(KH_ARTGEN) + " " + shellQuoted(part.string()) + " " + shellQuoted(levelFile) + " 2>&1";
+  FILE* run = popen(command.c_str(), "r");
+  if (!run) {
+    why = "cannot run the art builder " + std::string(KH_ARTGEN);
+    return false;
+  }
+  std::string said;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, run)) said += buf;
+  const int status = pclose(run);
+  if (status != 0) {
+    while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+    why = "its art cannot be drawn: " + (said.empty() ? "the art builder failed" : said);
+    fs::remove_all(part, ec);
+    return false;
+  }
+  if (!kh::writeBinaryArt(part.string(), why)) return false;
+  fs::remove_all(dir, ec);
+  fs::rename(part, dir, ec);
+  if (ec) {
+    why = "cannot keep its art in " + dir.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App cli{"Kelmoor Hollows, a room-escape game"};
   bool headless = false;
@@ -75,6 +142,15 @@ int main(int argc, char** argv) {
   if (graphLevel)
     return levelFile.empty() ? kh::solver::writeGraph(graphLevel, std::cout, std::cerr)
                              : kh::solver::writeGraphOfFile(levelFile, graphLevel, std::cout, std::cerr);
+
+  // A level file alone is all a designer writes: without --art-dir its art is drawn here.
+  if (!levelFile.empty() && cli.count("--art-dir") == 0 && !demo) {
+    std::string why;
+    if (!levelArt(levelFile, artDir, why)) {
+      std::cerr << "kelmoor: " << levelFile << ": " << why << "\n";
+      return 1;
+    }
+  }
 
   kh::HostOptions options;
   options.artDir = artDir;

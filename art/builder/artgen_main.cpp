@@ -4,6 +4,7 @@
 // the puzzles' file, with their symbols.
 //
 //   kelmoor_artgen OUTPUT_DIR [LEVEL_FILE ...]
+//   kelmoor_artgen --catalogue OUTPUT_DIR   the kits' catalogue as stages (tools/kit_catalogue.py)
 //
 // The levels are the level<N>.json files of the game's levels folder; a level file given
 // on the command line is read too, in place of the folder's level of the same number.
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kits/common/kit_catalogue.h"
 #include "levels/data/level_kits.h"
 #include "registry.h"
 
@@ -57,6 +59,11 @@ int main(int argc, char** argv) {
     return 64;
   }
   try {
+    if (std::string(argv[1]) == "--catalogue") {
+      if (argc != 3) throw std::invalid_argument("usage: kelmoor_artgen --catalogue OUTPUT_DIR");
+      art::levels::writeCatalogue(argv[2]);
+      return 0;
+    }
     auto levels = readLevels(std::vector<std::filesystem::path>(argv + 2, argv + argc));
     std::vector<const art::levels::LevelFile*> order;
     for (auto& [n, f] : levels) order.push_back(f.get());

@@ -2,14 +2,15 @@
 
 #include "levels/scripts.h"
 #include "platform/input_files.h"
-#include "spots/kinds.h"
+#include "spots/kind_decl.h"
 
 namespace kh {
 
 namespace {
 
-// The keys every spot entry may carry besides its kind's numbers.
-const std::set<std::string> kSpotKeys{"kind", "note", "art", "completion", "script"};
+// The keys every spot entry may carry besides its kind's numbers ("script" only with the
+// kind "script").
+const std::set<std::string> kSpotKeys{"kind", "completion", "note", "art"};
 const std::set<std::string> kLevelKeys{"level", "title", "store", "items", "flags", "lateFlags", "gated", "windows",
                                        "dropSelectionOnViewChange", "changedLook", "door", "scripts", "MHitArr",
                                        "OBJ_HIT_ARR", "folwercount", "glow", "art", "note", "scenes", "$schema"};
@@ -226,19 +227,22 @@ LevelDef readLevel(const Json& j, const std::string& file) {
       SpotPlace at{d.number, scene, spot, d.spots[s], spotName(scene, spot)};
       Params sp(spots[n], sceneWhere(file, scene) + " spot " + std::to_string(spot) + " (" + at.name + ")", limits);
       std::string kind = sp.text("kind", "");
-      if (kind.empty()) sp.fail("kind", "missing (one of " + libraryKinds().names() + ", script)");
-      const SpotReader* reader = nullptr;
+      if (kind.empty()) sp.fail("kind", "missing (one of " + kindNames() + ", script)");
+      const KindDecl* decl = nullptr;
       if (kind == "script") {
         std::string script = sp.text("script", "");
-        reader = spotScripts().find(script);
-        if (!reader) sp.fail("script", "no level script is called \"" + script + "\" (there are " + spotScripts().names() + ")");
+        decl = findScript(script);
+        if (!decl) sp.fail("script", "no level script is called \"" + script + "\" (there are " + spotScriptNames() + ")");
       } else {
-        reader = libraryKinds().find(kind);
-        if (!reader) sp.fail("kind", "no spot kind is called \"" + kind + "\" (there are " + libraryKinds().names() + ", script)");
+        decl = findKind(kind);
+        if (!decl) sp.fail("kind", "no spot kind is called \"" + kind + "\" (there are " + kindNames() + ", script)");
       }
-      SpotMade m = (*reader)(sp, at);
+      // The kind reads its keys through its declaration: defaults, limits, and a key it
+      // does not know refused with the names it does.
+      Params keys = sp.declared(decl->keys, decl->script ? "the script " + decl->name : "a " + decl->name + " spot");
+      SpotMade m = decl->read(keys, at);
       (*completion)[s].push_back(readCompletion(sp));
-      sp.checkAllRead(kSpotKeys);
+      keys.checkAllRead(decl->script ? std::set<std::string>{"kind", "script", "completion", "note", "art"} : kSpotKeys);
       d.swaps.insert(d.swaps.end(), m.swaps.begin(), m.swaps.end());
       d.dials.insert(d.dials.end(), m.dials.begin(), m.dials.end());
       (*made)[s].push_back(std::move(m));

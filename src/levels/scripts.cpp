@@ -1,25 +1,21 @@
 #include "levels/scripts.h"
 
+#include <stdexcept>
+
 namespace kh {
 
-const SpotKinds& spotScripts() {
-  static const SpotKinds scripts = [] {
-    SpotKinds k;
-    level1::addScripts(k);
-    level2::addScripts(k);
-    return k;
-  }();
-  return scripts;
+namespace {
+RoomScripts& registered() {
+  static RoomScripts r;
+  return r;
 }
+}  // namespace
 
-const RoomScripts& roomScripts() {
-  static const RoomScripts scripts = [] {
-    RoomScripts r;
-    level2::addRoomScripts(r);
-    level3::addRoomScripts(r);
-    return r;
-  }();
-  return scripts;
+const RoomScripts& roomScripts() { return registered(); }
+
+RegisterRoomScript::RegisterRoomScript(const std::string& name, RoomScript script) {
+  if (!registered().emplace(name, std::move(script)).second)
+    throw std::logic_error("the room script \"" + name + "\" is registered twice");
 }
 
 void addSceneExtras(LevelDef& level, std::function<void(Room&, int)> f) {

@@ -1,5 +1,6 @@
 #include "spots/door_spot.h"
 
+#include "spots/kind_decl.h"
 #include "spots/spot_kit.h"
 
 namespace kh::spots {
@@ -35,4 +36,27 @@ void DoorSpot::closeUp(Room& room, const ClipPtr& spot) {
 
 void DoorSpot::steps(const LevelDef&, solver::StepList& out) const { solver::useAndTake(out, d_.needs, d_.used, 0); }
 
+}  // namespace kh::spots
+
+namespace kh::spots {
+namespace {
+
+using namespace key;
+
+const RegisterKind kDoor{
+    {.name = "door",
+     .meaning = "uses the key; the way out opens",
+     .keys = {item("needs", "the key the use target takes"),
+              flag("used", "the flag set as the key goes in (the level's door \"ready\")"),
+              flag("closed", "the flag set as the view closes by itself"),
+              whole("closeMs", "the pause before the view closes").otherwise(300)},
+     .layout = {.close = {{"a1", {kUseTarget}, "waiting for the key"}, {"a2", {}, "using"}, {"a3", {}, "done"}},
+                .picture = {{"a1", {}, "shut"}, {"a2", {"door"}, "the key in: its door opens"}},
+                .follows = {{"a1", "a2"}}},
+     .steps = {{solver::Step::Use, "use `needs` -> `used`", kUseTarget, "a1"}},
+     .read = [](const Params& p, const SpotPlace&) {
+       return madeSpot<DoorSpot>(DoorDef{p.item("needs"), p.flag("used"), p.flag("closed"), p.whole("closeMs")});
+     }}};
+
+}  // namespace
 }  // namespace kh::spots

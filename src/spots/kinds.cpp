@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
-#include "spots/door_spot.h"
-#include "spots/swap_spots.h"
-#include "spots/tap_puzzles.h"
-#include "spots/use_spots.h"
+#include "spots/kind_decl.h"
 
 namespace kh {
 
-std::string SpotKinds::names() const {
+namespace {
+std::string namesOf(const std::map<std::string, KindDecl>& m) {
   std::string out;
-  for (const auto& [name, reader] : readers_) out += (out.empty() ? "" : ", ") + name;
+  for (const auto& [name, decl] : m) out += (out.empty() ? "" : ", ") + name;
   return out;
 }
+}  // namespace
+
+std::string kindNames() { return namesOf(declaredKinds()); }
+std::string spotScriptNames() { return namesOf(declaredScripts()); }
 
 namespace spots {
 
@@ -22,11 +24,6 @@ namespace {
 std::vector<int> oneBased(std::vector<int> v) {
   v.insert(v.begin(), 0);
   return v;
-}
-
-template <class S, class... A>
-SpotMade made(A... args) {
-  return {[=] { return std::unique_ptr<Spot>(std::make_unique<S>(args...)); }, {}, {}};
 }
 
 std::vector<std::vector<int>> readPartners(const Params& p, int tiles) {
@@ -74,7 +71,6 @@ SwapDef readSwap(const Params& p, const SpotPlace& at, const SwapLabels& labels)
   d.scene = at.scene;
   d.spot = at.spot;
   d.tiles = p.whole("tiles");
-  if (d.tiles < 2) p.fail("tiles", "expected at least 2 tiles");
   std::vector<int> initial = p.list("initial", 1, 99), target = p.list("solution", 1, 99);
   p.expectLength("initial", initial, d.tiles, "one per tile");
   p.expectLength("solution", target, d.tiles, "one per tile");
@@ -82,12 +78,13 @@ SwapDef readSwap(const Params& p, const SpotPlace& at, const SwapLabels& labels)
   std::sort(a.begin(), a.end());
   std::sort(b.begin(), b.end());
   if (a != b) p.fail("solution", "does not show the faces of \"initial\" in another order: trading tiles cannot reach it");
+  if (initial == target) p.fail("initial", "already shows the solution: the puzzle would start solved");
   d.initial = oneBased(initial);
   d.target = oneBased(target);
   d.partners = readPartners(p, d.tiles);
   d.selection = p.glow("glow");
-  d.swapSeconds = p.number("swapSeconds", 0.4);
-  d.precondition = p.flagOr("precondition", 0);
+  d.swapSeconds = p.number("swapSeconds");
+  d.precondition = p.flag("precondition");
   if (p.has("marks")) {
     std::size_t n = p.entry()["marks"].is_array() ? p.entry()["marks"].size() : 1;
     for (std::size_t i = 0; i < n; ++i) {
@@ -99,15 +96,15 @@ SwapDef readSwap(const Params& p, const SpotPlace& at, const SwapLabels& labels)
       d.marks.push_back(mark);
     }
   }
-  d.lockOnMatch = p.boolean("lockOnMatch", false);
+  d.lockOnMatch = p.boolean("lockOnMatch");
   d.solvedFlag = p.flag("solved");
   d.setupLabel = labels.setup;
   d.successLabel = labels.success;
   d.endLabel = labels.end;
-  d.successDelayMs = p.whole("successDelayMs", 0);
-  d.endsDeeperView = p.boolean("endsDeeperView", labels.endsDeeperView);
-  d.reward = p.itemOr("offers", 0);
-  d.inputOnAtSetup = p.boolean("inputOnAtSetup", true);
+  d.successDelayMs = p.whole("successDelayMs");
+  d.endsDeeperView = p.has("endsDeeperView") ? p.boolean("endsDeeperView") : labels.endsDeeperView;
+  d.reward = p.item("offers");
+  d.inputOnAtSetup = p.boolean("inputOnAtSetup");
   // The handler names default to the ones most swap puzzles of the game use.
   const std::string& n = at.name;
   if (p.has("handlers")) {
@@ -129,10 +126,8 @@ DialDef readLock(const Params& p, const SpotPlace& at, DialDef::Mode mode, const
   d.spot = at.spot;
   d.mode = mode;
   d.count = p.whole("count");
-  if (d.count < 1) p.fail("count", "expected at least 1");
   if (mode == DialDef::Dials) {
     d.faces = p.whole("faces");
-    if (d.faces < 2) p.fail("faces", "expected at least 2 faces");
     std::vector<int> target = p.list("solution", 1, d.faces);
     p.expectLength("solution", target, d.count, "one per dial");
     d.target = oneBased(target);
@@ -142,153 +137,125 @@ DialDef readLock(const Params& p, const SpotPlace& at, DialDef::Mode mode, const
     d.target = oneBased(target);
     d.answerGlow = p.glow("answerGlow");
     d.errorGlow = p.glow("errorGlow");
-    d.errorBlockMs = p.whole("errorBlockMs", 200);
+    d.errorBlockMs = p.whole("errorBlockMs");
   }
   d.precondition = p.flag("precondition", true);
   d.solvedFlag = p.flag("solved");
-  std::string timing = p.text("timing", "atSolve");
-  if (timing == "atSolve")
-    d.timing = DialDef::AtSolve;
-  else if (timing == "atOpening")
-    d.timing = DialDef::AtOpening;
-  else
-    p.fail("timing", "expected \"atSolve\" or \"atOpening\"");
-  d.usedUp = p.itemOr("usesUp", 0);
-  d.delayMs = p.whole("delayMs", 300);
+  d.timing = p.choice("timing") == "atOpening" ? DialDef::AtOpening : DialDef::AtSolve;
+  d.usedUp = p.item("usesUp");
+  d.delayMs = p.whole("delayMs");
   d.offered = p.items("offers");
-  d.solvedLevelChild = p.text("solvedLevelChild", "");
+  d.solvedLevelChild = p.text("solvedLevelChild");
   return d;
+}
+
+std::vector<KeyDecl> swapKeys() {
+  using namespace key;
+  KeyDecl handlers = object("handlers",
+                            {text("setup", "the set-up script (default <spot>_MoveFun2)").optional(),
+                             text("tileTap", "a tile's tap (default <spot>_fun2)").optional(),
+                             text("swapEnd", "the end of a trade (default <spot>_endFun1)").optional(),
+                             text("check", "the check of the tiles (default <spot>_checkFun1)").optional(),
+                             text("markerEnd", "the end of a correct mark's tween (default <spot>_TweenEndFun1 with lockOnMatch)").optional()},
+                            "the names of the puzzle's handlers, when they are not the usual ones")
+                         .optional();
+  return {
+      whole("tiles", "how many tiles").atLeast(2, "expected at least 2 tiles"),
+      list("initial", "the face each tile shows at the start, one per tile"),
+      list("solution", "the face each tile shows when solved: the faces of \"initial\" in another order"),
+      partners("partners", "which tiles trade: \"all\", \"row\" (neighbours), {\"hub\": n} or a list of tiles per tile"),
+      flag("solved", "the flag set once solved"),
+      itemOrNone("offers", "the item offered once solved (0: none)"),
+      glow("glow", "the selected tile's glow").optional(),
+      objects("marks",
+              {whole("first", "the first tile of the run"), whole("last", "the last tile of the run"),
+               glow("glow", "the run's glow")},
+              "runs of tiles that glow once they show their solution")
+          .optional(),
+      boolean("lockOnMatch", "a marked run, once right, no longer trades").otherwise(false),
+      flagOrNone("precondition", "the flag the tiles wait for (their clue seen; 0: none)"),
+      number("swapSeconds", "how long a trade takes").otherwise(0.4),
+      whole("successDelayMs", "the pause before the success label").otherwise(0),
+      boolean("inputOnAtSetup", "input is on once the tiles are set up").otherwise(true),
+      boolean("endsDeeperView", "the end label leaves the deeper view (default: the kind's)").optional(),
+      handlers,
+  };
+}
+
+std::vector<KeyDecl> lockKeys(DialDef::Mode mode) {
+  using namespace key;
+  std::vector<KeyDecl> k{whole("count", mode == DialDef::Dials ? "how many dials" : "how many buttons")
+                             .atLeast(1, "expected at least 1")};
+  if (mode == DialDef::Dials) {
+    k.push_back(whole("faces", "how many faces each dial turns through").atLeast(2, "expected at least 2 faces"));
+    k.push_back(list("solution", "the face of each dial that opens the lock, one per dial (1 to faces)"));
+  } else {
+    k.push_back(list("solution", "the buttons in the order they open the lock, one per press (1 to count)"));
+    k.push_back(glow("answerGlow", "a pressed button's glow"));
+    k.push_back(glow("errorGlow", "the buttons' glow when the order is wrong"));
+    k.push_back(whole("errorBlockMs", "how long a wrong order blocks the buttons").otherwise(200));
+  }
+  k.push_back(flag("precondition", "the flag the lock waits for: its clue seen (0: none)"));
+  k.back().zeroIsNone = true;
+  k.push_back(flag("solved", "the flag set once it opens"));
+  k.push_back(choice("timing", {"atSolve", "atOpening"}, "when \"solved\" is set: at the solving tap, or once the opening has played")
+                  .otherwise("atSolve"));
+  k.push_back(itemOrNone("usesUp", "the item the lock uses up as it opens (0: none)"));
+  k.push_back(whole("delayMs", "the pause before the lock opens").otherwise(300));
+  k.push_back(items("offers", "the items offered once open: one, a list, or 0 (none)"));
+  k.push_back(text("solvedLevelChild", "a child of the level clip shown once solved").otherwise(""));
+  return k;
 }
 
 namespace {
 
-constexpr SwapLabels kDeeperView{"a2", "a3", "a4", true};  // the puzzle right behind the cover
-constexpr SwapLabels kBehindItem{"a4", "a5", "a6", true};  // the puzzle after the item's labels
-constexpr SwapLabels kInCloseUp{"a4", "a5", "a6", false};  // the same, in the close-up itself
-
-SpotKinds makeLibrary() {
-  SpotKinds k;
-  k.add("plain", [](const Params&, const SpotPlace&) { return made<PlainSpot>(); });
-  k.add("use", [](const Params& p, const SpotPlace& at) {
-    return made<UseSpot>(UseDef{at.name, p.item("needs"), p.flag("done"), p.items("offers")});
-  });
-  k.add("look", [](const Params& p, const SpotPlace&) { return made<LookSpot>(p.flag("sets")); });
-  k.add("lid", [](const Params& p, const SpotPlace& at) {
-    LidDef d{.name = at.name, .opened = p.flag("opened"), .needs = p.item("needs"), .done = p.flag("done"),
-             .offers = p.itemOr("offers", 0), .shutWhenDone = p.boolean("shutWhenDone", false), .scene = at.scene,
-             .shownDone = p.flagOr("shownDone", 0), .rebind = p.whole("rebind", 0)};
-    if (d.rebind > at.sceneSpots) p.fail("rebind", "scene " + std::to_string(at.scene) + " has no spot " + std::to_string(d.rebind));
-    return made<LidSpot>(d);
-  });
-  k.add("reveal", [](const Params& p, const SpotPlace& at) {
-    return made<RevealSpot>(RevealDef{at.name, p.flag("trigger"), p.flag("revealed"), p.item("offers")});
-  });
-  k.add("switch", [](const Params& p, const SpotPlace& at) {
-    return made<SwitchSpot>(SwitchDef{at.name, at.scene, p.item("needs"), p.flag("used"), p.flag("switched")});
-  });
-  k.add("replay", [](const Params& p, const SpotPlace& at) {
-    return made<ReplaySpot>(
-        ReplayViewDef{at.name, p.item("needs"), p.flag("used"), p.flag("played"), p.flag("solvedElsewhere")});
-  });
-  k.add("door", [](const Params& p, const SpotPlace&) {
-    return made<DoorSpot>(DoorDef{p.item("needs"), p.flag("used"), p.flag("closed"), p.whole("closeMs", 300)});
-  });
-  k.add("clue", [](const Params& p, const SpotPlace& at) { return made<ClueSpot>(ClueDef{at.name, p.flag("sets")}); });
-  k.add("order", [](const Params& p, const SpotPlace& at) {
-    OrderTapDef d;
-    d.name = at.name;
-    std::string mode = p.text("mode", "");
-    if (mode == "strict")
-      d.mode = OrderTapDef::Strict;
-    else if (mode == "counting")
-      d.mode = OrderTapDef::Counting;
-    else
-      p.fail("mode", "expected \"strict\" or \"counting\"");
-    d.buttons = p.whole("buttons");
-    if (d.buttons < 1) p.fail("buttons", "expected at least 1");
-    d.order = oneBased(p.list("order", 1, d.buttons));
-    if (d.order.size() < 2) p.fail("order", "expected at least one tap");
-    d.glow = p.glow("glow");
-    d.precondition = p.flag("precondition", true);
-    d.solvedFlag = p.flag("solved");
-    d.offers = p.itemOr("offers", 0);
-    d.glowMs = p.whole("glowMs", 300);
-    d.restartMs = p.whole("restartMs", 300);
-    d.successMs = p.whole("successMs", 300);
-    d.startFun = at.name + "_StartFun";
-    d.clickFun = at.name + "_ORDER_CLICK";
-    d.judgeFun = "checkFun1";
-    if (p.has("handlers")) {
-      Params h = p.object("handlers");
-      d.startFun = h.text("start", d.startFun);
-      d.clickFun = h.text("click", d.clickFun);
-      d.judgeFun = h.text("judge", d.judgeFun);
-      h.checkAllRead({});
-    }
-    return made<OrderTapSpot>(d);
-  });
-  k.add("balls", [](const Params& p, const SpotPlace& at) {
-    BallDef d;
-    d.name = at.name;
-    d.needs = p.item("needs");
-    d.used = p.flag("used");
-    d.solvedFlag = p.flag("solved");
-    d.offers = p.itemOr("offers", 0);
-    d.glowMs = p.whole("glowMs", 300);
-    d.glow = p.glow("glow");
-    Params grid = p.object("grid");
-    d.cols = grid.whole("cols");
-    d.rows = grid.whole("rows");
-    if (d.cols < 1) grid.fail("cols", "expected at least 1");
-    if (d.rows < 1) grid.fail("rows", "expected at least 1");
-    if (d.cols * d.rows > kMaxBallCells)
-      grid.fail("rows", "expected a grid of at most " + std::to_string(kMaxBallCells) + " cells in all");
-    grid.checkAllRead({});
-    std::vector<int> goal = p.list("goal", 1, d.cells());
-    p.expectLength("goal", goal, kBalls, "one cell per ball");
-    d.goal.emplace_back();
-    for (int cell : goal) d.goal.push_back({cell});
-    d.moves = gridMoves(d.cols, d.rows);
-    return made<BallSpot>(d);
-  });
-  k.add("swap", [](const Params& p, const SpotPlace& at) {
-    auto def = std::make_shared<const SwapDef>(readSwap(p, at, kDeeperView));
-    SpotMade m = made<TapSwapSpot>(def);
-    m.swaps = {def};
-    return m;
-  });
-  k.add("itemSwap", [](const Params& p, const SpotPlace& at) {
-    ItemSwapDef d{p.item("needs"), p.flag("used")};
-    auto def = std::make_shared<const SwapDef>(readSwap(p, at, kBehindItem));
-    SpotMade m = made<ItemSwapSpot>(d, def);
-    m.swaps = {def};
-    return m;
-  });
-  k.add("tapUseSwap", [](const Params& p, const SpotPlace& at) {
-    TapUseSwapDef d{p.flag("opened"), p.item("needs"), p.flag("used")};
-    auto def = std::make_shared<const SwapDef>(readSwap(p, at, kInCloseUp));
-    SpotMade m = made<TapUseSwapSpot>(d, def);
-    m.swaps = {def};
-    return m;
-  });
-  auto lock = [](DialDef::Mode mode) {
-    return [mode](const Params& p, const SpotPlace& at) {
-      auto def = std::make_shared<const DialDef>(readLock(p, at, mode));
-      SpotMade m{[def] { return dialLockSpot(*def); }, {}, {def}};
-      return m;
-    };
-  };
-  k.add("dials", lock(DialDef::Dials));
-  k.add("ordered", lock(DialDef::Ordered));
-  return k;
+LayoutDecl lockLayout() {
+  return {.close = {{"a1", {kTapArea}, "closed: a tap opens the lock's face"},
+                    {"a2", {}, "the face: the pieces c1..c<count>"},
+                    {"a3", {}, "opening"},
+                    {"a4", {}, "open: the items offered"}},
+          .picture = {{"a1", {}, "closed"}, {"a2", {}, "open"}},
+          .offeredClose = "a4",
+          .offeredPicture = "a2",
+          .cover = {"a3", "a4"},
+          .piecesAt = "a2",
+          .piece = "c",
+          .countKey = "count"};
 }
+
+SpotReader lockReader(DialDef::Mode mode) {
+  return [mode](const Params& p, const SpotPlace& at) {
+    auto def = std::make_shared<const DialDef>(readLock(p, at, mode));
+    return SpotMade{[def] { return dialLockSpot(*def); }, {}, {def}};
+  };
+}
+
+const RegisterKind kPlain{{.name = "plain",
+                           .meaning = "opens and closes it",
+                           .keys = {},
+                           .layout = {.close = {{"a1", {}, "the close-up"}}, .picture = {}},
+                           .steps = {},
+                           .read = [](const Params&, const SpotPlace&) {
+                             return SpotMade{[] { return std::unique_ptr<Spot>(std::make_unique<PlainSpot>()); }, {}, {}};
+                           }}};
+
+const RegisterKind kDials{{.name = "dials",
+                           .meaning = "turns dials to the solution",
+                           .keys = lockKeys(DialDef::Dials),
+                           .layout = lockLayout(),
+                           .steps = {{solver::Step::Solve, "turn the dials to `solution` -> `solved` (once `precondition`)", "c<i>", "a2"},
+                                     {solver::Step::Take, "take each of `offers`", "obj<k>_0", "a4"}},
+                           .read = lockReader(DialDef::Dials)}};
+
+const RegisterKind kOrdered{{.name = "ordered",
+                             .meaning = "presses buttons in order",
+                             .keys = lockKeys(DialDef::Ordered),
+                             .layout = lockLayout(),
+                             .steps = {{solver::Step::Solve, "press the buttons in `solution` order -> `solved` (once `precondition`)", "c<i>", "a2"},
+                                       {solver::Step::Take, "take each of `offers`", "obj<k>_0", "a4"}},
+                             .read = lockReader(DialDef::Ordered)}};
 
 }  // namespace
 }  // namespace spots
-
-const SpotKinds& libraryKinds() {
-  static const SpotKinds kinds = spots::makeLibrary();
-  return kinds;
-}
 
 }  // namespace kh

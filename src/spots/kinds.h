@@ -1,7 +1,8 @@
-// The library of spot kinds: each kind's name in a level file ("use", "dials", "swap" ...)
-// and the reader that turns a spot entry's numbers into the spot. A level's own
-// behaviours (named by "kind": "script", "script": "level1.bust") are read the same way
-// from the level scripts (levels/scripts.h).
+// What the library of spot kinds shares: where a spot entry stands, what a kind's reader
+// makes of it, and the puzzle parts of the kinds that host a swap or a lock. Each kind is
+// declared beside its behaviour (spots/kind_decl.h); a level's own behaviours (named by
+// "kind": "script", "script": "level1.bust") are declared the same way by the level
+// scripts (levels/scripts.h).
 #pragma once
 
 #include <functional>
@@ -34,24 +35,18 @@ struct SpotMade {
 
 using SpotReader = std::function<SpotMade(const Params&, const SpotPlace&)>;
 
-class SpotKinds {
- public:
-  void add(const std::string& name, SpotReader reader) { readers_[name] = std::move(reader); }
-  const SpotReader* find(const std::string& name) const {
-    auto it = readers_.find(name);
-    return it == readers_.end() ? nullptr : &it->second;
-  }
-  // "a, b, c": every name, for messages.
-  std::string names() const;
+// Every kind's name, "a, b, c", for messages (spot kinds, or spot scripts).
+std::string kindNames();
+std::string spotScriptNames();
 
- private:
-  std::map<std::string, SpotReader> readers_;
-};
-
-// The kinds of the library (src/spots/).
-const SpotKinds& libraryKinds();
+struct KeyDecl;
 
 namespace spots {
+
+// The keys every swap puzzle reads (readSwap), and a lock's (readLock), for the kinds
+// that host them to declare.
+std::vector<KeyDecl> swapKeys();
+std::vector<KeyDecl> lockKeys(DialDef::Mode mode);
 
 // The puzzle parts of an entry, for kinds and level scripts that host a puzzle.
 struct SwapLabels {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "puzzles/puzzle_kit.h"
+#include "spots/kind_decl.h"
 
 namespace kh {
 
@@ -30,6 +31,25 @@ void Params::fail(const std::string& key, const std::string& what) const {
 
 void Params::failHere(const std::string& what) const { throw LevelFileError(where_ + ": " + what); }
 
+Params Params::declared(const std::vector<KeyDecl>& keys, std::string who) const {
+  Params p = *this;
+  p.keys_ = &keys;
+  p.who_ = std::move(who);
+  return p;
+}
+
+const KeyDecl* Params::decl(const char* key) const {
+  if (!keys_) return nullptr;
+  for (const KeyDecl& k : *keys_)
+    if (k.name == key) return &k;
+  throw std::logic_error(where_ + ": " + who_ + " reads \"" + prefix_ + key + "\", a key its declaration lacks");
+}
+
+const Json* Params::fallbackOf(const char* key) const {
+  const KeyDecl* d = decl(key);
+  return d && !d->fallback.is_null() ? &d->fallback : nullptr;
+}
+
 const Json& Params::at(const char* key) const {
   read_->insert(key);
   auto it = j_.find(key);
@@ -37,17 +57,24 @@ const Json& Params::at(const char* key) const {
 }
 
 int Params::whole(const char* key) const {
+  const KeyDecl* d = decl(key);
   const Json& v = at(key);
+  if (v.is_null() && d && !d->fallback.is_null()) return d->fallback.get<int>();
   if (v.is_null()) fail(key, "missing (a whole number)");
   if (!isWhole(v)) fail(key, "expected a whole number");
   if (v.is_number_integer() && v.get<long long>() < 0) fail(key, "expected a whole number of 0 or more");
   if (v.get<long long>() > std::numeric_limits<int>::max()) fail(key, "too large");
+  if (d && v.get<int>() < d->min) fail(key, d->belowMin);
   return v.get<int>();
 }
 
 int Params::whole(const char* key, int fallback) const { return has(key) ? whole(key) : (at(key), fallback); }
 
 int Params::item(const char* key, bool allowNone) const {
+  if (const KeyDecl* d = decl(key)) {
+    allowNone = allowNone || d->zeroIsNone;
+    if (!has(key) && !d->required) return (at(key), d->fallback.is_null() ? 0 : d->fallback.get<int>());
+  }
   int k = whole(key);
   if (k == 0 && allowNone) return 0;
   if (k < 1 || k > limits_.items)
@@ -56,6 +83,10 @@ int Params::item(const char* key, bool allowNone) const {
 }
 
 int Params::flag(const char* key, bool allowNone) const {
+  if (const KeyDecl* d = decl(key)) {
+    allowNone = allowNone || d->zeroIsNone;
+    if (!has(key) && !d->required) return (at(key), d->fallback.is_null() ? 0 : d->fallback.get<int>());
+  }
   int f = whole(key);
   if (f == 0 && allowNone) return 0;
   if (f < 1 || f > limits_.flags)
@@ -70,6 +101,36 @@ double Params::number(const char* key, double fallback) const {
   double d = v.get<double>();
   if (!std::isfinite(d) || d < 0) fail(key, "expected a number of 0 or more");
   return d;
+}
+
+double Params::number(const char* key) const {
+  const Json* f = fallbackOf(key);
+  if (!f && !has(key)) fail(key, "missing (a number)");
+  return number(key, f ? f->get<double>() : 0);
+}
+
+bool Params::boolean(const char* key) const {
+  const Json* f = fallbackOf(key);
+  if (!f && !has(key)) fail(key, "missing (true or false)");
+  return boolean(key, f ? f->get<bool>() : false);
+}
+
+std::string Params::text(const char* key) const {
+  const Json* f = fallbackOf(key);
+  if (!f && !has(key)) fail(key, "missing (a text)");
+  return text(key, f ? f->get<std::string>() : "");
+}
+
+std::string Params::choice(const char* key) const {
+  const KeyDecl* d = decl(key);
+  std::string v = text(key);
+  if (!d) return v;
+  for (const std::string& c : d->choices)
+    if (c == v) return v;
+  std::string all;
+  for (std::size_t i = 0; i < d->choices.size(); ++i)
+    all += (i == 0 ? "" : i + 1 == d->choices.size() ? " or " : ", ") + ("\"" + d->choices[i] + "\"");
+  fail(key, "expected " + all);
 }
 
 bool Params::boolean(const char* key, bool fallback) const {
@@ -137,12 +198,20 @@ Glow Params::glow(const char* key) const {
 }
 
 Params Params::object(const char* key, int index) const {
+  const KeyDecl* d = decl(key);
   const Json& v = at(key);
   if (v.is_null()) fail(key, "missing");
-  if (index < 0) return Params(v, where_, limits_, prefix_ + key + ".");
+  auto inner = [&](Params p) {
+    if (d && !d->keys.empty()) {
+      p.keys_ = &d->keys;
+      p.who_ = "\"" + prefix_ + key + "\"";
+    }
+    return p;
+  };
+  if (index < 0) return inner(Params(v, where_, limits_, prefix_ + key + "."));
   std::string name = std::string(key) + "[" + std::to_string(index + 1) + "]";
   if (!v.is_array()) fail(key, "expected a list");
-  return Params(v.at(static_cast<std::size_t>(index)), where_, limits_, prefix_ + name + ".");
+  return inner(Params(v.at(static_cast<std::size_t>(index)), where_, limits_, prefix_ + name + "."));
 }
 
 void Params::checkAllRead(const std::set<std::string>& alsoKnown) const {
@@ -150,7 +219,12 @@ void Params::checkAllRead(const std::set<std::string>& alsoKnown) const {
   // reads neither (the art builder checks its own keys).
   for (auto it = j_.begin(); it != j_.end(); ++it) {
     if (it.key() == "art" || it.key() == "note") continue;
-    if (!read_->count(it.key()) && !alsoKnown.count(it.key())) fail(it.key(), "not a key this entry knows");
+    if (read_->count(it.key()) || alsoKnown.count(it.key())) continue;
+    if (!keys_) fail(it.key(), "not a key this entry knows");
+    std::string known;
+    for (const KeyDecl& k : *keys_) known += (known.empty() ? "" : ", ") + k.name;
+    for (const std::string& k : alsoKnown) known += (known.empty() ? "" : ", ") + k;
+    fail(it.key(), "not a key this entry knows (" + who_ + " knows " + (known.empty() ? "none" : known) + ")");
   }
 }
 

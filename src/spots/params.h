@@ -20,6 +20,8 @@
 
 namespace kh {
 
+struct KeyDecl;
+
 // A level file that cannot be played; what() is the whole message.
 class LevelFileError : public std::runtime_error {
  public:
@@ -37,6 +39,12 @@ class Params {
  public:
   // `where` names the entry: "levels/level2.json: scene 2 spot 3 (Z_3_CLIP2)".
   Params(const Json& entry, std::string where, const LevelLimits& limits, std::string prefix = "");
+  // The same entry read through a kind's declared keys (spots/kind_decl.h): a key absent
+  // reads as its declared default, a whole number below its declared least is refused
+  // with the declared message, and a key left over is refused with the names `who` knows
+  // ("a use spot"). A reader that asks for a key the declaration lacks is a fault in the
+  // kind's code (std::logic_error).
+  Params declared(const std::vector<KeyDecl>& keys, std::string who) const;
 
   const std::string& where() const { return where_; }
   const Json& entry() const { return j_; }
@@ -56,6 +64,12 @@ class Params {
   double number(const char* key, double fallback) const;
   bool boolean(const char* key, bool fallback) const;
   std::string text(const char* key, const std::string& fallback) const;
+  // The same with the declared default (required when it declares none).
+  double number(const char* key) const;
+  bool boolean(const char* key) const;
+  std::string text(const char* key) const;
+  // One of the declared choices.
+  std::string choice(const char* key) const;
   // A list of whole numbers, each in lo..hi.
   std::vector<int> list(const char* key, int lo, int hi) const;
   // Items offered: an item number, 0 (none) or a list of item numbers; absent: none.
@@ -77,12 +91,17 @@ class Params {
 
  private:
   const Json& at(const char* key) const;
+  // The declaration of a key, when the entry is read through one (null otherwise).
+  const KeyDecl* decl(const char* key) const;
+  const Json* fallbackOf(const char* key) const;
   Glow glowFrom(const Json& g, const std::string& key) const;
 
   const Json& j_;
   std::string where_;
   LevelLimits limits_;
   std::string prefix_;  // "marks[1]." for a nested object
+  const std::vector<KeyDecl>* keys_ = nullptr;  // the declared keys, if any
+  std::string who_;                             // "a use spot", for messages
   mutable std::shared_ptr<std::set<std::string>> read_ = std::make_shared<std::set<std::string>>();
 };
 

@@ -1,6 +1,7 @@
 // The tap swap spot, the item swap spot and the tap-and-item swap spot.
 #include "spots/swap_spots.h"
 
+#include "spots/kind_decl.h"
 #include "spots/spot_kit.h"
 
 namespace kh::spots {
@@ -119,4 +120,103 @@ void TapUseSwapSpot::steps(const LevelDef&, solver::StepList& out) const {
   puzzle_.steps(out, {d_.used});
 }
 
+}  // namespace kh::spots
+
+// ---------------------------------------------------------------- the kinds' declarations
+
+namespace kh::spots {
+namespace {
+
+using namespace key;
+
+constexpr SwapLabels kDeeperView{"a2", "a3", "a4", true};  // the puzzle right behind the cover
+constexpr SwapLabels kBehindItem{"a4", "a5", "a6", true};  // the puzzle after the item's labels
+constexpr SwapLabels kInCloseUp{"a4", "a5", "a6", false};  // the same, in the close-up itself
+
+std::vector<KeyDecl> withSwap(std::vector<KeyDecl> own) {
+  std::vector<KeyDecl> all = swapKeys();
+  all.insert(all.begin(), own.begin(), own.end());
+  return all;
+}
+
+template <class S, class D>
+SpotMade swapMade(const D& d, std::shared_ptr<const SwapDef> def) {
+  SpotMade m{[d, def] { return std::unique_ptr<Spot>(std::make_unique<S>(d, def)); }, {def}, {}};
+  return m;
+}
+
+const RegisterKind kSwap{
+    {.name = "swap",
+     .meaning = "taps the cover; trades tiles in a deeper view",
+     .keys = swapKeys(),
+     .layout = {.close = {{"a1", {kTapArea}, "the cover: a tap opens the puzzle"},
+                          {"a2", {}, "the tiles m1..m<tiles>"},
+                          {"a3", {}, "solved"},
+                          {"a4", {}, "the end: the item offered"}},
+                .picture = {{"a1", {}, "unsolved"}, {"a2", {}, "solved"}},
+                .offeredClose = "a4",
+                .offeredPicture = "a2",
+                .piecesAt = "a2",
+                .piece = "m",
+                .countKey = "tiles"},
+     .steps = {{Step::Solve, "trade the tiles into `solution` -> `solved`", "m<i>", "a2"},
+               {Step::Take, "take `offers`", "obj<k>_0", "a4"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       auto def = std::make_shared<const SwapDef>(readSwap(p, at, kDeeperView));
+       return SpotMade{[def] { return std::unique_ptr<Spot>(std::make_unique<TapSwapSpot>(def)); }, {def}, {}};
+     }}};
+
+const RegisterKind kItemSwap{
+    {.name = "itemSwap",
+     .meaning = "uses an item first, then trades tiles",
+     .keys = withSwap({item("needs", "the item the use target takes"), flag("used", "the flag set as the item goes in")}),
+     .layout = {.close = {{"a1", {kTapArea, "hit1"}, "closed: a tap goes to the furthest state reached"},
+                          {"a2", {kUseTarget}, "waiting for the item"},
+                          {"a3", {}, "the item goes in"},
+                          {"a4", {}, "the tiles m1..m<tiles>"},
+                          {"a5", {}, "solved"},
+                          {"a6", {}, "the end: the item offered"}},
+                .picture = {{"a1", {"hit1"}, "unsolved (hit1 on a2 once the item is in)"}, {"a2", {}, "solved"}},
+                .follows = {{"a2", "a3"}},
+                .offeredClose = "a6",
+                .offeredPicture = "a2",
+                .piecesAt = "a4",
+                .piece = "m",
+                .countKey = "tiles"},
+     .steps = {{Step::Use, "use `needs` -> `used`", kUseTarget, "a2"},
+               {Step::Solve, "trade the tiles into `solution` -> `solved`", "m<i>", "a4"},
+               {Step::Take, "take `offers`", "obj<k>_0", "a6"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       ItemSwapDef d{p.item("needs"), p.flag("used")};
+       return swapMade<ItemSwapSpot>(d, std::make_shared<const SwapDef>(readSwap(p, at, kBehindItem)));
+     }}};
+
+const RegisterKind kTapUseSwap{
+    {.name = "tapUseSwap",
+     .meaning = "opens it, uses an item, trades tiles in the close-up",
+     .keys = withSwap({flag("opened", "the flag set as it opens"), item("needs", "the item the use target takes"),
+                       flag("used", "the flag set as the item goes in")}),
+     .layout = {.close = {{"a1", {kTapArea}, "closed: a tap opens it"},
+                          {"a2", {kUseTarget}, "waiting for the item"},
+                          {"a3", {}, "the item goes in"},
+                          {"a4", {}, "the tiles m1..m<tiles>"},
+                          {"a5", {}, "solved"},
+                          {"a6", {}, "the end: the item offered"}},
+                .picture = {{"a1", {}, "closed"}, {"a2", {}, "open"}, {"a3", {}, "solved"}},
+                .follows = {{"a2", "a3"}},
+                .offeredClose = "a6",
+                .offeredPicture = "a3",
+                .piecesAt = "a4",
+                .piece = "m",
+                .countKey = "tiles"},
+     .steps = {{Step::Tap, "open it -> `opened`", kTapArea, "a1"},
+               {Step::Use, "use `needs` -> `used`", kUseTarget, "a2"},
+               {Step::Solve, "trade the tiles into `solution` -> `solved`", "m<i>", "a4"},
+               {Step::Take, "take `offers`", "obj<k>_0", "a6"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       TapUseSwapDef d{p.flag("opened"), p.item("needs"), p.flag("used")};
+       return swapMade<TapUseSwapSpot>(d, std::make_shared<const SwapDef>(readSwap(p, at, kInCloseUp)));
+     }}};
+
+}  // namespace
 }  // namespace kh::spots

@@ -1,6 +1,7 @@
 // The clue spot, the order-tap spots and the ball-puzzle spot.
 #include "spots/tap_puzzles.h"
 
+#include "spots/kind_decl.h"
 #include "spots/spot_kit.h"
 
 #include <algorithm>
@@ -422,4 +423,143 @@ void BallSpot::steps(const LevelDef&, solver::StepList& out) const {
              .gain = {d_.offers}});
 }
 
+}  // namespace kh::spots
+
+// ---------------------------------------------------------------- the kinds' declarations
+
+namespace kh::spots {
+namespace {
+
+using namespace key;
+
+std::vector<int> oneBasedList(std::vector<int> v) {
+  v.insert(v.begin(), 0);
+  return v;
+}
+
+const RegisterKind kClue{
+    {.name = "clue",
+     .meaning = "plays four stages of a picture tap by tap",
+     .keys = {flag("sets", "the flag set once the four stages have played")},
+     .layout = {.close = {{"a1", {kTapArea}, "stage 1: a tap plays it"},
+                          {"a2", {}, "playing"},
+                          {"a3", {kTapArea}, "stage 2"},
+                          {"a4", {}, "playing"},
+                          {"a5", {kTapArea}, "stage 3"},
+                          {"a6", {}, "playing"},
+                          {"a7", {kTapArea}, "stage 4"},
+                          {"a8", {}, "playing"},
+                          {"a9", {}, "back to stage 1"}},
+                .picture = {{"a1", {}, "the picture"}}},
+     .steps = {{Step::Look, "play the four stages -> `sets`", kTapArea, "a1"}},
+     .read = [](const Params& p, const SpotPlace& at) { return madeSpot<ClueSpot>(ClueDef{at.name, p.flag("sets")}); }}};
+
+const RegisterKind kOrder{
+    {.name = "order",
+     .meaning = "taps keys in a set order",
+     .keys = {choice("mode", {"strict", "counting"},
+                     "strict: a wrong key starts the order over (the sign trymc says so); counting: only the count of right taps in a row matters"),
+              whole("buttons", "how many keys, c1..c<buttons>").atLeast(1, "expected at least 1"),
+              list("order", "the key of each tap, in order (1 to buttons)"),
+              glow("glow", "a tapped key's glow").optional(),
+              flag("precondition", "the flag the taps wait for: the clue seen (0: none)"),
+              flag("solved", "the flag set once the order is tapped"),
+              itemOrNone("offers", "the item offered once solved (0: none)"),
+              whole("glowMs", "how long a tap glows").otherwise(300),
+              whole("restartMs", "strict: how long the try-again sign shows").otherwise(300),
+              whole("successMs", "from the solving tap to the open label").otherwise(300),
+              object("handlers",
+                     {text("start", "the start script (default <spot>_StartFun)").optional(),
+                      text("click", "a key's tap (default <spot>_ORDER_CLICK)").optional(),
+                      text("judge", "the judging of a tap (default checkFun1)").optional()},
+                     "the names of the keys' handlers, when they are not the usual ones")
+                  .optional()},
+     .layout = {.close = {{"a1", {kTapArea}, "closed: a tap opens the keys"},
+                          {"a2", {}, "the keys c1..c<buttons> (and trymc, strict)"},
+                          {"a3", {}, "opening"},
+                          {"a4", {}, "open: the item offered"}},
+                .picture = {{"a1", {}, "closed"}, {"a2", {}, "open"}},
+                .offeredClose = "a4",
+                .offeredPicture = "a2",
+                .piecesAt = "a2",
+                .piece = "c",
+                .countKey = "buttons"},
+     .steps = {{Step::Solve, "tap the keys in `order` -> `solved` (once `precondition`)", "c<i>", "a2"},
+               {Step::Take, "take `offers`", "obj<k>_0", "a4"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       OrderTapDef d;
+       d.name = at.name;
+       d.mode = p.choice("mode") == "strict" ? OrderTapDef::Strict : OrderTapDef::Counting;
+       d.buttons = p.whole("buttons");
+       d.order = oneBasedList(p.list("order", 1, d.buttons));
+       if (d.order.size() < 2) p.fail("order", "expected at least one tap");
+       d.glow = p.glow("glow");
+       d.precondition = p.flag("precondition", true);
+       d.solvedFlag = p.flag("solved");
+       d.offers = p.item("offers");
+       d.glowMs = p.whole("glowMs");
+       d.restartMs = p.whole("restartMs");
+       d.successMs = p.whole("successMs");
+       d.startFun = at.name + "_StartFun";
+       d.clickFun = at.name + "_ORDER_CLICK";
+       d.judgeFun = "checkFun1";
+       if (p.has("handlers")) {
+         Params h = p.object("handlers");
+         d.startFun = h.text("start", d.startFun);
+         d.clickFun = h.text("click", d.clickFun);
+         d.judgeFun = h.text("judge", d.judgeFun);
+         h.checkAllRead({});
+       }
+       return madeSpot<OrderTapSpot>(d);
+     }}};
+
+const RegisterKind kBallsKind{
+    {.name = "balls",
+     .meaning = "pushes four balls onto their cells",
+     .keys = {item("needs", "the item the use target takes"), flag("used", "the flag set as the item goes in"),
+              flag("solved", "the flag set once every ball is home"),
+              itemOrNone("offers", "the item offered once solved (0: none)"),
+              whole("glowMs", "how long a pushed ball glows").otherwise(300), glow("glow", "a ball's glow").optional(),
+              object("grid",
+                     {whole("cols", "cells across").atLeast(1, "expected at least 1"),
+                      whole("rows", "cells down").atLeast(1, "expected at least 1")},
+                     "the table's cells c1..c<cols x rows>, row by row"),
+              list("goal", "the cell of each ball, one cell per ball")},
+     .layout = {.close = {{"a1", {kTapArea}, "closed: a tap opens it"},
+                          {"a2", {kUseTarget}, "waiting for the item"},
+                          {"a3", {}, "using"},
+                          {"a4", {"d1", "d2", "d3", "d4"}, "the table: cells c<i>, balls b<i>, arrows d1..d4 (up, right, down, left)"},
+                          {"a5", {}, "solved"},
+                          {"a6", {}, "done: the item offered"}},
+                .picture = {{"a1", {}, "before"}, {"a2", {}, "the item in"}, {"a3", {}, "solved"}},
+                .follows = {{"a2", "a3"}},
+                .offeredClose = "a6",
+                .offeredPicture = "a3"},
+     .steps = {{Step::Use, "use `needs` -> `used`", kUseTarget, "a2"},
+               {Step::Solve, "push the balls onto `goal` -> `solved`", "d<i>", "a4"},
+               {Step::Take, "take `offers`", "obj<k>_0", "a6"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       BallDef d;
+       d.name = at.name;
+       d.needs = p.item("needs");
+       d.used = p.flag("used");
+       d.solvedFlag = p.flag("solved");
+       d.offers = p.item("offers");
+       d.glowMs = p.whole("glowMs");
+       d.glow = p.glow("glow");
+       Params grid = p.object("grid");
+       d.cols = grid.whole("cols");
+       d.rows = grid.whole("rows");
+       if (d.cols * d.rows > kMaxBallCells)
+         grid.fail("rows", "expected a grid of at most " + std::to_string(kMaxBallCells) + " cells in all");
+       grid.checkAllRead({});
+       std::vector<int> goal = p.list("goal", 1, d.cells());
+       p.expectLength("goal", goal, kBalls, "one cell per ball");
+       d.goal.emplace_back();
+       for (int cell : goal) d.goal.push_back({cell});
+       d.moves = gridMoves(d.cols, d.rows);
+       return madeSpot<BallSpot>(d);
+     }}};
+
+}  // namespace
 }  // namespace kh::spots

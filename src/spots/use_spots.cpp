@@ -1,6 +1,7 @@
 // The use, lid, reveal, switch and replay spots.
 #include "spots/use_spots.h"
 
+#include "spots/kind_decl.h"
 #include "spots/spot_kit.h"
 
 namespace kh::spots {
@@ -204,4 +205,118 @@ void ReplaySpot::steps(const LevelDef&, solver::StepList& out) const {
            .setFlags = {d_.played}, .showsClue = true});
 }
 
+}  // namespace kh::spots
+
+// ---------------------------------------------------------------- the kinds' declarations
+
+namespace kh::spots {
+namespace {
+
+using namespace key;
+
+const RegisterKind kUse{
+    {.name = "use",
+     .meaning = "uses an item on it; it offers what lay inside",
+     .keys = {item("needs", "the item the use target takes"), flag("done", "the flag set as the item goes in"),
+              items("offers", "the items offered once done: one, a list, or 0 (none)")},
+     .layout = {.close = {{"a1", {kUseTarget}, "waiting for the item"}, {"a2", {}, "using"}, {"a3", {}, "done: the items offered"}},
+                .picture = {{"a1", {}, "before"}, {"a2", {}, "once done"}},
+                .follows = {{"a1", "a2"}},
+                .offeredClose = "a3",
+                .offeredPicture = "a2"},
+     .steps = {{Step::Use, "use `needs` -> `done`", kUseTarget, "a1"}, {Step::Take, "take each of `offers`", "obj<k>_0", "a3"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       return madeSpot<UseSpot>(UseDef{at.name, p.item("needs"), p.flag("done"), p.items("offers")});
+     }}};
+
+const RegisterKind kLook{{.name = "look",
+                          .meaning = "opens it and reads it",
+                          .keys = {flag("sets", "the flag set on opening it")},
+                          .layout = {.close = {{"a1", {}, "what there is to read"}}, .picture = {}},
+                          .steps = {{Step::Look, "open it -> `sets`", "", ""}},
+                          .read = [](const Params& p, const SpotPlace&) { return madeSpot<LookSpot>(p.flag("sets")); }}};
+
+const RegisterKind kLid{
+    {.name = "lid",
+     .meaning = "opens a lid, then uses an item",
+     .keys = {flag("opened", "the flag set as the lid opens"), item("needs", "the item the use target takes"),
+              flag("done", "the flag set as the item goes in"),
+              itemOrNone("offers", "the item offered once done (0: none, the close-up closes itself)"),
+              boolean("shutWhenDone", "the scene picture shows it shut again once done").otherwise(false),
+              flagOrNone("shownDone", "with shutWhenDone: the flag set the first time it shows shut"),
+              whole("rebind", "with shutWhenDone: the spot of the scene bound again then (0: none)").otherwise(0)},
+     .layout = {.close = {{"a1", {kTapArea}, "closed: a tap lifts the lid"},
+                          {"a2", {}, "opening"},
+                          {"a3", {kUseTarget}, "waiting for the item"},
+                          {"a4", {}, "using"},
+                          {"a5", {}, "done: the item offered"}},
+                .picture = {{"a1", {}, "closed"}, {"a2", {}, "open"}, {"a3", {}, "done"}},
+                .follows = {{"a3", "a4"}},
+                .offeredClose = "a5",
+                .offeredPicture = "a3"},
+     .steps = {{Step::Tap, "lift the lid -> `opened`", kTapArea, "a1"},
+               {Step::Use, "use `needs` -> `done`", kUseTarget, "a3"},
+               {Step::Take, "take `offers`", "obj<k>_0", "a5"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       LidDef d{.name = at.name, .opened = p.flag("opened"), .needs = p.item("needs"), .done = p.flag("done"),
+                .offers = p.item("offers"), .shutWhenDone = p.boolean("shutWhenDone"), .scene = at.scene,
+                .shownDone = p.flag("shownDone"), .rebind = p.whole("rebind")};
+       if (d.rebind > at.sceneSpots) p.fail("rebind", "scene " + std::to_string(at.scene) + " has no spot " + std::to_string(d.rebind));
+       return madeSpot<LidSpot>(d);
+     }}};
+
+const RegisterKind kReveal{
+    {.name = "reveal",
+     .meaning = "sees an item appear once a flag is set",
+     .keys = {flag("trigger", "the flag that reveals it"), flag("revealed", "the flag set once revealed"),
+              item("offers", "the item revealed")},
+     .layout = {.close = {{"a1", {}, "empty"}, {"a2", {}, "the item offered"}},
+                .picture = {{"a1", {}, "before"}, {"a2", {}, "revealing"}, {"a3", {}, "revealed"}},
+                .offeredClose = "a2",
+                .offeredPicture = "a3"},
+     .steps = {{Step::Room, "see it revealed once `trigger` -> `revealed`", "", ""},
+               {Step::Take, "take `offers`", "obj<k>_0", "a2"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       return madeSpot<RevealSpot>(RevealDef{at.name, p.flag("trigger"), p.flag("revealed"), p.item("offers")});
+     }}};
+
+const RegisterKind kSwitch{
+    {.name = "switch",
+     .meaning = "puts an item in, throws a lever; the room's scripts run again",
+     .keys = {item("needs", "the item the use target takes"), flag("used", "the flag set as the item goes in"),
+              flag("switched", "the flag set once the lever is thrown")},
+     .layout = {.close = {{"a1", {kUseTarget}, "waiting for the item"},
+                          {"a2", {}, "using"},
+                          {"a3", {kTapArea}, "the lever"},
+                          {"a4", {}, "switching"},
+                          {"a5", {}, "done"}},
+                .picture = {{"a1", {}, "before"}, {"a2", {}, "the item in"}, {"a3", {}, "switched"}},
+                .follows = {{"a1", "a2"}}},
+     .steps = {{Step::Use, "use `needs` -> `used`", kUseTarget, "a1"},
+               {Step::Tap, "throw the switch -> `switched`", kTapArea, "a3"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       return madeSpot<SwitchSpot>(SwitchDef{at.name, at.scene, p.item("needs"), p.flag("used"), p.flag("switched")});
+     }}};
+
+const RegisterKind kReplay{
+    {.name = "replay",
+     .meaning = "mends it with an item, then plays its view again and again",
+     .keys = {item("needs", "the item the use target takes"), flag("used", "the flag set as the item goes in"),
+              flag("played", "the flag set each time the view plays"),
+              flag("solvedElsewhere", "the flag of the puzzle the view tells of; the picture shows it solved")},
+     .layout = {.close = {{"a1", {kUseTarget}, "waiting for the item"},
+                          {"a2", {}, "using"},
+                          {"a3", {kTapArea}, "the view: a tap plays it"},
+                          {"a4", {}, "playing"},
+                          {"a5", {}, "its end, back to a3"}},
+                .picture = {{"a1", {}, "before"}, {"a2", {}, "mended"}, {"a3", {}, "the puzzle solved"}},
+                .follows = {{"a1", "a2"}}},
+     .steps = {{Step::Use, "use `needs` -> `used`", kUseTarget, "a1"},
+               {Step::Look, "play the view -> `played`", kTapArea, "a3"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       return madeSpot<ReplaySpot>(
+           ReplayViewDef{at.name, p.item("needs"), p.flag("used"), p.flag("played"), p.flag("solvedElsewhere")});
+     }}};
+
+}  // namespace
 }  // namespace kh::spots

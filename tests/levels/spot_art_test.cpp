@@ -2,8 +2,8 @@
 // of its close-up and scene picture, the frames that must follow one another (an item
 // used plays the close-up on from the next frame), and the children each label must hold:
 // tap areas, use targets, offered items, puzzles and their pieces (children of the close-up
-// itself, beside the puzzle's picture `puz`). The rules are written
-// once per kind below; the numbers (items offered, tiles, dials, keys, balls) come from
+// itself, beside the puzzle's picture `puz`). The rules are each kind's declaration
+// (spots/kind_decl.h), the same the loader and the schema come from; the numbers (items offered, tiles, dials, keys, balls) come from
 // the level file, so a level's spots are checked without a table of their own.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "art/art_loader.h"
+#include "levels/level_file.h"
+#include "spots/kind_decl.h"
 #include "support/level_files.h"
 
 namespace kh {
@@ -38,48 +40,13 @@ const ChildDef* childAnywhere(const Symbol& s, const std::string& name) {
   return nullptr;
 }
 
-using LabelChild = std::pair<const char*, const char*>;
-
-// What a kind of spot shows. Labels are written "a<k>".
-struct KindArt {
-  int closeLabels;                  // the close-up carries a1 ... a<closeLabels>
-  std::vector<LabelChild> follows;  // (waits on, plays on from the very next frame)
-  std::vector<LabelChild> close;    // (label, child) in the close-up
-  std::vector<const char*> picLabels;
-  std::vector<LabelChild> pic;      // (label, child) in the scene picture
-  const char* offeredClose = nullptr;  // where the items it offers show, close-up and picture
-  const char* offeredPic = nullptr;
-  LabelChild cover{nullptr, nullptr};  // a cover lifts between these labels (16 frames at least)
-  const char* piecesAt = nullptr;      // the label that shows its puzzle's pieces
-  const char* piece = nullptr;         // their names' prefix: "c" dials and keys, "m" tiles
-  const char* count = nullptr;         // the spot's key that counts them
-};
-
-const std::map<std::string, KindArt> kKinds = {
-    {"use", {3, {{"a1", "a2"}}, {{"a1", "hitMc"}}, {"a1", "a2"}, {}, "a3", "a2"}},
-    {"tapUseSwap",
-     {6, {{"a2", "a3"}}, {{"a1", "clickmc"}, {"a2", "hitMc"}}, {"a1", "a2", "a3"}, {}, "a6", "a3", {}, "a4", "m", "tiles"}},
-    {"itemSwap",
-     {6, {{"a2", "a3"}}, {{"a1", "clickmc"}, {"a1", "hit1"}, {"a2", "hitMc"}}, {"a1", "a2"}, {{"a1", "hit1"}}, "a6", "a2",
-      {}, "a4", "m", "tiles"}},
-    {"swap", {4, {}, {{"a1", "clickmc"}}, {"a1", "a2"}, {}, "a4", "a2", {}, "a2", "m", "tiles"}},
-    {"dials", {4, {}, {{"a1", "clickmc"}}, {"a1", "a2"}, {}, "a4", "a2", {"a3", "a4"}, "a2", "c", "count"}},
-    {"ordered", {4, {}, {{"a1", "clickmc"}}, {"a1", "a2"}, {}, "a4", "a2", {"a3", "a4"}, "a2", "c", "count"}},
-    {"order", {4, {}, {{"a1", "clickmc"}}, {"a1", "a2"}, {}, "a4", "a2"}},  // keys: below
-    {"balls", {6, {{"a2", "a3"}}, {{"a1", "clickmc"}, {"a2", "hitMc"}}, {"a1", "a2", "a3"}, {}, "a6", "a3"}},
-    {"clue", {9, {}, {{"a1", "clickmc"}, {"a3", "clickmc"}, {"a5", "clickmc"}, {"a7", "clickmc"}}, {"a1"}, {}}},
-    {"lid", {5, {{"a3", "a4"}}, {{"a1", "clickmc"}, {"a3", "hitMc"}}, {"a1", "a2", "a3"}, {}, "a5", "a3"}},
-    {"reveal", {2, {}, {}, {"a1", "a2", "a3"}, {}, "a2", "a3"}},
-    {"switch", {5, {{"a1", "a2"}}, {{"a1", "hitMc"}, {"a3", "clickmc"}}, {"a1", "a2", "a3"}, {}}},
-    {"look", {1, {}, {}, {}, {}}},
-    {"replay", {5, {{"a1", "a2"}}, {{"a1", "hitMc"}, {"a3", "clickmc"}}, {"a1", "a2", "a3"}, {}}},
-    {"door", {3, {{"a1", "a2"}}, {{"a1", "hitMc"}}, {"a1", "a2"}, {{"a2", "door"}}}},
-    {"script:level1.bust", {5, {{"a1", "a2"}}, {{"a1", "hitMc"}}, {}, {}}},
-    {"script:level1.door", {5, {{"a3", "a4"}}, {{"a1", "clickmc"}, {"a3", "hitMc"}}, {}, {}}},
-    {"script:level2.door",
-     {6, {{"a2", "a3"}}, {{"a1", "clickmc"}, {"a1", "hit1"}, {"a2", "hitMc"}}, {"a1", "a2"}, {{"a1", "hit1"}, {"a2", "door"}},
-      nullptr, nullptr, {"a5", "a6"}, "a4", "c", "count"}},
-};
+// What a kind of spot shows, from its declaration (spots/kind_decl.h): the labels of its
+// close-up and scene picture, the children each label holds, where its items and pieces
+// show.
+const KindDecl* declarationOf(const std::string& kind) {
+  if (kind.rfind("script:", 0) == 0) return findScript(kind.substr(7));
+  return findKind(kind);
+}
 
 struct SpotCase {
   const LevelFile* level;
@@ -105,9 +72,9 @@ TEST_P(SpotArt, CarriesWhatItsKindDrives) {
   const LevelFile& level = *sc.level;
   const Json& spot = level.spot(sc.scene, sc.spot);
   const std::string kind = test::kindOf(spot);
-  auto rule = kKinds.find(kind);
-  ASSERT_NE(rule, kKinds.end()) << "no art rules for the kind " << kind;
-  const KindArt& k = rule->second;
+  const KindDecl* decl = declarationOf(kind);
+  ASSERT_TRUE(decl) << "no declaration of the kind " << kind;
+  const LayoutDecl& k = decl->layout;
 
   // The spot as the room holds it: Level<n> > Clip<s> > m<k> > m<k>_1 (close-up), m<k>_2.
   const auto art = artOf(level);
@@ -131,33 +98,37 @@ TEST_P(SpotArt, CarriesWhatItsKindDrives) {
   SCOPED_TRACE(close + " (" + kind + ")");
 
   ArtCheck c(*art);
-  for (int i = 1; i <= k.closeLabels; ++i) c.labels(close, {"a" + num(i)});
-  for (const char* l : k.picLabels) c.labels(pic, {l});
-  for (auto [label, child] : k.close) c.child(close, label, child);
-  for (auto [label, child] : k.pic) c.child(pic, label, child);
+  for (const LabelDecl& l : k.close) {
+    c.labels(close, {l.label});
+    for (const std::string& child : l.children) c.child(close, l.label, child);
+  }
+  for (const LabelDecl& l : k.picture) {
+    c.labels(pic, {l.label});
+    for (const std::string& child : l.children) c.child(pic, l.label, child);
+  }
   ASSERT_TRUE(c.ok()) << c.report();
   for (auto [wait, next] : k.follows) {
     auto w = cs.frameOf(wait), n = cs.frameOf(next);
     EXPECT_TRUE(w && n && *n == *w + 1) << next << " right after " << wait;
   }
-  if (k.cover.first) {
+  if (!k.cover.first.empty()) {
     EXPECT_GE(*cs.frameOf(k.cover.second) - *cs.frameOf(k.cover.first), 16) << "room for the cover to lift";
   }
   for (int item : test::offersOf(spot)) {
     const std::string obj = "obj" + num(item) + "_0";
     EXPECT_TRUE(childAnywhere(cs, obj)) << "the close-up offers item " << item;
-    if (k.offeredClose) c.child(close, k.offeredClose, obj);
-    if (k.offeredPic) c.child(pic, k.offeredPic, obj);
+    if (!k.offeredClose.empty()) c.child(close, k.offeredClose, obj);
+    if (!k.offeredPicture.empty()) c.child(pic, k.offeredPicture, obj);
   }
   // An item the spot takes goes in through a use target.
   if (spot.contains("needs")) {
-    EXPECT_TRUE(childAnywhere(cs, "hitMc")) << "the close-up takes item " << spot.at("needs");
+    EXPECT_TRUE(childAnywhere(cs, kUseTarget)) << "the close-up takes item " << spot.at("needs");
   }
 
   // A puzzle's pieces are children of the close-up itself (m<n>_1.c1, m<n>_1.m1), over its
   // picture `puz`, which holds none of them.
-  if (k.piecesAt) {
-    const int count = spot.at(k.count).get<int>();
+  if (!k.piecesAt.empty()) {
+    const int count = spot.at(k.countKey).get<int>();
     const int f = *cs.frameOf(k.piecesAt);
     const ChildDef* board = childAnywhere(cs, "puz");
     for (int i = 1; i <= count + 1; ++i) {
@@ -173,8 +144,7 @@ TEST_P(SpotArt, CarriesWhatItsKindDrives) {
     }
   }
   if (kind == "order") {
-    // Its keys, and where a wrong key starts the order over, the sign that says so.
-    for (int i = 1; i <= spot.at("buttons").get<int>(); ++i) c.child(close, "a2", "c" + num(i));
+    // Where a wrong key starts the order over, the sign that says so.
     if (spot.at("mode") == "strict") c.child(close, "a2", "trymc");
   }
   if (kind == "balls") {
@@ -182,7 +152,6 @@ TEST_P(SpotArt, CarriesWhatItsKindDrives) {
     for (int i = 1; i <= grid.at("cols").get<int>() * grid.at("rows").get<int>(); ++i) c.child(close, "a4", "c" + num(i));
     for (int i = 1; i <= static_cast<int>(spot.at("goal").size()); ++i) c.child(close, "a4", "b" + num(i));
     for (int d = 1; d <= 4; ++d) {  // up, right, down, left
-      c.child(close, "a4", "d" + num(d));
       const ChildDef* arrow = childOnFrame(cs, *cs.frameOf("a4"), "d" + num(d));
       if (arrow) {
         EXPECT_TRUE(childOnFrame(*art->find(arrow->symbolName), 1, "aa")) << "arrow " << d;
@@ -203,6 +172,36 @@ TEST_P(SpotArt, CarriesWhatItsKindDrives) {
 INSTANTIATE_TEST_SUITE_P(Levels, SpotArt, ::testing::ValuesIn(allSpots()), [](const auto& info) {
   return "Level" + num(info.param.level->n) + "Scene" + num(info.param.scene) + "Spot" + num(info.param.spot);
 });
+
+// A kind's declared steps are the steps its code adds to the level model: every step a
+// spot of the level files adds is of a kind its declaration names, and each declared tap
+// on a close-up label names a child that label shows.
+TEST_P(SpotArt, DeclaresTheStepsItsCodeTakes) {
+  const SpotCase& sc = GetParam();
+  const LevelFile& level = *sc.level;
+  const KindDecl* decl = declarationOf(test::kindOf(level.spot(sc.scene, sc.spot)));
+  ASSERT_TRUE(decl);
+  static std::map<std::string, LevelDef> defs;
+  auto it = defs.find(level.path.string());
+  if (it == defs.end()) it = defs.emplace(level.path.string(), readLevelFile(level.path.string())).first;
+  const LevelDef& def = it->second;
+  solver::StepList out;
+  def.makeSpot(sc.scene, sc.spot)->steps(def, out);
+  for (const solver::Step& step : out.steps) {
+    bool declared = false;
+    for (const StepDecl& d : decl->steps) declared = declared || d.kind == step.kind;
+    EXPECT_TRUE(declared) << decl->name << " takes \"" << step.what << "\", a " << stepName(step.kind)
+                          << " step its declaration does not name";
+  }
+  for (const StepDecl& d : decl->steps) {
+    if (d.tap != kUseTarget && d.tap != kTapArea) continue;
+    bool shown = false;
+    for (const LabelDecl& l : decl->layout.close)
+      for (const std::string& child : l.children) shown = shown || (l.label == d.label && child == d.tap);
+    EXPECT_TRUE(shown) << decl->name << ": \"" << d.what << "\" is tapped on " << d.tap << " of " << d.label
+                       << ", which its layout does not show there";
+  }
+}
 
 // What the level-wide scripts of a level file drive in its art.
 class ScriptArt : public ::testing::TestWithParam<const LevelFile*> {};

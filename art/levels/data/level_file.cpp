@@ -3,7 +3,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
+
+#include "levels/level_file.h"
+#include "spots/kind_decl.h"
 
 namespace art::levels {
 
@@ -26,10 +30,35 @@ void Entry::fail(const std::string& key, const std::string& what) const {
   throw std::runtime_error(at + field + ": " + what);
 }
 
-bool Entry::has(const std::string& key) const { return j_->is_object() && j_->contains(key) && !(*j_)[key].is_null(); }
+bool Entry::declares(const std::string& key) const {
+  if (!kind_ || key == "art" || key == "note" || key == "kind" || key == "script" || key == "completion") return true;
+  for (const kh::KeyDecl& k : kind_->keys)
+    if (k.name == key) return true;
+  return false;
+}
+
+const Json* Entry::declaredDefault(const std::string& key) const {
+  if (!kind_) return nullptr;
+  for (const kh::KeyDecl& k : kind_->keys)
+    if (k.name == key && !k.fallback.is_null()) return &k.fallback;
+  return nullptr;
+}
+
+bool Entry::has(const std::string& key) const {
+  return declares(key) && j_->is_object() && j_->contains(key) && !(*j_)[key].is_null();
+}
 
 const Json& Entry::field(const std::string& key) const {
-  if (!has(key)) fail(key, "missing");
+  if (!declares(key)) {
+    std::string known;
+    for (const kh::KeyDecl& k : kind_->keys) known += (known.empty() ? "" : ", ") + k.name;
+    fail(key, "is no key of " + std::string(kind_->script ? "the script " : "the kind ") + kind_->name + " (its keys: " +
+                  (known.empty() ? "none" : known) + ")");
+  }
+  if (!has(key)) {
+    if (const Json* d = declaredDefault(key)) return *d;
+    fail(key, "missing");
+  }
   return (*j_)[key];
 }
 
@@ -49,14 +78,18 @@ int Entry::integer(const std::string& key) const {
   if (!v.is_number_integer()) fail(key, "wants a whole number");
   return v.get<int>();
 }
-int Entry::integer(const std::string& key, int otherwise) const { return has(key) ? integer(key) : otherwise; }
+int Entry::integer(const std::string& key, int otherwise) const {
+  return has(key) || (declares(key) && declaredDefault(key)) ? integer(key) : otherwise;
+}
 
 double Entry::number(const std::string& key) const {
   const Json& v = field(key);
   if (!v.is_number()) fail(key, "wants a number");
   return v.get<double>();
 }
-double Entry::number(const std::string& key, double otherwise) const { return has(key) ? number(key) : otherwise; }
+double Entry::number(const std::string& key, double otherwise) const {
+  return has(key) || (declares(key) && declaredDefault(key)) ? number(key) : otherwise;
+}
 
 std::string Entry::text(const std::string& key) const {
   const Json& v = field(key);
@@ -64,11 +97,11 @@ std::string Entry::text(const std::string& key) const {
   return v.get<std::string>();
 }
 std::string Entry::text(const std::string& key, const std::string& otherwise) const {
-  return has(key) ? text(key) : otherwise;
+  return has(key) || (declares(key) && declaredDefault(key)) ? text(key) : otherwise;
 }
 
 bool Entry::flag(const std::string& key, bool otherwise) const {
-  if (!has(key)) return otherwise;
+  if (!has(key) && !(declares(key) && declaredDefault(key))) return otherwise;
   const Json& v = field(key);
   if (!v.is_boolean()) fail(key, "wants true or false");
   return v.get<bool>();
@@ -145,19 +178,31 @@ Entry Entry::spotNamed(const std::string& key) const {
 // ---------------------------------------------------------------- the file
 
 LevelFile LevelFile::load(const std::filesystem::path& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path.string() + ": cannot read the level file");
-  Json j;
-  try {
-    j = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw std::runtime_error(path.string() + ": not JSON: " + e.what());
+  std::stringstream text;
+  text << in.rdbuf();
+  Json j = Json::parse(text.str(), nullptr, false);
+  if (j.is_discarded()) {
+    // The game's reader says where it breaks.
+    try {
+      kh::parseLevel(text.str(), path.string());
+    } catch (const kh::LevelFileError& e) {
+      throw std::runtime_error(e.what());
+    }
+    throw std::runtime_error(path.string() + ": not JSON");
   }
   return LevelFile(path, std::move(j));
 }
 
 LevelFile::LevelFile(std::filesystem::path path, Json j)
     : path_(std::move(path)), j_(std::make_shared<const Json>(std::move(j))) {
+  // The game's reader first: what it refuses, the builder refuses, with its message.
+  try {
+    game_ = std::make_shared<const kh::LevelDef>(kh::readLevel(*j_, path_.string()));
+  } catch (const kh::LevelFileError& e) {
+    throw std::runtime_error(e.what());
+  }
   number_ = top().integer("level");
   if (number_ < 1) top().fail("level", "wants a level number from 1");
   if (!j_->contains("scenes") || !(*j_)["scenes"].is_array()) top().fail("scenes", "wants a list of scenes");
@@ -183,6 +228,13 @@ Entry LevelFile::spot(int s, int n) const {
   Entry e(*this, "scene " + std::to_string(s) + " spot " + std::to_string(n), sc.value()["spots"][static_cast<std::size_t>(n - 1)]);
   e.scene_ = s;
   e.spot_ = n;
+  // Its game keys through its kind's declaration (the game's reader has checked them).
+  const Json& v = e.value();
+  if (v.is_object() && v.contains("kind") && v["kind"].is_string()) {
+    std::string kind = v["kind"].get<std::string>();
+    e.kind_ = kind == "script" && v.contains("script") && v["script"].is_string() ? kh::findScript(v["script"].get<std::string>())
+                                                                                   : kh::findKind(kind);
+  }
   return e;
 }
 

@@ -3,6 +3,12 @@
 // stand and how they look. The art never repeats a game key: a clue names its lock and
 // draws the lock's own solution.
 //
+// The file is read by the game's own reader first (levels/level_file.h): the builder
+// accepts and refuses the same files as the game, with the same messages. A spot's game
+// keys are then read through its kind's declaration (spots/kind_decl.h): a key the kind
+// does not declare is absent to the art (and an error where the art requires it), and an
+// absent key reads as its declared default. "art" objects are the builder's own.
+//
 // Every reader names what it wanted when the file does not have it: the file, the scene,
 // the spot and the field ("levels/level1.json: scene 2 spot 5: art.hit: wants [x, y, w, h]").
 #pragma once
@@ -16,6 +22,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "levels/close_up.h"
+
+namespace kh {
+struct KindDecl;
+struct LevelDef;
+}  // namespace kh
 
 namespace art::levels {
 
@@ -59,15 +70,22 @@ class Entry {
 
  private:
   const nlohmann::json& field(const std::string& key) const;
+  // For a spot entry: whether its kind has the game key (the art's, the designer's and
+  // the common keys aside), and the key's declared default (null: none).
+  bool declares(const std::string& key) const;
+  const nlohmann::json* declaredDefault(const std::string& key) const;
   friend class LevelFile;
   const LevelFile* file_;
   std::string where_;
   const nlohmann::json* j_;
   int scene_ = 0, spot_ = 0;
+  const kh::KindDecl* kind_ = nullptr;  // a spot entry's kind
 };
 
 class LevelFile {
  public:
+  // Reads the file through the game's reader; throws std::runtime_error with its message
+  // when the game would refuse it.
   static LevelFile load(const std::filesystem::path& path);
   LevelFile(std::filesystem::path path, nlohmann::json j);
 
@@ -84,9 +102,12 @@ class LevelFile {
   // The spot of a puzzle instance named the way its clip is, Z_<n>_CLIP<s> (throws
   // std::invalid_argument for a name that is not one, or names no spot).
   Entry lock(const std::string& instance) const;
+  // The level as the game reads it.
+  const kh::LevelDef& game() const { return *game_; }
 
  private:
   std::filesystem::path path_;
+  std::shared_ptr<const kh::LevelDef> game_;
   // Held apart so that the props' sources that read a level file do not compile the
   // whole JSON library.
   std::shared_ptr<const nlohmann::json> j_;

@@ -2,6 +2,7 @@
 // and the way out behind a cover.
 #include "model/room.h"
 #include "levels/scripts.h"
+#include "spots/kind_decl.h"
 #include "spots/spot_kit.h"
 
 namespace kh::level1 {
@@ -123,17 +124,44 @@ void ExitDoorSpot::steps(const LevelDef& level, solver::StepList& out) const {
            .lateFlags = {level.doorReadyFlag}, .useUp = {d_.needs}, .lateResumes = true});
 }
 
-}  // namespace
+using namespace key;
 
-void addScripts(SpotKinds& k) {
-  k.add("level1.bust", [](const Params& p, const SpotPlace&) {
-    ReplayDef d{p.item("needs"), p.flag("done")};
-    return SpotMade{[d] { return std::make_unique<ReplayedEndingSpot>(d); }, {}, {}};
-  });
-  k.add("level1.door", [](const Params& p, const SpotPlace& at) {
-    DoorDef d{at.name, p.flag("opened"), p.item("needs"), p.flag("used"), p.whole("closeMs", 300)};
-    return SpotMade{[d] { return std::make_unique<ExitDoorSpot>(d); }, {}, {}};
-  });
-}
+const RegisterSpotScript kBust{
+    {.name = "level1.bust",
+     .meaning = "the marble bust: the item mends it, and its ending replays on every visit",
+     .keys = {item("needs", "the item the use target takes"), flag("done", "the flag set as the item goes in")},
+     .layout = {.close = {{"a1", {kUseTarget}, "waiting for the item"},
+                          {"a2", {}, "using"},
+                          {"a3", {}, "the ending"},
+                          {"a4", {}, "the ending"},
+                          {"a5", {}, "its end"}},
+                .picture = {},
+                .follows = {{"a1", "a2"}}},
+     .steps = {{Step::Use, "use `needs` -> `done`", kUseTarget, "a1"}},
+     .read = [](const Params& p, const SpotPlace&) {
+       ReplayDef d{p.item("needs"), p.flag("done")};
+       return SpotMade{[d] { return std::make_unique<ReplayedEndingSpot>(d); }, {}, {}};
+     }}};
+
+const RegisterSpotScript kExitDoor{
+    {.name = "level1.door",
+     .meaning = "the way out behind a cover: a tap opens the cover, the key opens the door",
+     .keys = {flag("opened", "the flag set as the cover opens"), item("needs", "the key the use target takes"),
+              flag("used", "the flag set as the key goes in"),
+              whole("closeMs", "the pause before the view closes").otherwise(300)},
+     .layout = {.close = {{"a1", {kTapArea}, "the cover: a tap opens it"},
+                          {"a2", {}, "opening"},
+                          {"a3", {kUseTarget}, "waiting for the key"},
+                          {"a4", {}, "using"},
+                          {"a5", {}, "done: the door is ready"}},
+                .picture = {},
+                .follows = {{"a3", "a4"}}},
+     .steps = {{Step::Tap, "open the cover -> `opened`", kTapArea, "a1"}, {Step::Use, "use `needs` -> `used`", kUseTarget, "a3"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       DoorDef d{at.name, p.flag("opened"), p.item("needs"), p.flag("used"), p.whole("closeMs")};
+       return SpotMade{[d] { return std::make_unique<ExitDoorSpot>(d); }, {}, {}};
+     }}};
+
+}  // namespace
 
 }  // namespace kh::level1

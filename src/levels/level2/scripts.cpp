@@ -4,6 +4,7 @@
 #include "levels/scripts.h"
 #include "puzzles/dial_lock.h"
 #include "spots/lock_host.h"
+#include "spots/kind_decl.h"
 #include "spots/spot_kit.h"
 
 namespace kh::level2 {
@@ -134,25 +135,48 @@ void LightFun(Room& room, const Lights& d) {
   // The script of the frame the lights show runs next.
 }
 
-}  // namespace
+using namespace key;
 
-void addScripts(SpotKinds& k) {
-  k.add("level2.door", [](const Params& p, const SpotPlace& at) {
-    IronDoorDef d{at.name, p.item("needs"), p.flag("used"), p.flag("closed")};
-    DialDef labels;
-    labels.closedLabel = "a1";
-    labels.faceLabel = "a4";
-    labels.openingLabel = "a5";
-    labels.openLabel = "a6";
-    labels.inputOnAtFace = true;
-    auto lock = std::make_shared<const DialDef>(readLock(p, at, DialDef::Dials, labels));
-    return SpotMade{[d, lock] { return std::make_unique<IronDoorSpot>(d, lock); }, {}, {lock}};
-  });
+std::vector<KeyDecl> ironDoorKeys() {
+  std::vector<KeyDecl> k{item("needs", "the handle the use target takes"), flag("used", "the flag set as the handle goes in"),
+                         flag("closed", "the flag set as the view closes by itself")};
+  for (KeyDecl& lock : spots::lockKeys(DialDef::Dials)) k.push_back(lock);
+  return k;
 }
 
-void addRoomScripts(RoomScripts& r) {
-  // The lights are bound on every set-up of their room, after its spots.
-  r["level2.lights"] = [](const Params& p, LevelDef& level) {
+const RegisterSpotScript kIronDoor{
+    {.name = "level2.door",
+     .meaning = "the iron door: its handle goes in, then its lock of dials opens it",
+     .keys = ironDoorKeys(),
+     .layout = {.close = {{"a1", {kTapArea, "hit1"}, "closed"},
+                          {"a2", {kUseTarget}, "waiting for the handle"},
+                          {"a3", {}, "the handle goes in"},
+                          {"a4", {}, "the dials c1..c<count>"},
+                          {"a5", {}, "opening"},
+                          {"a6", {}, "open"}},
+                .picture = {{"a1", {"hit1"}, "shut"}, {"a2", {"door"}, "open: its door"}},
+                .follows = {{"a2", "a3"}},
+                .cover = {"a5", "a6"},
+                .piecesAt = "a4",
+                .piece = "c",
+                .countKey = "count"},
+     .steps = {{solver::Step::Use, "use `needs` -> `used`", kUseTarget, "a2"},
+               {solver::Step::Solve, "turn the dials to `solution` -> `solved` (once `precondition`)", "c<i>", "a4"},
+               {solver::Step::Take, "take each of `offers`", "obj<k>_0", "a6"}},
+     .read = [](const Params& p, const SpotPlace& at) {
+       IronDoorDef d{at.name, p.item("needs"), p.flag("used"), p.flag("closed")};
+       DialDef labels;
+       labels.closedLabel = "a1";
+       labels.faceLabel = "a4";
+       labels.openingLabel = "a5";
+       labels.openLabel = "a6";
+       labels.inputOnAtFace = true;
+       auto lock = std::make_shared<const DialDef>(readLock(p, at, DialDef::Dials, labels));
+       return SpotMade{[d, lock] { return std::make_unique<IronDoorSpot>(d, lock); }, {}, {lock}};
+     }}};
+
+// The lights are bound on every set-up of their room, after its spots.
+const RegisterRoomScript kLights{"level2.lights", [](const Params& p, LevelDef& level) {
     Lights d{p.whole("scene"), p.whole("switchSpot"), p.flag("switched"), p.flag("lit")};
     if (d.scene < 1 || d.scene > static_cast<int>(level.spots.size()) || level.spots[static_cast<std::size_t>(d.scene - 1)] == 0)
       p.fail("scene", "the level has no scene " + std::to_string(d.scene));
@@ -166,7 +190,7 @@ void addRoomScripts(RoomScripts& r) {
       out.add({.kind = solver::Step::Room, .what = "the lights come on -> " + solver::flagText(d.lit), .scene = d.scene,
                .needFlags = {d.switched}, .lateFlags = {d.lit}});
     });
-  };
-}
+}};
 
+}  // namespace
 }  // namespace kh::level2

@@ -5,11 +5,12 @@
 
 namespace kh::level3 {
 
-void addRoomScripts(RoomScripts& r) {
-  // Taking the item in the close-up of the spot also sets the flag, moves the spot's
+namespace {
+
+// Taking the item in the close-up of the spot also sets the flag, moves the spot's
   // scene picture and close-up on to their next state ("a2", "a3") and hides the item's
   // second picture there.
-  r["level3.pickupMovesOn"] = [](const Params& p, LevelDef& level) {
+const RegisterRoomScript kPickupMovesOn{"level3.pickupMovesOn", [](const Params& p, LevelDef& level) {
     int item = p.item("item"), flag = p.flag("flag"), scene = p.whole("scene"), spot = p.whole("spot");
     if (scene < 1 || scene > static_cast<int>(level.spots.size()) || level.spots[static_cast<std::size_t>(scene - 1)] == 0)
       p.fail("scene", "the level has no scene " + std::to_string(scene));
@@ -28,7 +29,7 @@ void addRoomScripts(RoomScripts& r) {
         if (ClipPtr second = close->child("obj_" + std::to_string(item) + "_0")) second->setVisible(false);
       }
     });
-  };
-}
+  }};
 
+}  // namespace
 }  // namespace kh::level3

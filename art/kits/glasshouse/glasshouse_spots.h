@@ -1,0 +1,143 @@
+// The zoom spots of the glasshouse with their states. A spot is a thing of the glasshouse
+// (glasshouse_props.h) in a place of its room: its scene picture shows the thing as the
+// player's steps have left it ("a1", "a2"), its close-up carries what the level's scripts
+// drive: its labels, the tap areas `clickmc` and `hitMc`, the pictures offered `obj<k>_0`,
+// the puzzle `puz`, the little animations between labels and the clues that appear once
+// a step is done.
+//
+// Every thing keeps its one drawing through all its states; what changes is laid over it:
+// the item the player put in, a warm light where something opened, a compartment behind
+// a puzzle. Where an item is wanted, its faint outline shows on the thing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/close_up.h"
+#include "levels/room_kit.h"
+#include "kits/common/kit_catalogue.h"
+#include "levels/data/level_file.h"
+#include "levels/data/placing.h"
+#include "puzzles/puzzle_art.h"
+
+namespace art::levels::level3 {
+
+using art::levels::Box;
+using art::levels::Pt;
+
+// A part of a prop about a point given in fractions of its size (prop units).
+inline Box part(const Prop& p, double fx, double fy, double fw = 0.3, double fh = 0.3) {
+  return {p.w * (fx - fw / 2), p.h * (fy - fh / 2), p.w * fw, p.h * fh};
+}
+inline Pt point(const Prop& p, double fx, double fy) { return {p.w * fx, p.h * fy}; }
+
+struct GlassSpot {
+  Prop prop;
+  Box place;  // the scene picture's place, stage units
+  Backing backing = Backing::Wall;
+  // Fills the scene picture: gets the symbol and a pen fitted to the place (prop units).
+  std::function<void(Doc&, Symbol&, const Pen&)> picture;
+  std::function<void(CloseUp&)> dress;
+};
+
+// The level whose art the glasshouse kit is building (its symbols are named L<n>_...): set
+// by the kit before it builds a level's clip or a room, so a level file of any number can
+// use the kit.
+void setGlassLevel(int level);
+int glassLevel();
+
+// Builds the room: the kit's scene clip with these spots, then dresses every close-up.
+void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, const std::vector<GlassSpot>& spots);
+
+// A close-up being dressed: its symbol, where the kit drew the thing in it, and pieces.
+using art::levels::CloseUp;
+
+// ---------------------------------------------------------------- kinds
+
+// Use spot: close-up "a1" waiting (hitMc over `hit`, the wanted item's outline on it),
+// "a2" using (the item flies in), "a3" done (the item in place, the clue fading in, the
+// offered item at `pick`). Scene picture "a1" as found, "a2" with the item in place and
+// the offered item at `inPicture`.
+struct UseArt {
+  int needs = 0;
+  Box hit;        // prop units
+  int offers = 0;
+  Pt pick;        // prop units
+  Pt inPicture;   // prop units
+  Draw clue;      // stage units; may be empty
+};
+GlassSpot useSpot(Prop p, Box place, Backing b, UseArt a);
+
+// Dial lock: "a1" shut (clickmc over the thing), "a2" the lock's face, "a3" its opening,
+// "a4" open with the reward. Scene picture "a1" shut, "a2" open with the reward.
+struct LockArt {
+  std::string puzzle;
+  int reward = 0;
+  Pt inPicture;   // prop units
+  double puzScale = 1;
+};
+GlassSpot lockSpot(Prop p, Box place, Backing b, LockArt a);
+
+// Swap spot: "a1" closed (clickmc), "a2" the puzzle with the arrangement to make beside
+// it, "a3" success (the puzzle gives way to a compartment), "a4" done with the reward.
+// Scene picture "a1" as found, "a2" open with the reward.
+struct SwapArt {
+  std::string puzzle;
+  int reward = 0;
+  Pt inPicture;   // prop units
+  Draw target;    // stage units, on the puzzle frame
+  Pt puzAt{450, 280};
+  double puzScale = 1;
+};
+GlassSpot swapSpot(Prop p, Box place, Backing b, SwapArt a);
+
+// The same behind an item: "a1" closed (clickmc; `hit1` shows whether the item is in),
+// "a2" using (hitMc), "a3" the item goes in, "a4" the puzzle, "a5" success, "a6" done.
+// Scene picture "a1" (with `hit1`), "a2" open with the reward.
+struct ItemSwapArt {
+  int needs = 0;
+  Box hit;        // prop units
+  SwapArt swap;
+};
+GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a);
+
+// The glass door: close-up "a1" waiting (hitMc on the lock), "a2" the key goes in, "a3"
+// done. Scene picture from the room kit: "a1" shut, "a2" with the door clip.
+GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole);
+
+// ---------------------------------------------------------------- clues
+
+// A parchment card centred on a stage point with the faces of a lock's dials (switches
+// for two faces, buttons for none), left to right, and a line of words above them.
+Draw comboCard(Pt centre, int faces, std::vector<int> values, const std::string& words);
+// A parchment card with a row of swap tile faces.
+Draw tileCard(Pt centre, puzzles::TileSet set, std::vector<int> faces, const std::string& words);
+
+// ---------------------------------------------------------------- by name, for the level file
+
+// The glasshouse's things as its level file names them: a spot's "art" names how it is
+// built ("build": "use", "lock", "swap", "itemSwap", "door" or a spot of its own) and its
+// prop ("prop": "seedCabinet"); places on a prop are fractions of its size ("hit": [fx, fy]
+// or [fx, fy, fw, fh], "pick" and "inPicture": [fx, fy]). A scene's "art" names its walls
+// ("wall", "closeWall") and extras.
+using SpotBuilder = std::function<GlassSpot(const Entry& spot)>;
+using art::levels::ClueDrawing;
+KitCatalogue<std::function<Prop()>>& glassProps();
+KitCatalogue<Draw>& glassDrawings();     // walls and room extras
+KitCatalogue<SpotBuilder>& glassSpots();
+
+const KitCatalogue<ClueDrawing>& glassClues();
+const KitCatalogue<std::function<DoorArt()>>& glassDoors();
+
+// A spot's prop from its "art".
+Prop propOf(const Entry& spot);
+// A part of the prop from fractions: [fx, fy] (0.3 x 0.3 of it) or [fx, fy, fw, fh].
+Box partOf(const Prop& p, const Entry& art, const std::string& key);
+Pt pointOf(const Prop& p, const Entry& art, const std::string& key);
+// The clue an "art" object's field `key` describes, or none.
+Draw clueOf(const Entry& art, const std::string& key = "clue");
+// The level clip of a level in the glasshouse's look.
+void buildGlassLevel(Doc& d, const LevelFile& f);
+
+}  // namespace art::levels::level3
