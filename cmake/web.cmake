@@ -43,7 +43,8 @@ file(GLOB_RECURSE KH_EDITOR_ART_SRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/
 list(FILTER KH_EDITOR_ART_SRC EXCLUDE REGEX "/art/builder/artgen_main\\.cpp$")
 add_library(kh_editor_art OBJECT ${KH_EDITOR_ART_SRC} ${SRC}/frontends/web/editor/editor_art.cpp)
 target_include_directories(kh_editor_art PRIVATE ${PROJECT_SOURCE_DIR}/art ${PROJECT_SOURCE_DIR}/art/builder)
-target_link_libraries(kh_editor_art PRIVATE nlohmann_json::nlohmann_json)
+# The kits read level files through the game's own reader (src/levels), which the module links whole.
+target_link_libraries(kh_editor_art PRIVATE nlohmann_json::nlohmann_json "$<LINK_LIBRARY:KH_WHOLE,kh_levels>")
 target_compile_options(kh_editor_art PRIVATE -Os)
 add_executable(kelmoor_editor ${SRC}/frontends/web/editor/editor_main.cpp ${SRC}/frontends/web/canvas_painter.cpp)
 target_include_directories(kelmoor_editor PRIVATE ${SRC})

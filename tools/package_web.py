@@ -84,6 +84,33 @@ def kinds_from_schema(path):
     return {"source": "level.schema.json", "spot": common, "kinds": kinds}
 
 
+def kinds_from_declarations(path):
+    """The same from the kinds' own declarations (levels/kinds.json), where they exist: each
+    key's type, limits, choices and meaning as its kind declares them."""
+    decl = json.loads(path.read_text())
+    types = {"whole": "integer", "number": "number", "boolean": "boolean", "text": "string", "choice": "choice",
+             "item": "integer", "flag": "integer", "items": "value"}
+
+    def key(k):
+        t = k.get("type", "")
+        out = {"name": k["name"], "type": types.get(t, "value"),
+               "role": {"item": "item", "flag": "flag", "items": "items"}.get(t, ""),
+               "required": bool(k.get("required")), "meaning": k.get("meaning", "")}
+        if "min" in k:
+            out["min"] = k["min"]
+        if k.get("zeroIsNone"):
+            out["min"] = 0
+        if "max" in k:
+            out["max"] = k["max"]
+        if "choices" in k:
+            out["choices"] = k["choices"]
+        return out
+
+    common = [key(k) for k in decl.get("commonKeys", []) if k["name"] != "kind"]
+    kinds = {kd["name"]: {"keys": [key(k) for k in kd["keys"]], "meaning": kd.get("meaning", "")} for kd in decl["kinds"]}
+    return {"source": "kinds.json", "spot": common, "kinds": kinds}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--wasm", required=True, type=Path)
@@ -142,7 +169,9 @@ def main():
         parts[-1]["dir"] = "levels"
     (out / "art.pack").write_bytes(bytes(pack))
     # What the level editor's form is made from: each spot kind's keys.
-    (out / "editor-kinds.json").write_text(json.dumps(kinds_from_schema(a.levels / "level.schema.json"), indent=1))
+    kinds_file = a.levels / "kinds.json"
+    kinds = kinds_from_declarations(kinds_file) if kinds_file.is_file() else kinds_from_schema(a.levels / "level.schema.json")
+    (out / "editor-kinds.json").write_text(json.dumps(kinds, indent=1))
     art = {"file": "art.pack", "size": len(pack), "parts": parts}
 
     # The sounds, named after the sound each holds. A WAV file is encoded as Ogg Vorbis and
