@@ -27,6 +27,8 @@ play: build
 test: deps-test
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
 	@JOBS=$(JOBS) bash scripts/build-web.sh build-test
 	@ctest --preset test -j $(JOBS)
 
@@ -64,7 +66,7 @@ soak: deps-test
 # libFuzzer on each target for FUZZ_SECONDS, from its seed corpus (new finds go to
 # build-fuzz/corpus/<target>; a crash is written as build-fuzz/crash-<target>-*).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= record art script settings
+FUZZ_TARGETS ?= record art art_cbor script settings level
 deps-fuzz:
 	@bash scripts/install-deps.sh fuzz
 

@@ -5,9 +5,19 @@
 #   scripts/fuzz.sh BUILD_DIR SECONDS TARGET...
 set -uo pipefail
 dir=$1 secs=$2; shift 2
+# The longest input each target is given: past every size and nesting limit of what it
+# reads (a level or art file nested 200000 deep is 200 to 400 KB), so that a missing check
+# could be found; a script is read 64 lines at a time.
+max_len() {
+  case $1 in
+    script) echo 8192 ;;
+    record|settings) echo 70000 ;;
+    *) echo 1048576 ;;
+  esac
+}
 for t in "$@"; do
   mkdir -p "$dir/corpus/$t"
-  (cd "$dir" && exec "./tests/fuzz/fuzz_$t" -max_total_time="$secs" -max_len=8192 -timeout=10 -rss_limit_mb=4096 \
+  (cd "$dir" && exec "./tests/fuzz/fuzz_$t" -max_total_time="$secs" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=4096 \
       -artifact_prefix="crash-$t-" -print_final_stats=1 "corpus/$t" "../tests/fuzz/corpus/$t") > "$dir/fuzz-$t.log" 2>&1 &
 done
 wait

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 need_build=(cmake g++ make pkg-config nlohmann-json3-dev libcli11-dev
-            libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core)
+            libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+            xfonts-base)  # xfonts-base: the X core fonts an SDL message box draws with
 need_test=(libgtest-dev libgmock-dev libbenchmark-dev python3 python3-jsonschema)
 need_shots=(xvfb xauth xdotool imagemagick)
 # The browser build: the WebAssembly compiler, Node for its tools and the page's tests,
@@ -18,9 +19,10 @@ need_fuzz=(clang-14 libclang-rt-14-dev)
 
 case "${1:-build}" in
   build) wanted=("${need_build[@]}") ;;
-  test)  wanted=("${need_build[@]}" "${need_test[@]}") ;;
+  # make test builds the fuzz targets too, with the fuzz build's compiler.
+  test)  wanted=("${need_build[@]}" "${need_test[@]}" "${need_fuzz[@]}") ;;
   web)   wanted=("${need_build[@]}" "${need_web[@]}") ;;
-  test-web) wanted=("${need_build[@]}" "${need_test[@]}" "${need_web[@]}" "${need_browsers[@]}" "${need_shots[@]}") ;;
+  test-web) wanted=("${need_build[@]}" "${need_test[@]}" "${need_web[@]}" "${need_browsers[@]}" "${need_shots[@]}" "${need_fuzz[@]}") ;;
   fuzz)  wanted=("${need_build[@]}" "${need_fuzz[@]}") ;;
   all)   wanted=("${need_build[@]}" "${need_test[@]}" "${need_shots[@]}" "${need_web[@]}" "${need_browsers[@]}" "${need_fuzz[@]}") ;;
   *) echo "usage: $0 [build|test|web|test-web|fuzz|all]" >&2; exit 64 ;;

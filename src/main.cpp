@@ -9,6 +9,7 @@
 #include "art/art_loader.h"
 #include "frontends/headless/driver.h"
 #include "frontends/headless/monkey.h"
+#include "platform/data_lock.h"
 #include "platform/input_files.h"
 #include "platform/services.h"
 #include "platform/stores.h"
@@ -134,7 +135,13 @@ int main(int argc, char** argv) {
   // Random play (see docs/saves.md): `--monkey SEED --events N`.
   std::uint64_t monkeySeed = 0;
   long monkeyEvents = 10000;
-  auto* monkey = cli.add_option("--monkey", monkeySeed, "Random play from this seed, checking the game after every event");
+  auto* monkey = cli.add_option_function<std::string>(
+                        "--monkey", [&](const std::string& s) { monkeySeed = kh::parseMonkeySeed(s).value_or(0); },
+                        "Random play from this seed, checking the game after every event")
+                     ->check([](const std::string& s) {
+                       return kh::parseMonkeySeed(s) ? std::string()
+                                                     : std::string("expected a seed from 0 to 18446744073709551615");
+                     });
   cli.add_option("--events", monkeyEvents, "Events of random play (default 10000)")->check(CLI::Range(1L, 1000000000L));
   CLI11_PARSE(cli, argc, argv);
   if (checkLevels) return levelFile.empty() ? kh::solver::checkLevels(std::cout)
@@ -194,6 +201,9 @@ int main(int argc, char** argv) {
     std::cerr << "kelmoor: built without the desktop window; use --headless\n";
     return 1;
 #endif
+  } catch (const kh::DataDirBusy& e) {
+    std::cerr << "kelmoor: " << e.what() << "\n";
+    return kh::kDataDirBusyStatus;
   } catch (const kh::ArtError& e) {
     std::cerr << "kelmoor: the art cannot be loaded: " << e.what() << "\n";
     return 1;

@@ -13,10 +13,78 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/art_files.h"
+#include "platform/record_codec.h"
 
 namespace kh {
 
 namespace {
+
+// An art file is at most 140 KB and nests 8 deep; past these it is not art, and it is
+// refused before it is parsed (the CBOR reader recurses once per level of nesting).
+constexpr std::size_t kMaxArtBytes = 16u << 20;
+constexpr int kMaxArtDepth = 64;
+
+enum class CborShape { Ok, TooDeep, Malformed };
+
+// Walks one CBOR item without recursing, keeping a count of what each open array, map,
+// tag or chunked string still holds; stops at the first level past maxDepth.
+CborShape cborShape(std::string_view b, std::size_t maxDepth) {
+  std::vector<std::uint64_t> open;  // items still to come in each open container
+  constexpr std::uint64_t kUntilBreak = ~std::uint64_t{0};
+  std::size_t at = 0;
+  for (;;) {
+    if (at >= b.size()) return CborShape::Malformed;
+    const auto head = static_cast<std::uint8_t>(b[at++]);
+    const int major = head >> 5, info = head & 31;
+    std::uint64_t arg = static_cast<std::uint64_t>(info);
+    if (info >= 24 && info <= 27) {
+      std::size_t n = std::size_t{1} << (info - 24);
+      if (b.size() - at < n) return CborShape::Malformed;
+      arg = 0;
+      for (std::size_t k = 0; k < n; ++k) arg = arg << 8 | static_cast<std::uint8_t>(b[at++]);
+    } else if (info >= 28 && info <= 30) {
+      return CborShape::Malformed;
+    }
+    const bool chunked = info == 31;
+    std::uint64_t holds = 0;  // what the item opens: 0 for a whole item
+    switch (major) {
+      case 0:
+      case 1:
+        if (chunked) return CborShape::Malformed;
+        break;
+      case 2:
+      case 3:
+        if (chunked) holds = kUntilBreak;
+        else if (arg > b.size() - at) return CborShape::Malformed;
+        else at += static_cast<std::size_t>(arg);
+        break;
+      case 4:
+      case 5:
+        if (chunked) holds = kUntilBreak;
+        else if (arg > b.size() - at) return CborShape::Malformed;  // every item takes a byte at least
+        else holds = major == 5 ? 2 * arg : arg;
+        break;
+      case 6:
+        if (chunked) return CborShape::Malformed;
+        holds = 1;
+        break;
+      default:  // 7: simple values and floats; 31 closes what was opened until a break
+        if (chunked) {
+          if (open.empty() || open.back() != kUntilBreak) return CborShape::Malformed;
+          open.pop_back();
+        }
+        break;
+    }
+    if (holds) {
+      open.push_back(holds);
+      if (open.size() > maxDepth) return CborShape::TooDeep;
+      continue;
+    }
+    // A whole item: it counts against its container, which may be whole in turn.
+    while (!open.empty() && open.back() != kUntilBreak && --open.back() == 0) open.pop_back();
+    if (open.empty()) return CborShape::Ok;
+  }
+}
 
 // ---- the parsed document ----
 // An art file parsed once by the JSON library's event (SAX) reader into one flat table of
@@ -91,6 +159,15 @@ class ArtDoc {
   // Parses a document, JSON text or its CBOR encoding; throws ArtError naming `source`
   // when the bytes are neither.
   ArtDoc(std::string_view bytes, const std::string& source, bool cbor = false) {
+    if (bytes.size() > kMaxArtBytes) throw ArtError(source + ": larger than 16 MB");
+    if (cbor) {
+      CborShape shape = cborShape(bytes, kMaxArtDepth);
+      if (shape == CborShape::Malformed) throw ArtError(source + ": not valid CBOR: cut short or malformed");
+      if (shape == CborShape::TooDeep)
+        throw ArtError(source + ": lists and objects nest deeper than " + std::to_string(kMaxArtDepth) + " levels");
+    } else if (!nestingWithin(bytes, kMaxArtDepth)) {
+      throw ArtError(source + ": lists and objects nest deeper than " + std::to_string(kMaxArtDepth) + " levels");
+    }
     // About one value per eight characters of the generated art: reserved, not regrown.
     nodes_.reserve(bytes.size() / (cbor ? 5 : 8) + 16);
     kids_.reserve(bytes.size() / (cbor ? 5 : 8) + 16);
@@ -488,16 +565,22 @@ void addArtText(SymbolLibrary& lib, std::string_view text, const std::string& so
   addDoc(lib, doc.root(), source);
 }
 
+void addArtBinary(SymbolLibrary& lib, std::string_view bytes, const std::string& source) {
+  ArtDoc doc(bytes, source, true);
+  addDoc(lib, doc.root(), source);
+}
+
 void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& source) {
   addArtText(lib, doc.dump(), source);
 }
 
 
 namespace {
-// One art file read whole.
+// One art file read whole, at most kMaxArtBytes of a regular file (a FIFO or a device
+// put in its place would hang the read or never end).
 std::string readArtFile(const std::filesystem::path& file) {
-  std::string text;
-  if (!artfiles::read(file.string(), text)) throw ArtError(file.string() + ": cannot be read");
+  std::string text, why;
+  if (!artfiles::read(file.string(), text, kMaxArtBytes, why)) throw ArtError(file.string() + ": " + why);
   return text;
 }
 
@@ -560,10 +643,12 @@ struct Group {
 };
 std::map<std::string, Group> readGroupIndex(const std::filesystem::path& dir) {
   std::map<std::string, Group> groups;
-  std::string text;
-  if (!artfiles::read((dir / "groups.index").string(), text)) return groups;
-  nlohmann::json index = nlohmann::json::parse(text, nullptr, false);
   const std::string source = (dir / "groups.index").string();
+  if (!artfiles::exists(source)) return groups;
+  std::string text = readArtFile(dir / "groups.index");
+  if (!nestingWithin(text, kMaxArtDepth))
+    throw ArtError(source + ": lists and objects nest deeper than " + std::to_string(kMaxArtDepth) + " levels");
+  nlohmann::json index = nlohmann::json::parse(text, nullptr, false);
   const Where w{source, ""};
   if (!index.is_object() || !index.contains("deferred") || !index["deferred"].is_object())
     w.fail("deferred", "expected an object of groups");

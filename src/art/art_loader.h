@@ -23,6 +23,8 @@ class ArtError : public std::runtime_error {
 
 // Adds the symbols of one art document (JSON text) to a library; `source` names it in errors.
 void addArtText(SymbolLibrary& lib, std::string_view text, const std::string& source);
+// The same for the document's binary copy (CBOR bytes, as writeBinaryArt writes them).
+void addArtBinary(SymbolLibrary& lib, std::string_view bytes, const std::string& source);
 // The same for a document already parsed (art built in memory by tests).
 void addArt(SymbolLibrary& lib, const nlohmann::json& doc, const std::string& source);
 // Reads and adds one art file (name.json); a name.cbor beside it, the same document in

@@ -1,7 +1,10 @@
 #include "levels/level_file.h"
 
+#include <unordered_set>
+
 #include "levels/scripts.h"
 #include "platform/input_files.h"
+#include "platform/record_codec.h"
 #include "spots/kind_decl.h"
 
 namespace kh {
@@ -15,6 +18,83 @@ const std::set<std::string> kLevelKeys{"level", "title", "store", "items", "flag
                                        "dropSelectionOnViewChange", "changedLook", "door", "scripts", "MHitArr",
                                        "OBJ_HIT_ARR", "folwercount", "glow", "art", "note", "scenes", "$schema"};
 constexpr int kMaxScenes = 4;
+// What a level may hold (docs/levels.md, "Limits"): the level check keeps the items a
+// player has taken as a set of 31; a room shows at most 32 spots; flags are the level's
+// HIT_ARR, kept whole in the saved record; a pause longer than a minute is a mistake.
+constexpr int kMaxItems = 31;
+constexpr int kMaxFlags = 1024;
+constexpr int kMaxSpots = 32;
+constexpr int kMaxDelayMs = 60000;
+constexpr double kMaxDelaySeconds = 60;
+// A level file nests 8 deep; anything near the limit is not a level, and is refused
+// before it is parsed so no reader recursion can run away.
+constexpr std::size_t kMaxLevelBytes = 4u << 20;
+constexpr int kMaxLevelDepth = 32;
+
+// A member of an object, or null: a reference into the document, never a copy of it.
+const Json& member(const Json& j, const char* key) {
+  static const Json none;
+  if (!j.is_object()) return none;
+  auto it = j.find(key);
+  return it == j.end() ? none : *it;
+}
+
+// Every pause a spot entry names ("...Ms" in milliseconds, "...Seconds"), however deep,
+// within a minute; what is not a number is left to the spot's own reader to refuse.
+void checkDelays(const Json& entry, const std::string& where, const std::string& prefix = "") {
+  if (!entry.is_object()) return;
+  auto endsWith = [](const std::string& s, const char* tail) {
+    std::size_t n = std::char_traits<char>::length(tail);
+    return s.size() > n && s.compare(s.size() - n, n, tail) == 0;
+  };
+  for (auto it = entry.begin(); it != entry.end(); ++it) {
+    const Json& v = it.value();
+    const std::string& key = it.key();
+    if (v.is_object()) checkDelays(v, where, prefix + key + ".");
+    if (v.is_array())
+      for (std::size_t i = 0; i < v.size(); ++i) checkDelays(v[i], where, prefix + key + "[" + std::to_string(i + 1) + "].");
+    if (!v.is_number() || key == "art") continue;
+    if (endsWith(key, "Ms") && v.get<double>() > kMaxDelayMs)
+      throw LevelFileError(where + ": \"" + prefix + key + "\": " + v.dump() + " ms is longer than a minute (at most " +
+                           std::to_string(kMaxDelayMs) + ")");
+    if (endsWith(key, "Seconds") && v.get<double>() > kMaxDelaySeconds)
+      throw LevelFileError(where + ": \"" + prefix + key + "\": " + v.dump() + " s is longer than a minute (at most 60)");
+  }
+}
+
+// Parses a level file's text, noting the first key an object repeats (the parser would
+// keep one of the two silently): "\"kind\" appears twice in scenes[1].spots[3]".
+Json parseNamingDuplicates(const std::string& text, std::string& duplicate) {
+  struct Frame {
+    bool object;
+    std::unordered_set<std::string> keys;
+    std::string key;  // the member being read
+    int index = 0;    // the element being read (from 1)
+  };
+  std::vector<Frame> open;
+  auto where = [&]() {
+    std::string path;
+    for (std::size_t i = 0; i + 1 < open.size(); ++i)
+      path += open[i].object ? (path.empty() ? "" : ".") + open[i].key : "[" + std::to_string(open[i].index) + "]";
+    return path.empty() ? std::string("the top level") : "\"" + path + "\"";
+  };
+  using E = Json::parse_event_t;
+  auto cb = [&](int, E ev, Json& parsed) {
+    if ((ev == E::object_start || ev == E::array_start || ev == E::value) && !open.empty() && !open.back().object)
+      ++open.back().index;
+    if (ev == E::object_start || ev == E::array_start) open.push_back(Frame{ev == E::object_start, {}, {}, 0});
+    else if ((ev == E::object_end || ev == E::array_end) && !open.empty()) open.pop_back();
+    else if (ev == E::key && !open.empty()) {
+      const std::string& k = parsed.get_ref<const std::string&>();
+      // where() names the object that holds the key: the path down to it.
+      if (!open.back().keys.insert(k).second && duplicate.empty())
+        duplicate = "\"" + k + "\" appears twice in " + where();
+      open.back().key = k;
+    }
+    return true;
+  };
+  return Json::parse(text, cb, false);
+}
 
 std::string sceneWhere(const std::string& file, int scene) { return file + ": scene " + std::to_string(scene); }
 
@@ -144,9 +224,11 @@ LevelDef readLevel(const Json& j, const std::string& file) {
   d.title = top.text("title", "");
   d.storeName = top.text("store", "");
   if (d.storeName.empty()) top.fail("store", "missing (the name of the level's store)");
-  const Json& items = j.contains("items") ? j["items"] : Json();
+  const Json& items = member(j, "items");
   top.touch("items");
   if (!items.is_array() || items.empty()) top.fail("items", "expected a list of the level's items");
+  if (items.size() > static_cast<std::size_t>(kMaxItems))
+    top.fail("items", std::to_string(items.size()) + " items; a level holds at most " + std::to_string(kMaxItems));
   for (std::size_t i = 0; i < items.size(); ++i) {
     Params it = top.object("items", static_cast<int>(i));
     it.text("name", "");
@@ -154,22 +236,28 @@ LevelDef readLevel(const Json& j, const std::string& file) {
   }
   d.items = static_cast<int>(items.size());
   d.flags = top.whole("flags");
-  if (d.flags < 1) top.fail("flags", "expected 1 or more");
+  if (d.flags < 1 || d.flags > kMaxFlags) top.fail("flags", "expected 1 to " + std::to_string(kMaxFlags));
   d.lateFlags = top.whole("lateFlags", 0);
+  if (d.lateFlags > kMaxFlags - d.flags)
+    top.fail("lateFlags", "flags and late flags together are at most " + std::to_string(kMaxFlags) + ", not " +
+                          std::to_string(static_cast<long long>(d.flags) + d.lateFlags));
 
   LevelLimits limits{d.items, d.flags + d.lateFlags, j.contains("glow") ? &j["glow"] : nullptr};
   Params p(j, file, limits);
   for (const auto& k : {"level", "title", "store", "items", "flags", "lateFlags"}) p.touch(k);
   if (limits.glow) p.glow("glow");  // checked once here, whoever uses it
 
-  const Json& scenes = j.contains("scenes") ? j["scenes"] : Json();
+  const Json& scenes = member(j, "scenes");
   p.touch("scenes");
   if (!scenes.is_array() || scenes.empty() || scenes.size() > kMaxScenes)
     p.fail("scenes", "expected a list of 1 to " + std::to_string(kMaxScenes) + " rooms");
   for (std::size_t s = 0; s < scenes.size(); ++s) {
-    const Json& spots = scenes[s].is_object() && scenes[s].contains("spots") ? scenes[s]["spots"] : Json();
+    const Json& spots = member(scenes[s], "spots");
     if (!spots.is_array() || spots.empty())
       throw LevelFileError(sceneWhere(file, static_cast<int>(s + 1)) + ": \"spots\": expected a list of the room's spots");
+    if (spots.size() > static_cast<std::size_t>(kMaxSpots))
+      throw LevelFileError(sceneWhere(file, static_cast<int>(s + 1)) + ": \"spots\": " + std::to_string(spots.size()) +
+                           " spots; a room holds at most " + std::to_string(kMaxSpots));
     d.spots[s] = static_cast<int>(spots.size());
   }
 
@@ -226,6 +314,7 @@ LevelDef readLevel(const Json& j, const std::string& file) {
       int spot = static_cast<int>(n + 1);
       SpotPlace at{d.number, scene, spot, d.spots[s], spotName(scene, spot)};
       Params sp(spots[n], sceneWhere(file, scene) + " spot " + std::to_string(spot) + " (" + at.name + ")", limits);
+      checkDelays(spots[n], sp.where());
       std::string kind = sp.text("kind", "");
       if (kind.empty()) sp.fail("kind", "missing (one of " + kindNames() + ", script)");
       const KindDecl* decl = nullptr;
@@ -266,6 +355,7 @@ LevelDef readLevel(const Json& j, const std::string& file) {
     if (!list.is_array()) p.fail("scripts", "expected a list of level scripts");
     for (std::size_t i = 0; i < list.size(); ++i) {
       Params sc(list[i], file + ": script " + std::to_string(i + 1), limits);
+      checkDelays(list[i], sc.where());
       std::string name = sc.text("script", "");
       auto it = roomScripts().find(name);
       if (it == roomScripts().end()) {
@@ -284,23 +374,29 @@ LevelDef readLevel(const Json& j, const std::string& file) {
 }
 
 LevelDef parseLevel(const std::string& text, const std::string& file) {
-  Json j = Json::parse(text, nullptr, false);
+  if (text.size() > kMaxLevelBytes) throw LevelFileError(file + ": larger than 4 MB");
+  if (!nestingWithin(text, kMaxLevelDepth))
+    throw LevelFileError(file + ": lists and objects nest deeper than " + std::to_string(kMaxLevelDepth) + " levels");
+  std::string duplicate;
+  Json j = parseNamingDuplicates(text, duplicate);
   if (j.is_discarded()) {
-    // Parse again to learn where it breaks.
+    // Parse again to learn where it breaks: a syntax error, or a number too large for any
+    // number type (out_of_range, not a parse_error).
     try {
       (void)Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
       throw LevelFileError(file + ": not JSON: " + e.what());
     }
     throw LevelFileError(file + ": not JSON");
   }
+  if (!duplicate.empty()) throw LevelFileError(file + ": " + duplicate);
   return readLevel(j, file);
 }
 
 LevelDef readLevelFile(const std::string& path, const std::string& shownAs) {
   std::string text, why;
   const std::string& name = shownAs.empty() ? path : shownAs;
-  if (!readTextFile(path, text, why)) throw LevelFileError(name + ": " + why);
+  if (!readTextFile(path, text, why, kMaxLevelBytes)) throw LevelFileError(name + ": " + why);
   return parseLevel(text, name);
 }
 

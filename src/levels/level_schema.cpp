@@ -37,6 +37,8 @@ const char* kSkeleton = R"schema({
     },
     "items": {
       "type": "array",
+      "minItems": 1,
+      "maxItems": 31,
       "items": {
         "type": "object",
         "required": [
@@ -51,17 +53,19 @@ const char* kSkeleton = R"schema({
           }
         }
       },
-      "description": "item k is entry k"
+      "description": "item k is entry k; at most 31 items (the level check's sets of items hold 31)"
     },
     "flags": {
       "type": "integer",
       "minimum": 1,
+      "maximum": 1024,
       "description": "the size of HIT_ARR"
     },
     "lateFlags": {
       "type": "integer",
       "minimum": 0,
-      "description": "flags past \"flags\" that join HIT_ARR when first set"
+      "maximum": 1023,
+      "description": "flags past \"flags\" that join HIT_ARR when first set; flags and late flags together at most 1024"
     },
     "gated": {
       "type": "object",
@@ -441,6 +445,7 @@ const char* kSkeleton = R"schema({
         "spots": {
           "type": "array",
           "minItems": 1,
+          "maxItems": 32,
           "items": {
             "$ref": "#/$defs/spot"
           },

@@ -51,6 +51,32 @@ bool read(const std::string& path, std::string& out) {
   return true;
 }
 
+bool read(const std::string& path, std::string& out, std::size_t maxBytes, std::string& why) {
+  if (!isRegularFile(path)) {
+    why = exists(path) ? "is not a regular file" : "does not exist";
+    return false;
+  }
+  std::error_code ec;
+  auto size = fs::file_size(path, ec);
+  if (ec) {
+    why = "cannot be read: " + ec.message();
+    return false;
+  }
+  if (size > maxBytes) {
+    why = "larger than " + std::to_string(maxBytes >> 20) + " MB";
+    return false;
+  }
+  if (!read(path, out)) {
+    why = "cannot be read";
+    return false;
+  }
+  if (out.size() > maxBytes) {  // it grew since
+    why = "larger than " + std::to_string(maxBytes >> 20) + " MB";
+    return false;
+  }
+  return true;
+}
+
 bool writeReplacing(const std::string& path, const std::string& bytes, std::string& why) {
   const std::string part = path + ".part";
   {

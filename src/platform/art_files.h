@@ -3,6 +3,7 @@
 // it stays game code that runs the same in the browser's file system.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ bool exists(const std::string& path);
 std::vector<std::string> list(const std::string& dir, const std::string& ending);
 // The whole file's bytes; false when it cannot be read.
 bool read(const std::string& path, std::string& out);
+// The same for a regular file of at most maxBytes; false with why ("is larger than 16 MB",
+// "is not a regular file") when it is not one or cannot be read.
+bool read(const std::string& path, std::string& out, std::size_t maxBytes, std::string& why);
 // Writes the bytes to a temporary file beside `path` and renames it over `path`; false
 // with why when either fails.
 bool writeReplacing(const std::string& path, const std::string& bytes, std::string& why);

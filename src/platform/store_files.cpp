@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data_lock.h"
 #include "record_codec.h"
 
 namespace kh {
@@ -33,6 +34,11 @@ int FileSystem::rename(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : -errno;
 }
 int FileSystem::unlink(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : -errno; }
+int FileSystem::removeTree(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);  // a link inside is removed, never followed
+  return ec ? -ec.value() : 0;
+}
 int FileSystem::makeDirs(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
@@ -56,6 +62,16 @@ std::string errText(int negErrno) { return std::strerror(-negErrno); }
 
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The temporary file a save of one copy writes first: named for this process, so that no
+// two processes ever write, rename or remove each other's (<name>.<pid>.json.tmp and
+// <name>.<pid>.json.prev.tmp).
+std::filesystem::path tempFor(const std::filesystem::path& file, RecordCopy copy) {
+  std::string name = file.filename().string();
+  if (endsWith(name, ".json")) name.resize(name.size() - 5);
+  name += "." + std::to_string(::getpid()) + (copy == RecordCopy::Previous ? ".json.prev.tmp" : ".json.tmp");
+  return file.parent_path() / name;
 }
 
 // True when a path lies inside a directory (both made canonical).
@@ -130,7 +146,7 @@ RecordBackend::Read FileRecordBackend::read(RecordCopy copy) {
 
 bool FileRecordBackend::write(RecordCopy copy, const std::string& bytes, std::string& why) {
   const std::string path = pathOf(copy).string();
-  const std::string tmp = path + ".tmp";
+  const std::string tmp = tempFor(file_, copy).string();
   if (int rc = fs_.makeDirs(dir_.string()); rc < 0) {
     why = "cannot make " + dir_.string() + ": " + errText(rc);
     return false;
@@ -209,8 +225,9 @@ int removeLeftoverTemps(const std::filesystem::path& dir, FileSystem& fs) {
     if (!endsWith(name, ".json.tmp") && !endsWith(name, ".json.prev.tmp")) continue;
     struct stat st {};
     std::string path = (dir / name).string();
-    if (fs.lstat(path, &st) < 0 || S_ISDIR(st.st_mode)) continue;
-    if (fs.unlink(path) == 0) ++removed;
+    if (fs.lstat(path, &st) < 0) continue;
+    // A directory where a temporary file goes would make every save fail: it goes too.
+    if ((S_ISDIR(st.st_mode) ? fs.removeTree(path) : fs.unlink(path)) == 0) ++removed;
   }
   return removed;
 }
@@ -219,7 +236,15 @@ int removeLeftoverTemps(const std::filesystem::path& dir, FileSystem& fs) {
 
 FileStoreProvider::FileStoreProvider(std::filesystem::path dir, DebugLog* log, FileSystem* files)
     : dir_(std::move(dir)), log_(log),
-      files_(files ? std::shared_ptr<FileSystem>(files, [](FileSystem*) {}) : std::make_shared<FileSystem>()) {
+      files_(files ? std::shared_ptr<FileSystem>(files, [](FileSystem*) {}) : std::make_shared<FileSystem>()),
+      claim_(std::make_unique<DataDirClaim>(claimDataDir(dir_))) {
+  if (claim_->busy()) throw DataDirBusy(claim_->why());
+  // Temporary files are only ever another copy's while it runs; with the directory ours,
+  // every one left is from a copy that stopped in the middle of a save.
+  if (!claim_->held()) {
+    if (log_) log_->write("store: " + claim_->why() + "; unfinished saves are left where they are");
+    return;
+  }
   int n = removeLeftoverTemps(dir_, *files_);
   if (n > 0 && log_) log_->write("store: removed " + std::to_string(n) + " unfinished save(s) from " + dir_.string());
 }

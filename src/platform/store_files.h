@@ -2,8 +2,9 @@
 // interface so that tests can make any of them fail (no space, an I/O error, a short
 // write), and the record files of one store with their write discipline:
 //
-//   write  <name>.json.tmp, fsync it, rename it over <name>.json, fsync the directory
+//   write  <name>.<pid>.json.tmp, fsync it, rename it over <name>.json, fsync the directory
 //
+// (the temporary name carries the process id, so no two processes share one).
 // The previous good record is kept the same way as <name>.json.prev. Only regular files
 // are read (no FIFO, device or directory, no symbolic link leading out of the data
 // directory), never more than 64 KB.
@@ -36,6 +37,8 @@ class FileSystem {
   virtual int lstat(const std::string& path, struct stat* st);
   virtual int rename(const std::string& from, const std::string& to);
   virtual int unlink(const std::string& path);
+  // Removes a directory and everything in it (links inside are not followed); 0 or -errno.
+  virtual int removeTree(const std::string& path);
   // Creates a directory and its parents; 0 or -errno.
   virtual int makeDirs(const std::string& path);
   // The names in a directory (empty when it cannot be read).
@@ -59,7 +62,8 @@ class FileRecordBackend : public RecordBackend {
   FileSystem& fs_;
 };
 
-// Removes the temporary files a stopped save left in a data directory; returns how many.
+// Removes the temporary files (and directories in their place) a stopped save left in a
+// data directory; returns how many. Only for a directory this process holds the lock of.
 int removeLeftoverTemps(const std::filesystem::path& dir, FileSystem& fs);
 
 }  // namespace kh

@@ -30,6 +30,7 @@ struct StoreStatus {
 };
 
 class FileSystem;
+class DataDirClaim;
 
 // One named record of values (numbers, strings, null, nested lists).
 class LocalStore {
@@ -93,6 +94,8 @@ class MemoryStoreProvider : public StoreProvider {
 // One checked record file per store in a data directory (platform/store_files.h): the
 // record and its previous copy, replaced crash-safely on flush; leftover temporary files
 // are removed when the provider starts. A damaged file is moved aside (".corrupt-N").
+// The provider holds the directory's lock (platform/data_lock.h) while it lives; on a
+// directory another running copy holds it throws DataDirBusy.
 class FileStoreProvider : public StoreProvider {
  public:
   // files: the file-system calls to use (null: the real ones); tests make them fail.
@@ -109,6 +112,7 @@ class FileStoreProvider : public StoreProvider {
   std::filesystem::path dir_;
   DebugLog* log_;
   std::shared_ptr<FileSystem> files_;  // shared with the stores, which may outlive the provider
+  std::unique_ptr<DataDirClaim> claim_;
   std::map<std::string, std::shared_ptr<LocalStore>> stores_;
 };
 

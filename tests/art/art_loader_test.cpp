@@ -220,6 +220,55 @@ TEST(ArtLoader, ReadsTheBinaryCopyBesideAnArtFileAsTheSameArt) {
   }
 }
 
+// Art damaged or made by hand that nests without end, in either form, or grows past any
+// art's size, is refused before it is parsed: the readers recurse once per level.
+TEST(ArtLoader, ArtNestedWithoutEndOrTooLargeIsRefusedBeforeItIsRead) {
+  const std::size_t n = 200000;
+  const std::string deepJson = "{\"symbols\": {\"A\": {\"shapes\": " + std::string(n, '[') + std::string(n, ']') + "}}}";
+  const std::string symbols = std::string("\xa1\x67symbols", 9);  // {"symbols": ...
+  const struct {
+    const char* what;
+    std::string json, cbor;  // the art file and the binary copy beside it ("" none)
+    const char* message;
+  } cases[] = {
+      {"JSON lists 200000 deep", deepJson, "", "nest deeper than 64 levels"},
+      {"CBOR arrays 200000 deep", "{}", symbols + std::string(n, '\x81') + "\xf6", "nest deeper than 64 levels"},
+      {"CBOR maps 200000 deep", "{}", symbols + [&] {
+         std::string m;
+         for (std::size_t i = 0; i < n; ++i) m += std::string("\xa1\x61k", 3);
+         return m + "\xf6";
+       }(), "nest deeper than 64 levels"},
+      {"CBOR lists until a break, 200000 deep", "{}", symbols + std::string(n, '\x9f') + std::string(n, '\xff'),
+       "nest deeper than 64 levels"},
+      {"CBOR tags 200000 deep", "{}", symbols + std::string(n, '\xc6') + "\xf6", "nest deeper than 64 levels"},
+      {"CBOR that claims more than it holds", "{}", symbols + "\x9b\xff\xff\xff\xff\xff\xff\xff\xff",
+       "not valid CBOR"},
+      {"CBOR with a break where none was opened", "{}", symbols + "\xff", "not valid CBOR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    dir.write("room.json", c.json);
+    if (!c.cbor.empty()) dir.write("room.cbor", c.cbor);
+    try {
+      loadArtDir(dir.path());
+      ADD_FAILURE() << "read without complaint";
+    } catch (const ArtError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.cbor.empty() ? "room.json" : "room.cbor"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  test::TempDir big;
+  big.write("room.json", "{}");
+  std::filesystem::resize_file(big / "room.json", (16u << 20) + 1);
+  try {
+    loadArtDir(big.path());
+    ADD_FAILURE() << "17 MB of art read without complaint";
+  } catch (const ArtError& e) {
+    EXPECT_NE(std::string(e.what()).find("larger than 16 MB"), std::string::npos) << e.what();
+  }
+}
+
 TEST(ArtLoader, ParsesColourForms) {
   struct Case {
     const char* text;

@@ -1,6 +1,6 @@
-// Fuzz target: the driver's script reader, and the commands it lets through run on a game
-// (one game for the whole run; waits are kept short and restarts left out so an
-// execution stays quick).
+// Fuzz target: the driver's script reader, and every line run on a game, the ones it
+// refuses too (one game for the whole run; waits are kept short and restarts left out so
+// an execution stays quick).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string line; std::getline(in, line) && lines < 64; ++lines) {
     std::string why;
     std::optional<kh::Command> c = kh::parseCommand(line, why);
-    if (!c || c->word == "restart" || (c->word == "wait" && c->x > 2000)) continue;
+    // A line that does not parse still goes to the driver: it answers with an error line.
+    if (c && (c->word == "restart" || (c->word == "wait" && c->x > 2000))) continue;
     out.clear();
     driver->run(line, out);
   }

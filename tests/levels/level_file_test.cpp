@@ -102,6 +102,20 @@ TEST(LevelFile, ABrokenFileNamesTheFileTheSpotAndTheKey) {
       {"no door", [](Json& l) { l.erase("door"); }, "levels/level2.json: \"door\": missing"},
       {"a level-wide key of no meaning", [](Json& l) { l["flag"] = 36; },
        "levels/level2.json: \"flag\": not a key this entry knows"},
+      // Numbers past what a level can hold (a billion flags would be gigabytes in play).
+      {"a billion flags", [](Json& l) { l["flags"] = 1000000000; }, "levels/level2.json: \"flags\": expected 1 to 1024"},
+      {"the most flags a number holds", [](Json& l) { l["flags"] = 2147483647; },
+       "levels/level2.json: \"flags\": expected 1 to 1024"},
+      {"late flags past the flags' limit", [](Json& l) { l["flags"] = 1000; l["lateFlags"] = 2147483647; },
+       "levels/level2.json: \"lateFlags\": flags and late flags together are at most 1024, not 2147484647"},
+      {"32 items", [](Json& l) { while (l["items"].size() < 32) l["items"].push_back({{"name", "pebble"}}); },
+       "levels/level2.json: \"items\": 32 items; a level holds at most 31"},
+      {"33 spots in a room", [](Json& l) { while (l["scenes"][2]["spots"].size() < 33) l["scenes"][2]["spots"].push_back(spot(l, 3, 1)); },
+       "levels/level2.json: scene 3: \"spots\": 33 spots; a room holds at most 32"},
+      {"a pause of days", [](Json& l) { spot(l, 1, 3)["delayMs"] = 200000000; },
+       "levels/level2.json: scene 1 spot 3 (Z_3_CLIP1): \"delayMs\": 200000000 ms is longer than a minute (at most 60000)"},
+      {"a swap of an hour", [](Json& l) { spot(l, 1, 4)["swapSeconds"] = 3600; },
+       "levels/level2.json: scene 1 spot 4 (Z_4_CLIP1): \"swapSeconds\": 3600 s is longer than a minute (at most 60)"},
   };
   ASSERT_EQ(refusal(cellar()), "") << "the cellar as it is loads";
   for (const Broken& c : cases) {
@@ -124,6 +138,60 @@ TEST(LevelFile, TextThatIsNoJsonIsRefusedWithWhereItBreaks) {
     std::string m = e.what();
     EXPECT_EQ(m.rfind("levels/level2.json: not JSON: ", 0), 0u) << m;
     EXPECT_NE(m.find("line 2"), std::string::npos) << m;
+  }
+  // A number past every number type is refused the same way, not thrown past the game.
+  try {
+    parseLevel("{\"flags\": 7" + std::string(400, '7') + "e7007}", kFile);
+    FAIL() << "accepted";
+  } catch (const LevelFileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("levels/level2.json: not JSON: [json.exception.out_of_range.406] number overflow", 0), 0u)
+        << e.what();
+  }
+}
+
+// The text of a file is checked before it is read: nesting without end would run the
+// reader out of stack, and a key given twice would say two things at once.
+TEST(LevelFile, TextNestedTooDeepOrSayingAKeyTwiceIsRefusedNamingIt) {
+  std::ifstream in(levelsDir() + "/level2.json");
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
+  auto refusalOf = [](const std::string& t) -> std::string {
+    try {
+      parseLevel(t, kFile);
+    } catch (const LevelFileError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  ASSERT_EQ(refusalOf(text), "");
+  const std::size_t items = text.find("\"items\": [") + 10;
+  ASSERT_NE(items, std::string::npos + 10);
+  const struct {
+    const char* what;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"200000 lists deep inside the items", text.substr(0, items) + std::string(200000, '[') + std::string(200000, ']') +
+                                                 "," + text.substr(items),
+       "levels/level2.json: lists and objects nest deeper than 32 levels"},
+      {"33 lists deep, just past the limit", text.substr(0, items) + std::string(32, '[') + std::string(32, ']') + "," +
+                                                 text.substr(items),
+       "levels/level2.json: lists and objects nest deeper than 32 levels"},
+      {"more than 4 MB", text + std::string(5u << 20, ' '), "levels/level2.json: larger than 4 MB"},
+      {"the level's number twice", "{\"level\": 2, \"level\": 3}", "levels/level2.json: \"level\" appears twice in the top level"},
+      {"a key twice in a spot", [&] {
+         std::string t = text;
+         std::size_t second = t.find("\"kind\"", t.find("\"spots\"", t.find("\"scenes\"")));
+         second = t.find("\"kind\"", t.find("\"spots\"", second + 1));  // scene 2's first spot
+         t.insert(second, "\"kind\": \"door\", ");
+         return t;
+       }(),
+       "levels/level2.json: \"kind\" appears twice in \"scenes[2].spots[1]\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(refusalOf(c.text), c.message);
   }
 }
 

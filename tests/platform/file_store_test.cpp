@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/data_lock.h"
 #include "platform/record_codec.h"
 #include "platform/services.h"
 #include "platform/stores.h"
@@ -38,7 +40,8 @@ class FileStore : public ::testing::Test {
   fs::path file() { return provider().fileFor(kStore); }
   std::vector<fs::path> filesOnDisk() {
     std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(dir.path())) out.push_back(e.path().filename());
+    for (auto& e : fs::directory_iterator(dir.path()))
+      if (e.path().filename() != kDataDirLockName) out.push_back(e.path().filename());
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -123,6 +126,46 @@ TEST_F(FileStore, LeftoverTemporaryFilesFromAStopAreRemovedAtStart) {
   s->set("Score", 42);
   ASSERT_TRUE(s->flush());
   EXPECT_EQ(provider().open(kStore)->get("Score"), 42);
+}
+
+TEST_F(FileStore, DirectoriesWhereTemporaryFilesGoAreClearedAtStartAndSavingWorks) {
+  // Left by hand or by an old copy: directories under every temporary name a save uses.
+  const std::string ours = std::string(kStore) + "." + std::to_string(::getpid());
+  for (std::string name : {std::string(kStore) + ".json.tmp", std::string(kStore) + ".json.prev.tmp",
+                           ours + ".json.tmp", ours + ".json.prev.tmp"}) {
+    fs::create_directories(dir / (name + "/inner"));
+    dir.write(name + "/inner/file", "x");
+  }
+  auto p = provider();
+  auto s = p.open(kStore);
+  for (int score : {7, 8}) {
+    s->set("Score", score);
+    ASSERT_TRUE(s->flush()) << s->status().lastError;
+  }
+  EXPECT_EQ(filesOnDisk(), (std::vector<fs::path>{file().filename(), withSuffix(file(), ".prev").filename()}));
+  EXPECT_EQ(provider().open(kStore)->get("Score"), 8);
+}
+
+// Where each save's temporary file went.
+class WatchedFiles : public FileSystem {
+ public:
+  int open(const std::string& path, int flags, mode_t mode) override {
+    if (flags & O_CREAT) created.push_back(fs::path(path).filename().string());
+    return FileSystem::open(path, flags, mode);
+  }
+  std::vector<std::string> created;
+};
+
+TEST_F(FileStore, TemporaryFilesAreNamedForTheProcessThatWritesThem) {
+  WatchedFiles files;
+  FileStoreProvider p(dir.path(), &log, &files);
+  auto s = p.open(kStore);
+  s->set("Score", 1);
+  ASSERT_TRUE(s->flush());
+  s->set("Score", 2);
+  ASSERT_TRUE(s->flush());
+  const std::string ours = std::string(kStore) + "." + std::to_string(::getpid());
+  EXPECT_EQ(files.created, (std::vector<std::string>{ours + ".json.tmp", ours + ".json.prev.tmp", ours + ".json.tmp"}));
 }
 
 // What the game may find where its record should be.

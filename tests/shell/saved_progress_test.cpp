@@ -2,6 +2,9 @@
 // after an app restart, and what a damaged save file does.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <fstream>
 #include <functional>
 
@@ -160,13 +163,37 @@ TEST(SavedProgress, ARecordWithoutTheKeysThatDriveNothingStillContinues) {
   EXPECT_FALSE(std::filesystem::exists(data / "Kelmoor_Hollows-01.json.corrupt-1"));
 }
 
+// The device lets no file grow (as a full disk does) while it lasts.
+class NoRoom {
+ public:
+  NoRoom() {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &oldAction_);
+    rlimit none = old_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoRoom() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::sigaction(SIGXFSZ, &oldAction_, nullptr);
+  }
+
+ private:
+  rlimit old_{};
+  struct sigaction oldAction_ {};
+};
+
 TEST(SavedProgress, ASaveThatCannotBeWrittenIsInTheLogAndTheDump) {
   TempDir data;
-  // Where the save's temporary file goes stands a directory: every write fails.
-  std::filesystem::create_directory(data / "Kelmoor_Hollows-01.json.tmp");
   std::string script = enterLevel1() + "tap " + kLevel + "play_btn\nwait 1000\ndeactivate\ndump\nactivate\n" +
                        "wait 1000\ndeactivate\ndump\n";
-  ScriptRun run = runScript(script, driverOptions("none", data.path()));
+  ScriptRun run;
+  {
+    NoRoom full;
+    run = runScript(script, driverOptions("none", data.path()));
+  }
   ASSERT_EQ(run.status, 0);
   Json first = run.dump(0), second = run.dump(1);
   EXPECT_TRUE(first["level"]["store"]["writeFailed"]);
@@ -174,6 +201,19 @@ TEST(SavedProgress, ASaveThatCannotBeWrittenIsInTheLogAndTheDump) {
   for (auto& l : first["log"]) logged = logged || l.get<std::string>().find("cannot save") != std::string::npos;
   EXPECT_TRUE(logged) << first["log"];
   EXPECT_EQ(second["level"]["store"]["failedWrites"], 2) << "the next save tried again";
+}
+
+TEST(SavedProgress, ADirectoryWhereTheSaveGoesFirstIsClearedAndTheSaveIsMade) {
+  TempDir data;
+  // Left where an older copy of the game wrote its temporary file: it used to make every
+  // save fail.
+  std::filesystem::create_directories(data / "Kelmoor_Hollows-01.json.tmp/inside");
+  std::string script = enterLevel1() + "tap " + kLevel + "play_btn\nwait 1000\ndeactivate\ndump\n";
+  ScriptRun run = runScript(script, driverOptions("none", data.path()));
+  ASSERT_EQ(run.status, 0);
+  EXPECT_FALSE(run.dump(0)["level"]["store"]["writeFailed"]);
+  EXPECT_FALSE(std::filesystem::exists(data / "Kelmoor_Hollows-01.json.tmp"));
+  EXPECT_TRUE(readStore(data.path(), "Kelmoor_Hollows-01").is_object()) << "the save was made";
 }
 
 }  // namespace

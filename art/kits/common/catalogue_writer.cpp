@@ -86,11 +86,10 @@ std::string slug(std::string s) {
 
 void samplePick(Doc& d, int level, const std::string& itemArtJson, int k) {
   if (d.has(pickName(level, k))) return;
-  json items = json::array();
-  for (int i = 1; i < k; ++i) items.push_back({{"art", {{"icon", "key"}, {"tint", "brass"}}}});
-  items.push_back({{"art", json::parse(itemArtJson)}});
-  LevelFile f("the catalogue's sample items", {{"level", level}, {"scenes", json::array()}, {"items", items}});
-  ItemArt a = itemArt(f, k);
+  // The item as the sample level's one item: a level holds at most 31.
+  json items = json::array({{{"art", json::parse(itemArtJson)}}});
+  LevelFile f("the catalogue's sample items", sampleLevelJson(level, items));
+  ItemArt a = itemArt(f, 1);
   a.icon(Pen(d.symbol(pickName(level, k))).at(0, 0, 1.4));
 }
 

@@ -23,9 +23,7 @@ const char* const kOpening[] = {"puzzleBox", "pouch", "tin", "locket"};
 
 const RegisterShowcase kShowcase({"items", "Item icons, the same in every kit: an item's \"art\" names one, in a tint.", [] {
   Shelf icons{"Icons", "an item's \"art\": {\"icon\": NAME, \"tint\": TINT}", {}};
-  int k = 0;
   for (const char* name : kIcons) {
-    ++k;
     bool opens = std::find_if(std::begin(kOpening), std::end(kOpening), [&](const char* o) { return std::string(o) == name; }) != std::end(kOpening);
     nlohmann::json art = {{"icon", name}};
     if (std::string(name) == "note") art["clueOf"] = "Z_1_CLIP1";
@@ -33,12 +31,11 @@ const RegisterShowcase kShowcase({"items", "Item icons, the same in every kit: a
     if (std::string(name) == "ring") art["stone"] = "sapphire";
     if (opens) art["opens"] = true;
     const std::string text = art.dump();
-    icons.exhibits.push_back({name, text, [text, k](Doc&, Symbol& s) {
-                                nlohmann::json items = nlohmann::json::array();
-                                for (int i = 1; i < k; ++i) items.push_back({{"art", {{"icon", "key"}, {"tint", "brass"}}}});
-                                items.push_back({{"art", nlohmann::json::parse(text)}});
-                                LevelFile f("the catalogue's sample items", {{"level", 9}, {"scenes", sampleLevel(9).top().value()["scenes"]}, {"items", items}});
-                                ItemArt a = itemArt(f, k);
+    icons.exhibits.push_back({name, text, [text](Doc&, Symbol& s) {
+                                // The icon as the sample level's one item: a level holds at most 31.
+                                nlohmann::json items = nlohmann::json::array({{{"art", nlohmann::json::parse(text)}}});
+                                LevelFile f("the catalogue's sample items", sampleLevelJson(9, items));
+                                ItemArt a = itemArt(f, 1);
                                 Pen p(s);
                                 p.add(rect(0, 0, 800, 480, "#2a2622"));
                                 if (a.changed) {

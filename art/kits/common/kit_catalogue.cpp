@@ -17,23 +17,35 @@ std::vector<Showcase>& showcases() {
 
 namespace {
 
-// The locks the sample level's cards and windows point at.
+// The locks the sample level's cards and windows point at, in a level the game itself
+// would read (the art builder reads every level file through the game's reader).
 const char* kSampleScene = R"({"spots": [
-  {"kind": "dials", "count": 4, "faces": 6, "solution": [3, 1, 4, 2]},
-  {"kind": "swap", "tiles": 6, "initial": [2, 1, 4, 3, 6, 5], "solution": [1, 2, 3, 4, 5, 6], "partners": "all"},
-  {"kind": "ordered", "count": 4, "solution": [2, 4, 1, 3]},
-  {"kind": "dials", "count": 3, "faces": 2, "solution": [2, 1, 2]},
-  {"kind": "balls", "goal": [5, 6, 9, 10], "grid": {"cols": 4, "rows": 4}},
-  {"kind": "order", "mode": "strict", "buttons": 16, "order": [1, 2, 6, 7, 11, 12, 16]}
+  {"kind": "dials", "count": 4, "faces": 6, "solution": [3, 1, 4, 2], "precondition": 1, "solved": 2},
+  {"kind": "swap", "tiles": 6, "initial": [2, 1, 4, 3, 6, 5], "solution": [1, 2, 3, 4, 5, 6], "partners": "all", "solved": 3},
+  {"kind": "ordered", "count": 4, "solution": [2, 4, 1, 3], "precondition": 1, "solved": 4},
+  {"kind": "dials", "count": 3, "faces": 2, "solution": [2, 1, 2], "precondition": 1, "solved": 5},
+  {"kind": "balls", "needs": 1, "used": 6, "solved": 7, "goal": [5, 6, 9, 10], "grid": {"cols": 4, "rows": 4}},
+  {"kind": "order", "mode": "strict", "buttons": 16, "order": [1, 2, 6, 7, 11, 12, 16], "precondition": 1, "solved": 8}
 ]})";
+const char* kSampleLevel = R"({"store": "Kelmoor_Hollows-catalogue", "items": [{"name": "a marble"}], "flags": 10,
+  "door": {"scene": 1, "ready": 9, "passed": 10},
+  "glow": {"color": "#FFCC33", "alpha": 8, "blurX": 6, "blurY": 6, "strength": 5, "quality": 5}})";
 
 }  // namespace
+
+nlohmann::json sampleLevelJson(int level, const nlohmann::json& items) {
+  nlohmann::json j = nlohmann::json::parse(kSampleLevel);
+  j["level"] = level;
+  j["scenes"] = nlohmann::json::array({nlohmann::json::parse(kSampleScene)});
+  if (!items.is_null()) j["items"] = items;
+  return j;
+}
 
 const LevelFile& sampleLevel(int level) {
   static std::map<int, std::unique_ptr<LevelFile>> files;
   auto& f = files[level];
   if (!f) {
-    nlohmann::json j = {{"level", level}, {"scenes", nlohmann::json::array({nlohmann::json::parse(kSampleScene)})}};
+    nlohmann::json j = sampleLevelJson(level, nullptr);
     f = std::make_unique<LevelFile>("the catalogue's sample level", std::move(j));
   }
   return *f;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "levels/data/catalogue.h"
 #include "levels/data/item_art.h"
 #include "levels/data/placing.h"
@@ -123,6 +125,9 @@ struct RegisterShowcase {
 //   Z_1_CLIP1 dials (4 of 6 faces, 3 1 4 2), Z_2_CLIP1 a swap of 6 tiles,
 //   Z_3_CLIP1 an ordered lock of 4 buttons (2 4 1 3), Z_4_CLIP1 dials of 2 faces (switches),
 //   Z_5_CLIP1 a balls table, plus `extra` items' art objects (item 1 ...).
+// A whole level file the game would read, with the sample locks and these items (null:
+// the sample's one item).
+nlohmann::json sampleLevelJson(int level, const nlohmann::json& items);
 const LevelFile& sampleLevel(int level);
 // An entry of the sample level for an "art" object written out as JSON text.
 Entry sampleEntry(const std::string& where, const std::string& json);

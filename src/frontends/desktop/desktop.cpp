@@ -19,6 +19,7 @@
 #include "frontends/desktop/renderer.h"
 #include "frontends/desktop/system_services.h"
 #include "frontends/desktop/window_input.h"
+#include "platform/data_lock.h"
 
 namespace kh {
 
@@ -79,6 +80,21 @@ struct Session {
 }  // namespace
 
 int runDesktop(const HostOptions& options, const DesktopOptions& desk) {
+  // A second copy on the same saved progress would overwrite the first one's: it says so
+  // and goes, before it opens a window. The claim lasts as long as the game runs.
+  DataDirClaim claim;
+  if (!options.dataDir.empty()) {
+    claim = claimDataDir(options.dataDir);
+    if (claim.busy()) {
+      std::cerr << "kelmoor: " << claim.why() << "\n";
+      // Short lines: the box does not wrap them.
+      std::string text = "Kelmoor Hollows is already open in another window.\n"
+                         "Close it first, then start the game again.\n\n"
+                         "(Its saved progress: " + std::filesystem::absolute(options.dataDir).string() + ")";
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kelmoor Hollows", text.c_str(), nullptr);
+      return kDataDirBusyStatus;
+    }
+  }
   SdlLibrary sdl;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window counts
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_lock.h"
+
 namespace kh {
 
 namespace {
@@ -226,7 +228,9 @@ Json Driver::state() {
 void Driver::run(const std::string& raw, std::vector<std::string>& out) {
   Impl& d = *impl_;
   ++d.lineNo;
-  auto emit = [&](const Out& j) { out.push_back(j.dump()); };
+  // A line may hold any bytes, and an error line echoes it: bytes that are not UTF-8 are
+  // shown as U+FFFD rather than ending the script.
+  auto emit = [&](const Out& j) { out.push_back(j.dump(-1, ' ', false, Out::error_handler_t::replace)); };
   auto error = [&](const std::string& what) {
     d.failed = true;
     emit(Out{{"error", what}, {"line", d.lineNo}});
@@ -285,6 +289,16 @@ void Driver::run(const std::string& raw, std::vector<std::string>& out) {
 }
 
 int runHeadless(const HostOptions& options, std::istream& script, std::ostream& out) {
+  // The data directory is this run's for as long as it lasts, restarts included.
+  DataDirClaim claim;
+  if (!options.dataDir.empty()) {
+    claim = claimDataDir(options.dataDir);
+    if (claim.busy()) {
+      out << Out{{"error", claim.why()}, {"line", 0}}.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+      std::cerr << "kelmoor: " << claim.why() << "\n";
+      return kDataDirBusyStatus;
+    }
+  }
   Driver driver(options);
   std::vector<std::string> lines;
   for (std::string raw; std::getline(script, raw);) {

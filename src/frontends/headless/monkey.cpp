@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -287,6 +288,13 @@ MonkeyResult runMonkey(const HostOptions& given, std::uint64_t seed, long events
   }
   out << summary.dump() << std::endl;
   return res;
+}
+
+std::optional<std::uint64_t> parseMonkeySeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seed;
 }
 
 }  // namespace kh

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <string_view>
 
 #include "shell/game_host.h"
 
@@ -21,5 +23,9 @@ struct MonkeyResult {
 // Plays `events` random events from `seed` (options.dataDir empty: a fresh temporary
 // directory); prints a summary line, and a reproducing script on a fault.
 MonkeyResult runMonkey(const HostOptions& options, std::uint64_t seed, long events, std::ostream& out);
+
+// A seed as the command line gives it: digits only, 0 to 18446744073709551615 (no sign,
+// no wrap-around of -1, nothing past the largest); nothing otherwise.
+std::optional<std::uint64_t> parseMonkeySeed(std::string_view text);
 
 }  // namespace kh

@@ -268,13 +268,14 @@
     });
 
     // Hidden or left, or a phone held upright (the turn notice covers the game): the app
-    // goes to the background; shown again, or turned back, it comes back.
-    const tellActive = () => M._kh_active(document.visibilityState === 'visible' && !upright.matches ? 1 : 0);
+    // goes to the background; shown again, or turned back, it comes back. Not once the
+    // game has closed here: a closed game saves nothing more.
+    const tellActive = () => { if (!closed) M._kh_active(document.visibilityState === 'visible' && !upright.matches ? 1 : 0); };
     document.addEventListener('visibilitychange', () => {
       tellActive();
       if (document.visibilityState === 'visible') holdWakeLock();
     });
-    window.addEventListener('pagehide', () => M._kh_active(0));
+    window.addEventListener('pagehide', () => { if (!closed) M._kh_active(0); });
     window.addEventListener('pageshow', (e) => { if (e.persisted) tellActive(); });
     const turned = () => { tellActive(); askLandscape(); };
     if (upright.addEventListener) upright.addEventListener('change', turned);
@@ -465,9 +466,15 @@
     };
     requestAnimationFrame(frame);
   }
-  start().catch((e) => {
+  const run = () => start().catch((e) => {
     console.error(e);
     fail(navigator.onLine ? 'The game could not be loaded: ' + e.message
                           : 'The game could not be loaded: this device is offline. Connect to the network and reload the page.');
   });
+  // One tab plays at a time (kelmoor-tabs.js): another tab taking the game makes this one
+  // save, as when hidden, and close.
+  const standDown = () => { if (M && !closed) M._kh_active(0); close(); };
+  // A play-test keeps its run under a store of its own, so it needs no tab's leave.
+  if (window.kelmoorTabs && !playTest) window.kelmoorTabs.own(run, standDown);
+  else run();
 })();
