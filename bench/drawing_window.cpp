@@ -1,9 +1,9 @@
 // A window that draws what every frame of the game is made of, and nothing of the game: one
 // blended triangle of coloured vertices and one blended, alpha-faded texture on a cleared
-// window, presented once, on the renderer the game asks for. The yardstick for the game's
-// own memory: the graphics driver's cost of a first draw (on the virtual display, Mesa's
-// llvmpipe compiling its shaders with LLVM at the first present, some 18 MB) is the same
-// for any program that draws and is none of the game's.
+// window, presented once, on the renderer the game asks for. It shows how much of what the
+// game holds beyond the empty window is the graphics driver's cost of a first draw (on the
+// virtual display, Mesa's llvmpipe compiling its shaders with LLVM at the first present,
+// some 12 MB), the same for any program that draws.
 #include <SDL.h>
 
 int main(int, char**) {

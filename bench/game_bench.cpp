@@ -273,13 +273,23 @@ void artFigures() {
   double atStart = meanMs(10, [&] { auto lib = start(); });
   report("art read at start-up (screens and shared art)", atStart, "ms", 2.5);
   for (int n = 1; n <= 3; ++n) {
+    const std::string level = "L" + std::to_string(n);
     std::shared_ptr<SymbolLibrary> lib;
     double open = meanMs(5, [&] {
       lib->find("Level" + std::to_string(n));
+      lib->find(level + "_Clip1");        // the room the level opens in
       lib->find("puz_L1_Z_1_CLIP3");  // every level's puzzles sit in one shared file
     }, [&] { lib = start(); });
-    // Measured at 3.2-3.9 ms: budget 12 ms.
-    report("art read when level " + std::to_string(n) + " opens (its art and the puzzles')", open, "ms", 12);
+    // Measured at 2.0-2.1 ms (3.2-3.9 ms when a level read all its rooms as it opened): budget 6 ms.
+    report("art read when level " + std::to_string(n) + " opens (first room, puzzles)", open, "ms", 6);
+    // A level's other rooms are read as each first shows: the slowest of them.
+    double room = 0;
+    for (int r = 2; r <= 4; ++r) {
+      room = std::max(room, meanMs(5, [&] { lib->find(level + "_Clip" + std::to_string(r)); },
+                                   [&] { lib = start(); lib->find("Level" + std::to_string(n)); }));
+    }
+    // Measured at 0.53-0.77 ms: budget 2 ms.
+    report("art read when a room of level " + std::to_string(n) + " first shows (the slowest)", room, "ms", 2);
   }
   double all = meanMs(3, [] { auto lib = loadArtDir(KH_BENCH_ART_DIR); });
   std::printf("   (all the art at once, as the game read it before: %.1f ms)\n", all);

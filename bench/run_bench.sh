@@ -3,7 +3,8 @@
 # a virtual display of its own (Xvfb): first those measured inside the game (kelmoor_bench,
 # whose draw figure presents into a window), then those of whole processes: desktop
 # start-up to its first presented frame against an empty SDL window on the same renderer,
-# the memory the game holds beyond that window in a room of each level, and the headless
+# the memory the game holds beyond that window in a room of each level (with the share of
+# it a window that merely draws takes, for information), and the headless
 # walkthroughs' speed against real time. The load average is printed first: the machine
 # may be shared, and every figure should be read with it. Exits 1 when any figure is over
 # its budget (KH_BENCH_BUDGET_SCALE=0.1 scales every budget, to see it fail).
@@ -55,18 +56,19 @@ if command -v Xvfb >/dev/null; then
   line "desktop start-up to first frame, times the empty window" "$(awk -v g="$game_ms" -v e="$empty_ms" 'BEGIN { print g / e }')" "x" 1.5
   # The game walked into the first room of each level before its first frame: the level's
   # art, its spots, the panel and the renderer's triangles and text for the room are all
-  # held. Of what the game holds beyond the empty window, the graphics driver's first draw
-  # is a part that any program pays once it draws a triangle and a texture (on Xvfb,
-  # Mesa's llvmpipe compiling its shaders at the first present): the window that draws
-  # (kelmoor_drawing_window) measures it, and the game's own memory is what it holds beyond
-  # that window. Budget: the 25 MB a phone game of this size may take.
+  # held, and the memory is the process's peak beyond the bare empty window's. Budget: the
+  # 25 MB a phone game of this size may take (measured at 20.5-22.5 MB). Part of it is the
+  # graphics driver's first draw, which any program pays once it draws a triangle and a
+  # texture (on Xvfb, Mesa's llvmpipe compiling its shaders at the first present): the
+  # window that draws (kelmoor_drawing_window) measures that part, printed beside each
+  # level with what the game holds beyond it.
   read -r _ drawing_kb < <(measure "$build/bench/kelmoor_drawing_window")
-  echo "-- a window drawing one triangle and one texture: ${drawing_kb} KB, the driver's first draw $(((drawing_kb - empty_kb) / 1024)) MB of it"
+  echo "-- a window drawing one triangle and one texture: ${drawing_kb} KB, the driver's first draw $(awk -v d="$drawing_kb" -v e="$empty_kb" 'BEGIN { printf "%.1f", (d - e) / 1024 }') MB of it"
   for level in 1 2 3; do
     read -r _ room_kb < <(measure "$build/bench/kelmoor_first_frame" "$level")
-    echo "   (in a room of level $level: ${room_kb} KB, $(((room_kb - empty_kb) / 1024)) MB beyond the empty window)"
-    line "memory of the game in a room of level $level (peak, beyond drawing)" \
-      "$(awk -v g="$room_kb" -v e="$drawing_kb" 'BEGIN { print (g - e) / 1024 }')" "MB" 25
+    line "memory of the game in a room of level $level (peak, beyond the empty window)" \
+      "$(awk -v g="$room_kb" -v e="$empty_kb" 'BEGIN { print (g - e) / 1024 }')" "MB" 25
+    echo "   (in a room of level $level: ${room_kb} KB; beyond the drawing window $(awk -v g="$room_kb" -v d="$drawing_kb" 'BEGIN { printf "%.1f", (g - d) / 1024 }') MB)"
   done
   kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
   rm -rf "$work"

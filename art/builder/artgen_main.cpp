@@ -1,7 +1,7 @@
 // The art generator: writes every registered art file into the given directory, each
 // level's files from its level file, and beside them the index of the art the game reads
-// only when it needs it ("groups.index", JSON): each level's files (level<N>*.json) and
-// the puzzles' file, with their symbols.
+// only when it needs it ("groups.index", JSON): each of a level's files (level<N>*.json)
+// and the puzzles' file, a group of its own, with their symbols.
 //
 //   kelmoor_artgen OUTPUT_DIR [LEVEL_FILE ...]
 //   kelmoor_artgen --catalogue OUTPUT_DIR   the kits' catalogue as stages (tools/kit_catalogue.py)
@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kits/common/kit_catalogue.h"
+#include "levels/data/layout_check.h"
 #include "levels/data/level_kits.h"
 #include "registry.h"
 
@@ -46,6 +47,7 @@ std::map<int, std::unique_ptr<art::levels::LevelFile>> readLevels(const std::vec
   paths.insert(paths.end(), named.begin(), named.end());
   for (const fs::path& p : paths) {
     auto f = std::make_unique<art::levels::LevelFile>(art::levels::LevelFile::load(p));
+    art::levels::checkPlaces(*f);
     levels[f->number()] = std::move(f);
   }
   return levels;
@@ -74,17 +76,26 @@ int main(int argc, char** argv) {
       std::string level = "level" + std::to_string(f->number());
       files.push_back({level + ".json", [f, &kit](art::Doc& d) { kit.level(d, *f); }});
       for (int s = 1; s <= f->sceneCount(); ++s)
-        files.push_back({level + "_scene" + std::to_string(s) + ".json", [f, &kit, s](art::Doc& d) { kit.scene(d, *f, s); }});
+        files.push_back({level + "_scene" + std::to_string(s) + ".json", [f, &kit, s](art::Doc& d) {
+                           art::levels::TapRecorder taps;
+                           kit.scene(d, *f, s);
+                           art::levels::checkCloseUpTaps(*f, s, taps.taps());
+                         }});
     }
     std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.file < b.file; });
     nlohmann::json groups = nlohmann::json::object();
-    static const std::regex level(R"(^(level[0-9]+)[_.].*)");
+    static const std::regex level(R"(^level[0-9]+[_.].*)");
     for (auto& f : files) {
       art::Doc doc(f.file);
       f.build(doc);
       doc.write(argv[1]);
+      // One group per file: a level's rooms are read as they are first needed, and a level
+      // only passed through (the holder shows level 1 before it turns to the level chosen)
+      // reads its own file and none of its rooms.
       std::smatch m;
-      std::string group = std::regex_match(f.file, m, level) ? m[1].str() : f.file == "puzzles.json" ? "puzzles" : "";
+      std::string group = std::regex_match(f.file, m, level) || f.file == "puzzles.json"
+                              ? std::filesystem::path(f.file).stem().string()
+                              : "";
       if (group.empty()) continue;
       groups[group]["files"].push_back(f.file);
       for (auto& name : doc.symbolNames()) groups[group]["symbols"].push_back(name);

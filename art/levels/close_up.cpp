@@ -1,5 +1,7 @@
 #include "levels/close_up.h"
 
+#include "levels/data/layout_check.h"
+
 #include <algorithm>
 
 #include "art_builder.h"
@@ -27,6 +29,7 @@ CloseUp& CloseUp::label(const std::string& l, int frame) {
 Child& CloseUp::tap(const std::string& name, Box b, int first, int last) {
   double w = std::max(b.w, 60.0), h = std::max(b.h, 60.0);
   Pt c = b.centre();
+  noteTap(s_.name(), name, Box{c.x - w / 2, c.y - h / 2, w, h});
   Symbol& area = d_.symbol(s_.name() + "_" + name + num(first));
   area.add(tapArea(-w / 2, -h / 2, w, h));
   return s_.child(name, area.name(), c.x, c.y).on(first, last);

@@ -314,6 +314,7 @@ Point pointOf(const json j, const Where& w, const std::string& field) {
 std::vector<Point> pointsOf(const json j, std::size_t min, const Where& w, const std::string& field) {
   if (!j.is_array() || j.size() < min) w.fail(field, "expected a list of at least " + std::to_string(min) + " points");
   std::vector<Point> out;
+  out.reserve(j.size());
   for (auto p : j) out.push_back(pointOf(p, w, field));
   return out;
 }
@@ -435,6 +436,7 @@ ChildDef parseChild(const json j, int frames, const Where& w, const std::string&
   }
   if (j.contains("keys")) {
     if (!j["keys"].is_array()) w.fail(at + ".keys", "expected a list");
+    c.keys.reserve(j["keys"].size());
     int i = 0;
     for (auto k : j["keys"]) {
       std::string kat = at + ".keys[" + std::to_string(i++) + "]";
@@ -479,11 +481,13 @@ std::unique_ptr<Symbol> parseSymbol(const std::string& name, const json j, const
   if (j.contains("mask")) s->mask = rectOf(j["mask"], w, "mask");
   if (j.contains("shapes")) {
     if (!j["shapes"].is_array()) w.fail("shapes", "expected a list");
+    s->shapes.reserve(j["shapes"].size());  // held for the library's life: no room to spare
     int i = 0;
     for (auto sh : j["shapes"]) s->shapes.push_back(parseShape(sh, s->frames, w, "shapes[" + std::to_string(i++) + "]"));
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) w.fail("children", "expected a list");
+    s->children.reserve(j["children"].size());
     int i = 0;
     for (auto c : j["children"]) s->children.push_back(parseChild(c, s->frames, w, "children[" + std::to_string(i++) + "]"));
   }

@@ -36,8 +36,8 @@ bool writeBinaryArt(const std::string& dir, std::string& why);
 // of a symbol still deferred is resolved once its group has been read.
 void finishArt(SymbolLibrary& lib);
 // Loads every *.json file of a directory (sorted by name) into a finished library.
-// `onDemand`: the groups its "groups.index" lists (each level's art, the puzzles') are
-// read only when one of their symbols is first asked for.
+// `onDemand`: the groups its "groups.index" lists (each level's file, each of its rooms',
+// the puzzles') are read only when one of their symbols is first asked for.
 std::shared_ptr<SymbolLibrary> loadArtDir(const std::string& dir, bool onDemand = false);
 // Parses colours written "#rgb", "#rrggbb" or "#rrggbbaa".
 Color parseColor(const std::string& text);

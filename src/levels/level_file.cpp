@@ -357,14 +357,13 @@ LevelDef readLevel(const Json& j, const std::string& file) {
       Params sc(list[i], file + ": script " + std::to_string(i + 1), limits);
       checkDelays(list[i], sc.where());
       std::string name = sc.text("script", "");
-      auto it = roomScripts().find(name);
-      if (it == roomScripts().end()) {
-        std::string all;
-        for (const auto& [k, v] : roomScripts()) all += (all.empty() ? "" : ", ") + k;
-        sc.fail("script", "no level script is called \"" + name + "\" (there are " + all + ")");
-      }
-      it->second(sc, d);
-      sc.checkAllRead({"note"});
+      const RoomScriptDecl* script = findRoomScript(name);
+      if (!script) sc.fail("script", "no level script is called \"" + name + "\" (there are " + roomScriptNames() + ")");
+      // Read through its declaration: defaults, limits, and a key it does not know
+      // refused with the names it does.
+      Params keys = sc.declared(script->keys, "the room script " + name);
+      script->run(keys, d);
+      keys.checkAllRead({"script", "note"});
     }
     p.touch("scripts");
   }

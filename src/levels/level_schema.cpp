@@ -566,6 +566,16 @@ Json levelSchema() {
         {"art", {{"type", "object"}}}}},
       {"allOf", cases},
       {"unevaluatedProperties", false}};
+  // A room script's entry: its name and the keys it declares.
+  Json roomNames = Json::array(), roomCases = Json::array();
+  for (const auto& [name, r] : roomScripts()) {
+    roomNames.push_back(name);
+    roomCases.push_back(kindCase(KindDecl{.name = name, .meaning = r.meaning, .keys = r.keys}, "script", name));
+  }
+  Json& scriptEntry = schema["properties"]["scripts"]["items"];
+  scriptEntry["properties"] = {{"script", {{"enum", roomNames}}}, {"note", {{"type", "string"}}}};
+  scriptEntry["allOf"] = roomCases;
+  scriptEntry["unevaluatedProperties"] = false;
   return schema;
 }
 
@@ -573,6 +583,11 @@ Json kindsData() {
   Json out{{"kinds", Json::array()}, {"scripts", Json::array()}, {"commonKeys", Json::array()}};
   for (const auto& [name, k] : declaredKinds()) out["kinds"].push_back(declarationJson(k));
   for (const auto& [name, k] : declaredScripts()) out["scripts"].push_back(declarationJson(k));
+  out["roomScripts"] = Json::array();
+  for (const auto& [name, r] : roomScripts()) {
+    Json j = declarationJson(KindDecl{.name = name, .meaning = r.meaning, .keys = r.keys});
+    out["roomScripts"].push_back({{"name", name}, {"meaning", r.meaning}, {"keys", j["keys"]}});
+  }
   for (const KeyDecl& k : commonSpotKeys()) out["commonKeys"].push_back({{"name", k.name}, {"meaning", k.meaning}, {"required", k.required}});
   return out;
 }
@@ -590,6 +605,13 @@ std::string kindsReference() {
   for (const auto& [name, k] : declaredKinds()) kindSection(k, out);
   out += "The level scripts' spots (`\"kind\": \"script\"`):\n\n";
   for (const auto& [name, k] : declaredScripts()) kindSection(k, out);
+  out += "The room scripts (entries of the level's `scripts`, `{\"script\": name, ...its keys}`):\n\n";
+  for (const auto& [name, r] : roomScripts()) {
+    out += "### `" + name + "` (a room script)\n\n" + cell(r.meaning) + ".\n\n";
+    out += "| key | type | default | meaning |\n| --- | --- | --- | --- |\n";
+    keyRows(r.keys, "", out);
+    out += "\n";
+  }
   return out;
 }
 

@@ -13,8 +13,21 @@ RoomScripts& registered() {
 
 const RoomScripts& roomScripts() { return registered(); }
 
-RegisterRoomScript::RegisterRoomScript(const std::string& name, RoomScript script) {
-  if (!registered().emplace(name, std::move(script)).second)
+const RoomScriptDecl* findRoomScript(const std::string& name) {
+  auto it = registered().find(name);
+  return it == registered().end() ? nullptr : &it->second;
+}
+
+std::string roomScriptNames() {
+  std::string all;
+  for (const auto& [k, v] : registered()) all += (all.empty() ? "" : ", ") + k;
+  return all.empty() ? "none" : all;
+}
+
+RegisterRoomScript::RegisterRoomScript(RoomScriptDecl d) {
+  if (d.name.empty() || !d.run) throw std::logic_error("a room script without a name or a body");
+  std::string name = d.name;
+  if (!registered().emplace(name, std::move(d)).second)
     throw std::logic_error("the room script \"" + name + "\" is registered twice");
 }
 

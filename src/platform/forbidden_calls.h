@@ -63,7 +63,7 @@
 // No processes, no threads: the game runs on the runtime's loop.
 #pragma GCC poison fork execv execvp execl posix_spawn posix_spawnp thread jthread
 // Only the desktop front end talks to SDL.
-#pragma GCC poison SDL_Init SDL_CreateWindow SDL_PollEvent SDL_GetTicks SDL_Delay Mix_OpenAudio
+#pragma GCC poison SDL_Init SDL_CreateWindow SDL_PollEvent SDL_GetTicks SDL_Delay SDL_OpenAudioDevice Mix_OpenAudio
 
 #define time(...) kh_forbidden_call_time_use_the_runtime_clock
 #define system(...) kh_forbidden_call_system_no_shell_commands

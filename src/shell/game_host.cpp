@@ -55,6 +55,13 @@ void GameHost::start() {
     own = levelFromFile(options_.levelFile, why);
     // A level file that cannot be played is not half-run: the game does not start.
     if (!own) throw LevelFileError(why);
+    // Its clip is made from its own symbol: art without it would open on an empty room.
+    const std::string symbol = "Level" + std::to_string(own->number);
+    if (!options_.demo && !runtime_->art().find(symbol))
+      throw ArtError(options_.artDir.string() + ": has no art for " + options_.levelFile + " (no symbol \"" + symbol +
+                     "\" of its level " + std::to_string(own->number) +
+                     "); run it without --art-dir to have its art drawn, or draw it with kelmoor_artgen DIR " +
+                     options_.levelFile);
   }
   if (options_.demo)
     game_ = makeDemo(*runtime_);

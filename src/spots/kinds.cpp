@@ -130,6 +130,9 @@ DialDef readLock(const Params& p, const SpotPlace& at, DialDef::Mode mode, const
     d.faces = p.whole("faces");
     std::vector<int> target = p.list("solution", 1, d.faces);
     p.expectLength("solution", target, d.count, "one per dial");
+    // Every dial starts on its first face: a solution of first faces is open before a turn.
+    if (std::all_of(target.begin(), target.end(), [](int f) { return f == 1; }))
+      p.fail("solution", "already shown at the start (every dial starts on face 1): the lock would start solved");
     d.target = oneBased(target);
   } else {
     std::vector<int> target = p.list("solution", 1, d.count);

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/art_loader.h"
+#include "levels/stage_layout.h"
 #include "platform/sim_ads.h"
 #include "support/test_stage.h"
 
@@ -435,6 +436,31 @@ TEST_P(LevelArt, CloseUpControlsClearOfBackAndBanner) {
       spot->gotoAndStop(1);
     }
   }
+}
+
+// The art builder keeps a level file's props and tap areas clear of the controls where
+// levels/stage_layout.h says they lie: the level clip draws each of them inside its box,
+// and the banner is the one the advert network shows.
+TEST_P(LevelArt, ControlsLieWhereTheLayoutRulesSay) {
+  test::Stage stage(art(), level());
+  stage.root->gotoAndStop(2);
+  auto drawnIn = [&](const kh::stage::Area& a) {
+    std::string name(a.name);
+    auto open = name.find('('), close = name.find(')');
+    if (open == std::string::npos) {
+      EXPECT_EQ(str(Rect{a.left, a.top, a.right, a.bottom}), str(bannerRect())) << name;
+      return;
+    }
+    ClipPtr c = stage.root->child(name.substr(open + 1, close - open - 1));
+    ASSERT_TRUE(c) << name;
+    Rect r = c->stageBounds();
+    EXPECT_TRUE(r.left >= a.left - 0.5 && r.top >= a.top - 1 && r.right <= a.right + 0.5 && r.bottom <= a.bottom + 1)
+        << name << " is drawn at " << str(r) << ", outside its box in the layout rules";
+  };
+  for (const kh::stage::Area& a : kh::stage::kRoomControls) drawnIn(a);
+  for (const kh::stage::Area& a : kh::stage::kCloseUpControls) drawnIn(a);
+  Rect inventory = stage.root->child("PAN_MC")->stageBounds();
+  EXPECT_LE(inventory.right, kh::stage::kRoomArea.left) << "the inventory column reaches into the room's area";
 }
 
 // ---------------------------------------------------------------- buttons

@@ -286,8 +286,9 @@ void Mesh::append(const MeshPiece& piece, float dx, float dy, double alpha) {
   if (b.right + dx < visible_.left || b.left + dx > visible_.right || b.bottom + dy < visible_.top ||
       b.top + dy > visible_.bottom)
     return;
+  // No reserve here: growing by exactly each piece would copy the frame's mesh once per
+  // piece and leave a trail of freed blocks; the vectors' own doubling keeps it to a few.
   int base = int(vertices_.size());
-  vertices_.reserve(vertices_.size() + piece.vertices.size());
   if (alpha >= 1) {
     for (SDL_Vertex v : piece.vertices) {
       v.position.x += dx;
@@ -303,7 +304,6 @@ void Mesh::append(const MeshPiece& piece, float dx, float dy, double alpha) {
       vertices_.push_back(v);
     }
   }
-  indices_.reserve(indices_.size() + piece.indices.size());
   for (int i : piece.indices) indices_.push_back(base + i);
 }
 
@@ -312,6 +312,9 @@ MeshPiece Mesh::takePiece() {
   p.vertices = std::move(vertices_);
   p.indices = std::move(indices_);
   clear();
+  // A piece is kept while its shape shows: without the room the building left spare.
+  p.vertices.shrink_to_fit();
+  p.indices.shrink_to_fit();
   if (!p.vertices.empty()) {
     float l = p.vertices[0].position.x, r = l, t = p.vertices[0].position.y, b = t;
     for (const SDL_Vertex& v : p.vertices) {

@@ -20,32 +20,34 @@ TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextPainter::~TextPainter() {
   for (auto& [k, l] : lines_) SDL_DestroyTexture(l.texture);
-  for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (Face& f : faces_)
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 TTF_Font* TextPainter::font(int px, bool bold) {
-  auto key = std::make_pair(px, bold);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  if (fonts_.size() > 48) {
-    // The window was resized through many sizes; start the font set afresh.
-    for (auto& [k, l] : lines_) SDL_DestroyTexture(l.texture);
-    lines_.clear();
-    layouts_.clear();
-    for (auto& [k, f] : fonts_)
-      if (f) TTF_CloseFont(f);
-    fonts_.clear();
+  // One face per weight, set to the size asked for: a face costs its tables and hinting
+  // state (a few hundred KB), and a room shows text in half a dozen sizes.
+  Face& face = faces_[bold ? 1 : 0];
+  if (!face.font && !face.failed) {
+    face.font = TTF_OpenFont(bold ? kBold : kRegular, px);
+    if (face.font) {
+      TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+      face.px = px;
+    } else {
+      face.failed = true;
+      if (!warned_) {
+        std::cerr << "kelmoor: cannot open the font " << (bold ? kBold : kRegular) << " (" << TTF_GetError()
+                  << "); text will not be shown. Install fonts-dejavu-core.\n";
+        warned_ = true;
+      }
+    }
   }
-  TTF_Font* f = TTF_OpenFont(bold ? kBold : kRegular, px);
-  if (!f && !warned_) {
-    std::cerr << "kelmoor: cannot open the font " << (bold ? kBold : kRegular) << " (" << TTF_GetError()
-              << "); text will not be shown. Install fonts-dejavu-core.\n";
-    warned_ = true;
+  if (!face.font) return nullptr;
+  if (face.px != px) {
+    if (TTF_SetFontSize(face.font, px) != 0) return nullptr;
+    face.px = px;
   }
-  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  fonts_[key] = f;
-  return f;
+  return face.font;
 }
 
 const std::vector<std::string>& TextPainter::layout(const std::string& text, int px, bool bold, int width) {

@@ -1,10 +1,9 @@
-// Text on the window: DejaVu Sans fonts opened per pixel size, lines wrapped to their box
+// Text on the window: DejaVu Sans in two weights, each one face set to the pixel size drawn, lines wrapped to their box
 // (by the layout both front ends share), and a cache of rendered lines so unchanged text
 // costs one texture copy per frame.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -43,8 +42,14 @@ class TextPainter {
   Line* line(const std::string& text, int px, bool bold, Color color);
   const std::vector<std::string>& layout(const std::string& text, int px, bool bold, int width);
 
+  struct Face {
+    TTF_Font* font = nullptr;
+    int px = 0;           // the size the face is set to
+    bool failed = false;  // the font file could not be opened: not tried again
+  };
+
   SDL_Renderer* renderer_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  Face faces_[2];  // regular, bold
   std::unordered_map<std::string, Line> lines_;
   frontend::LayoutCache layouts_;
   std::uint64_t frame_ = 0;

@@ -176,7 +176,15 @@ const RegisterSpotScript kIronDoor{
      }}};
 
 // The lights are bound on every set-up of their room, after its spots.
-const RegisterRoomScript kLights{"level2.lights", [](const Params& p, LevelDef& level) {
+const RegisterRoomScript kLights{
+    {.name = "level2.lights",
+     .meaning = "a room's lights (`LightMc` of its clip) come on once a switch is thrown; until then only the switch answers",
+     .keys = {whole("scene", "the room whose lights they are").atLeast(1, "expected a scene of 1 or more"),
+              whole("switchSpot", "the spot of that room that throws them on (the others wait for the light)")
+                  .atLeast(1, "expected a spot of 1 or more"),
+              flag("switched", "the flag set as the switch is thrown"),
+              flag("lit", "the flag set once they are fully on")},
+     .run = [](const Params& p, LevelDef& level) {
     Lights d{p.whole("scene"), p.whole("switchSpot"), p.flag("switched"), p.flag("lit")};
     if (d.scene < 1 || d.scene > static_cast<int>(level.spots.size()) || level.spots[static_cast<std::size_t>(d.scene - 1)] == 0)
       p.fail("scene", "the level has no scene " + std::to_string(d.scene));
@@ -190,7 +198,7 @@ const RegisterRoomScript kLights{"level2.lights", [](const Params& p, LevelDef& 
       out.add({.kind = solver::Step::Room, .what = "the lights come on -> " + solver::flagText(d.lit), .scene = d.scene,
                .needFlags = {d.switched}, .lateFlags = {d.lit}});
     });
-}};
+}}};
 
 }  // namespace
 }  // namespace kh::level2
