@@ -31,7 +31,30 @@ set_target_properties(kelmoor_web PROPERTIES OUTPUT_NAME kelmoor SUFFIX ".js"
 target_link_options(kelmoor_web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createKelmoor -sENVIRONMENT=web,worker
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-  -sEXPORTED_FUNCTIONS=_malloc,_free,_kh_start,_kh_frame,_kh_draw,_kh_resize,_kh_pointer,_kh_key,_kh_active,_kh_network_changed,_kh_dump,_kh_bounds,_kh_shown,_kh_prepare,_kh_log
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_kh_start,_kh_start_level,_kh_frame,_kh_draw,_kh_resize,_kh_pointer,_kh_key,_kh_active,_kh_network_changed,_kh_dump,_kh_bounds,_kh_shown,_kh_prepare,_kh_log
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sINCOMING_MODULE_JS_API=print,printErr,locateFile,onAbort,instantiateWasm,kh
+  -sFILESYSTEM=1 -sFORCE_FILESYSTEM=1)
+
+# The level editor's module (site/editor.html): the level loader, the check and the painter
+# of the game, with the art builder's kits compiled in beside them (without the
+# generator's own main), reading the game's level files from /levels in the page.
+file(GLOB_RECURSE KH_EDITOR_ART_SRC CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/*.cpp)
+list(FILTER KH_EDITOR_ART_SRC EXCLUDE REGEX "/art/builder/artgen_main\\.cpp$")
+add_library(kh_editor_art OBJECT ${KH_EDITOR_ART_SRC} ${SRC}/frontends/web/editor/editor_art.cpp)
+target_include_directories(kh_editor_art PRIVATE ${PROJECT_SOURCE_DIR}/art ${PROJECT_SOURCE_DIR}/art/builder)
+# The kits read level files through the game's own reader (src/levels), which the module links whole.
+target_link_libraries(kh_editor_art PRIVATE nlohmann_json::nlohmann_json "$<LINK_LIBRARY:KH_WHOLE,kh_levels>")
+target_compile_options(kh_editor_art PRIVATE -Os)
+add_executable(kelmoor_editor ${SRC}/frontends/web/editor/editor_main.cpp ${SRC}/frontends/web/canvas_painter.cpp)
+target_include_directories(kelmoor_editor PRIVATE ${SRC})
+target_link_libraries(kelmoor_editor PRIVATE kh_editor_art kh_game kh_frontend_common)
+set_target_properties(kelmoor_editor PROPERTIES OUTPUT_NAME kelmoor-editor SUFFIX ".js"
+                                                RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wasm)
+target_link_options(kelmoor_editor PRIVATE
+  -sMODULARIZE=1 -sEXPORT_NAME=createKelmoorEditor -sENVIRONMENT=web,worker
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_ked_check,_ked_build,_ked_build_all,_ked_draw,_ked_bounds,_ked_catalogues
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sINCOMING_MODULE_JS_API=print,printErr,locateFile,onAbort,instantiateWasm,kh
   -sFILESYSTEM=1 -sFORCE_FILESYSTEM=1)

@@ -43,6 +43,78 @@ def fresh(target, *sources):
     return target.exists() and all(target.stat().st_mtime >= s.stat().st_mtime for s in sources)
 
 
+# Keys that hold a flag or an item where the schema says only "integer" (0: none).
+FLAG_KEYS = {"done", "solved", "used", "opened", "sets", "switched", "revealed", "trigger", "played", "closed",
+             "shownDone", "solvedElsewhere", "precondition", "flag", "ready", "passed"}
+ITEM_KEYS = {"needs", "offers", "usesUp", "contains", "item"}
+
+
+def kinds_from_schema(path):
+    """The spot kinds' declarations for the level editor, read from the level file's schema:
+    {"kinds": {kind: {"keys": [{"name", "type", "role", "min", "max", "choices", "required",
+    "meaning"}]}}, "spot": [the keys every spot has]}. role is "item", "items", "flag" or
+    "" (a plain value)."""
+    schema = json.loads(path.read_text())
+    defs = schema["$defs"]
+
+    def key(name, v, required):
+        ref = v.get("$ref", "")
+        target = defs.get(ref.rsplit("/", 1)[-1], {}) if ref else v
+        role = {"item": "item", "flag": "flag", "offers": "items"}.get(ref.rsplit("/", 1)[-1], "")
+        kind = target.get("type") or ("choice" if "enum" in target else "value")
+        if not role and kind == "integer":
+            role = "flag" if name in FLAG_KEYS else "item" if name in ITEM_KEYS else ""
+        if not role and kind == "array" and name in ITEM_KEYS:
+            role = "items"
+        out = {"name": name, "type": kind, "role": role, "required": required,
+               "meaning": v.get("description") or target.get("description", "")}
+        for a, b in (("minimum", "min"), ("maximum", "max"), ("exclusiveMinimum", "above")):
+            if a in target:
+                out[b] = target[a]
+        if "enum" in target:
+            out["choices"] = target["enum"]
+        return out
+
+    spot = defs["spot"]
+    common = [key(n, v, n in spot.get("required", [])) for n, v in spot["properties"].items() if n != "kind"]
+    kinds = {}
+    for k in spot["properties"]["kind"]["enum"]:
+        kinds[k] = {"keys": []}
+    for c in spot.get("allOf", []):
+        k = c["if"]["properties"]["kind"]["const"]
+        then = c["then"]
+        req = set(then.get("required", []))
+        kinds[k]["keys"] = [key(n, v, n in req) for n, v in then.get("properties", {}).items() if n != "kind"]
+    return {"source": "level.schema.json", "spot": common, "kinds": kinds}
+
+
+def kinds_from_declarations(path):
+    """The same from the kinds' own declarations (levels/kinds.json), where they exist: each
+    key's type, limits, choices and meaning as its kind declares them."""
+    decl = json.loads(path.read_text())
+    types = {"whole": "integer", "number": "number", "boolean": "boolean", "text": "string", "choice": "choice",
+             "item": "integer", "flag": "integer", "items": "value"}
+
+    def key(k):
+        t = k.get("type", "")
+        out = {"name": k["name"], "type": types.get(t, "value"),
+               "role": {"item": "item", "flag": "flag", "items": "items"}.get(t, ""),
+               "required": bool(k.get("required")), "meaning": k.get("meaning", "")}
+        if "min" in k:
+            out["min"] = k["min"]
+        if k.get("zeroIsNone"):
+            out["min"] = 0
+        if "max" in k:
+            out["max"] = k["max"]
+        if "choices" in k:
+            out["choices"] = k["choices"]
+        return out
+
+    common = [key(k) for k in decl.get("commonKeys", []) if k["name"] != "kind"]
+    kinds = {kd["name"]: {"keys": [key(k) for k in kd["keys"]], "meaning": kd.get("meaning", "")} for kd in decl["kinds"]}
+    return {"source": "kinds.json", "spot": common, "kinds": kinds}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--wasm", required=True, type=Path)
@@ -57,8 +129,8 @@ def main():
     out = a.out
     out.mkdir(parents=True, exist_ok=True)
 
-    # The game and its page.
-    for name in ("kelmoor.js", "kelmoor.wasm"):
+    # The game and its page, and the level editor's module and page (editor.html).
+    for name in ("kelmoor.js", "kelmoor.wasm", "kelmoor-editor.js", "kelmoor-editor.wasm"):
         shutil.copy2(a.wasm / name, out / name)
     # index.html is written below, with its script, fonts and launch frame in it.
     INLINED = ("index.html", "kelmoor-tabs.js", "kelmoor-page.js", "sw.js")
@@ -100,15 +172,20 @@ def main():
         with f.open() as src:
             doc = json.load(src)
         add(f.name, json.dumps(doc, separators=(",", ":"), ensure_ascii=False).encode())
-    # The level files, for the game's levels folder ("dir" says where they go).
+    # The level files, for the game's levels folder ("dir" says where they go), as they are
+    # written: the level editor opens them and saves the same bytes when nothing changed.
     for f in sorted(a.levels.glob("level*.json")):
         if f.name == "level.schema.json":
             continue
         with f.open() as src:
-            doc = json.load(src)
-        add(f.name, json.dumps(doc, separators=(",", ":"), ensure_ascii=False).encode())
+            json.load(src)  # a level file that is not JSON stops the build here
+        add(f.name, f.read_bytes())
         parts[-1]["dir"] = "levels"
     (out / "art.pack").write_bytes(bytes(pack))
+    # What the level editor's form is made from: each spot kind's keys.
+    kinds_file = a.levels / "kinds.json"
+    kinds = kinds_from_declarations(kinds_file) if kinds_file.is_file() else kinds_from_schema(a.levels / "level.schema.json")
+    (out / "editor-kinds.json").write_text(json.dumps(kinds, indent=1))
     art = {"file": "art.pack", "size": len(pack), "parts": parts}
 
     # The sounds, named after the sound each holds. A WAV file is encoded as Ogg Vorbis and
@@ -167,6 +244,7 @@ def main():
         "__FILES__": json.dumps(files),
         "__LAUNCH_FRAME__": frame,
         "__TABS_SCRIPT__": (a.page / "kelmoor-tabs.js").read_text(),
+        "__CANVAS_SCRIPT__": (a.page / "kelmoor-canvas.js").read_text(),
         "__PAGE_SCRIPT__": (a.page / "kelmoor-page.js").read_text(),
         "__FONT_SANS__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans.woff2").read_bytes()).decode(),
         "__FONT_SANS_BOLD__": "data:font/woff2;base64," + base64.b64encode((font_out / "sans-bold.woff2").read_bytes()).decode(),

@@ -3,19 +3,48 @@
 // is an error that names the file and the field that asked for it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "levels/data/level_file.h"
 
 namespace art::levels {
 
+// Every catalogue alive, by what it holds ("prop of the study"), with the names it knows
+// now: the level editor offers them as choices.
+using CatalogueList = std::map<const void*, std::function<std::pair<std::string, std::vector<std::string>>()>>;
+inline CatalogueList& liveCatalogues() {
+  static CatalogueList all;
+  return all;
+}
+inline std::map<std::string, std::vector<std::string>> catalogueNames() {
+  std::map<std::string, std::vector<std::string>> out;
+  for (auto& [at, c] : liveCatalogues()) {
+    auto [what, names] = c();
+    out[what] = std::move(names);
+  }
+  return out;
+}
+
 template <class T>
 class Catalogue {
  public:
-  explicit Catalogue(std::string what) : what_(std::move(what)) {}
+  explicit Catalogue(std::string what) : what_(std::move(what)) { enlist(); }
+  Catalogue(const Catalogue& o) : what_(o.what_), items_(o.items_) { enlist(); }
+  Catalogue(Catalogue&& o) noexcept : what_(std::move(o.what_)), items_(std::move(o.items_)) { enlist(); }
+  Catalogue& operator=(const Catalogue&) = default;
+  Catalogue& operator=(Catalogue&&) = default;
+  ~Catalogue() { liveCatalogues().erase(this); }
+  // The names it holds, sorted.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (auto& [name, t] : items_) out.push_back(name);
+    return out;
+  }
   Catalogue& add(const std::string& name, T t) {
     if (!items_.emplace(name, std::move(t)).second) throw std::logic_error(what_ + " \"" + name + "\" named twice");
     return *this;
@@ -36,6 +65,7 @@ class Catalogue {
   }
 
  private:
+  void enlist() { liveCatalogues()[this] = [this] { return std::make_pair(what_, names()); }; }
   std::string what_;
   std::map<std::string, T> items_;
 };

@@ -153,9 +153,19 @@ extern "C" {
 // art now, each level's art when the level first opens) and the settings in configFile.
 // Returns 0, or 1 when the art cannot be loaded (the reason is on stderr): the page then
 // starts again on a fresh instance, as the art passed its checks when the site was built.
+EMSCRIPTEN_KEEPALIVE int kh_start_level(const char* artDir, const char* configFile, const char* levelFile, int width,
+                                        int height);
 EMSCRIPTEN_KEEPALIVE int kh_start(const char* artDir, const char* configFile, int width, int height) {
+  return kh_start_level(artDir, configFile, "", width, height);
+}
+
+// The same, opening on the level of a level file instead of the level select (the level
+// editor's play-test); "" is the level select.
+EMSCRIPTEN_KEEPALIVE int kh_start_level(const char* artDir, const char* configFile, const char* levelFile, int width,
+                                        int height) {
   kh::HostOptions o;
   o.artDir = artDir;
+  o.levelFile = levelFile;
   o.levelsDir = "/levels";  // where the page puts the level files
   o.ads = "none";
   o.config = kh::web::readConfig(configFile);
