@@ -57,6 +57,7 @@ struct Session {
   std::filesystem::path artDir;
   std::vector<Preparing> preparing;  // the groups still to read, in the levels' order
   int levelsRead = 0, levels = -1;   // level files read ahead so far, of how many (-1: not counted)
+  std::vector<int> numbers;          // the level files' numbers, in order
 
   explicit Session(HostOptions o) {
     artDir = o.artDir;
@@ -110,9 +111,12 @@ void Session::queueGroups() {
 // file it cannot play, as when a level is chosen), else the next file of the first group not
 // read yet; false when everything is read.
 bool Session::prepareOne() {
-  if (levels < 0) levels = kh::levelCount();
+  if (levels < 0) {
+    numbers = kh::levelNumbers();
+    levels = static_cast<int>(numbers.size());
+  }
   if (levelsRead < levels) {
-    kh::levelDef(++levelsRead);
+    kh::levelDef(numbers[static_cast<std::size_t>(levelsRead++)]);
     return true;
   }
   while (!preparing.empty()) {
