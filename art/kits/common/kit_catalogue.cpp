@@ -111,7 +111,7 @@ Shelf drawShelf(const std::string& title, const std::string& key, const std::vec
 
 Shelf windowShelf(const KitCatalogue<WindowDrawing>& windows) {
   constexpr int kLevel = 9;  // the sample level's symbols, L9_...
-  Shelf sh{"Inspect windows", "a window's \"art\": {\"draw\": NAME}", {}};
+  Shelf sh{"Item windows", "a window's \"art\": {\"draw\": NAME}", {}};
   for (const std::string& n : windows.names()) {
     WindowDrawing draw = windows.get(n);
     sh.exhibits.push_back({n, "", [draw, n](Doc& d, Symbol& s) {
