@@ -67,6 +67,13 @@ struct KeyDecl {
     k.required = false;
     return k;
   }
+  // The same item or flag key, with 0 standing for none.
+  KeyDecl orNone() const {
+    KeyDecl k = *this;
+    k.zeroIsNone = true;
+    k.min = 0;
+    return k;
+  }
   KeyDecl atLeast(int n, std::string why) const {
     KeyDecl k = *this;
     k.min = n;

@@ -198,8 +198,7 @@ std::vector<KeyDecl> lockKeys(DialDef::Mode mode) {
     k.push_back(glow("errorGlow", "the buttons' glow when the order is wrong"));
     k.push_back(whole("errorBlockMs", "how long a wrong order blocks the buttons").otherwise(200));
   }
-  k.push_back(flag("precondition", "the flag the lock waits for: its clue seen (0: none)"));
-  k.back().zeroIsNone = true;
+  k.push_back(flag("precondition", "the flag the lock waits for: its clue seen (0: none)").orNone());
   k.push_back(flag("solved", "the flag set once it opens"));
   k.push_back(choice("timing", {"atSolve", "atOpening"}, "when \"solved\" is set: at the solving tap, or once the opening has played")
                   .otherwise("atSolve"));

@@ -64,7 +64,10 @@ int Params::whole(const char* key) const {
   if (!isWhole(v)) fail(key, "expected a whole number");
   if (v.is_number_integer() && v.get<long long>() < 0) fail(key, "expected a whole number of 0 or more");
   if (v.get<long long>() > std::numeric_limits<int>::max()) fail(key, "too large");
-  if (d && v.get<int>() < d->min) fail(key, d->belowMin);
+  // Items and flags say which numbers the level has themselves (item() and flag()).
+  const bool ranged = d && (d->type == KeyType::Item || d->type == KeyType::Flag);
+  if (d && !ranged && v.get<int>() < d->min)
+    fail(key, d->belowMin.empty() ? "expected at least " + std::to_string(d->min) : d->belowMin);
   return v.get<int>();
 }
 

@@ -462,7 +462,7 @@ const RegisterKind kOrder{
               whole("buttons", "how many keys, c1..c<buttons>").atLeast(1, "expected at least 1"),
               list("order", "the key of each tap, in order (1 to buttons)"),
               glow("glow", "a tapped key's glow").optional(),
-              flag("precondition", "the flag the taps wait for: the clue seen (0: none)"),
+              flag("precondition", "the flag the taps wait for: the clue seen (0: none)").orNone(),
               flag("solved", "the flag set once the order is tapped"),
               itemOrNone("offers", "the item offered once solved (0: none)"),
               whole("glowMs", "how long a tap glows").otherwise(300),

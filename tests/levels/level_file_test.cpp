@@ -55,6 +55,10 @@ TEST(LevelFile, ABrokenFileNamesTheFileTheSpotAndTheKey) {
        "levels/level2.json: scene 4 spot 7 (Z_7_CLIP4): \"script\": no level script is called \"level2.trapdoor\"..."},
       {"an item the level does not have", [](Json& l) { spot(l, 1, 1)["needs"] = 19; },
        "levels/level2.json: scene 1 spot 1 (Z_1_CLIP1): \"needs\": item 19 is not an item of the level (1 to 18)"},
+      {"no item where one is needed", [](Json& l) { spot(l, 1, 1)["needs"] = 0; },
+       "levels/level2.json: scene 1 spot 1 (Z_1_CLIP1): \"needs\": item 0 is not an item of the level (1 to 18)"},
+      {"no flag where one is set", [](Json& l) { spot(l, 1, 1)["done"] = 0; },
+       "levels/level2.json: scene 1 spot 1 (Z_1_CLIP1): \"done\": flag 0 is not a flag of the level (1 to 36)"},
       {"a flag past the level's flags", [](Json& l) { spot(l, 1, 1)["done"] = 37; },
        "levels/level2.json: scene 1 spot 1 (Z_1_CLIP1): \"done\": flag 37 is not a flag of the level (1 to 36)"},
       {"a key of no kind (a typo)", [](Json& l) { spot(l, 1, 5)["neds"] = 5; },
@@ -216,6 +220,13 @@ TEST(LevelFile, TextNestedTooDeepOrSayingAKeyTwiceIsRefusedNamingIt) {
 }
 
 // What the file says is what the game runs: numbers, tables and derived tables.
+// A lock whose "precondition" is 0 waits for nothing: the key says 0 stands for none.
+TEST(LevelFile, ALockWaitingOnNothingLoads) {
+  Json level = cellar();
+  spot(level, 1, 3)["precondition"] = 0;
+  EXPECT_EQ(refusal(level), "");
+}
+
 TEST(LevelFile, TheLoadedLevelHoldsWhatTheFileSays) {
   const LevelDef* cellarDef = levelDef(2);
   ASSERT_TRUE(cellarDef) << levelError(2);
