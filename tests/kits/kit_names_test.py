@@ -50,6 +50,12 @@ def with_spot_art(n, scene, spot, key, value, sub=None):
     return lv
 
 
+def with_item_art(n, item, key, value):
+    lv = copy.deepcopy(level(n))
+    lv["items"][item - 1]["art"][key] = value
+    return lv
+
+
 def with_scene_art(n, scene, key, value):
     lv = copy.deepcopy(level(n))
     lv["scenes"][scene - 1]["art"][key] = value
@@ -66,6 +72,10 @@ WRONG = [
      'scene 1 spot 5: art.build: no spot of the glasshouse is named "lamp" (there are use, lock, swap, itemSwap, door'),
     ("a cellar card", with_spot_art(2, 2, 1, "card", "combo", sub="clue"),
      'art.clue.card: no clue of the cellar is named "combo" (there are dials, presses, tileRows)'),
+    ("an item's icon", with_item_art(1, 1, "icon", "keyy"),
+     'item 1: art.icon: no icon is named "keyy" (there are key, bigKey, coin, '),
+    ("an item's tint", with_item_art(2, 1, "tint", "teal"),
+     'art.tint: no tint is named "teal" (there are brass, iron, copper, '),
     ("a cellar room extra", with_scene_art(2, 1, "extras", "glassWall"),
      'scene 1: art.extras: no room extra of the cellar is named "glassWall" (there are '),
 ]

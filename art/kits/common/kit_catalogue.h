@@ -27,38 +27,24 @@ namespace art::levels {
 template <class T>
 class KitCatalogue {
  public:
-  explicit KitCatalogue(std::string what) : what_(std::move(what)), c_(what_) {}
+  explicit KitCatalogue(std::string what) : c_(std::move(what)) {}
   KitCatalogue& add(const std::string& name, T t) {
     c_.add(name, std::move(t));
-    names_.push_back(name);
     return *this;
   }
   bool has(const std::string& name) const { return c_.has(name); }
   const T& get(const std::string& name) const { return c_.get(name); }
   // The thing named by the entry's field `key`; a name it does not have fails, listing those it has.
-  const T& find(const Entry& e, const std::string& key) const {
-    check(e, key);
-    return c_.get(e.text(key));
-  }
-  void check(const Entry& e, const std::string& key) const {
-    std::string name = e.text(key);
-    if (!has(name)) e.fail(key, "no " + what_ + " is named \"" + name + "\" (" + allowed() + ")");
-  }
+  const T& find(const Entry& e, const std::string& key) const { return c_.find(e, key); }
+  void check(const Entry& e, const std::string& key) const { c_.find(e, key); }
   // The names, in the order the kit added them.
-  const std::vector<std::string>& names() const { return names_; }
-  std::string allowed() const {
-    if (names_.empty()) return "there are none";
-    std::string s = "there are ";
-    for (std::size_t i = 0; i < names_.size(); ++i) s += (i ? ", " : "") + names_[i];
-    return s;
-  }
+  const std::vector<std::string>& names() const { return c_.namesInOrder(); }
+  std::string allowed() const { return c_.allowed(); }
   // For the readers of the level file that take a plain catalogue.
   const Catalogue<T>& plain() const { return c_; }
 
  private:
-  std::string what_;
   Catalogue<T> c_;
-  std::vector<std::string> names_;
 };
 
 // Checks every window of the level file against a kit's inspect windows (before the

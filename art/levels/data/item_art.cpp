@@ -35,11 +35,15 @@ const Catalogue<const Tint*>& tints() {
   return c;
 }
 
+using Opening = void (*)(const Pen&, const Tint&, bool);
+// The icons drawn closed or opened (an item's "art" {"opens": true}).
+constexpr std::pair<const char*, Opening> kOpening[] = {
+    {"puzzleBox", icons::puzzleBox}, {"pouch", icons::pouch}, {"tin", icons::tin}, {"locket", icons::locket}};
+
 const Catalogue<Icon>& iconsByName() {
   static const Catalogue<Icon> c = [] {
     Catalogue<Icon> i("icon");
     using Plain = void (*)(const Pen&, const Tint&);
-    using Opening = void (*)(const Pen&, const Tint&, bool);
     for (auto [name, draw] : std::initializer_list<std::pair<const char*, Plain>>{
              {"key", icons::key}, {"bigKey", icons::bigKey}, {"coin", icons::coin}, {"gem", icons::gem},
              {"screwdriver", icons::screwdriver}, {"gear", icons::gear}, {"candle", icons::candle},
@@ -55,8 +59,7 @@ const Catalogue<Icon>& iconsByName() {
              {"pinecone", icons::pinecone}, {"leaf", icons::leaf}, {"jar", icons::jar}, {"shears", icons::shears},
              {"egg", icons::egg}, {"lantern", icons::lantern}})
       i.add(name, [draw = draw](const Pen& p, const Look& l) { draw(p, *l.tint); });
-    for (auto [name, draw] : std::initializer_list<std::pair<const char*, Opening>>{
-             {"puzzleBox", icons::puzzleBox}, {"pouch", icons::pouch}, {"tin", icons::tin}, {"locket", icons::locket}})
+    for (auto [name, draw] : kOpening)
       i.add(name, [draw = draw](const Pen& p, const Look& l) { draw(p, *l.tint, l.open); });
     i.add("ring", [](const Pen& p, const Look& l) { icons::ring(p, *l.tint, *l.stone); });
     i.add("note", [](const Pen& p, const Look& l) { icons::note(p, l.writing); });
@@ -66,6 +69,16 @@ const Catalogue<Icon>& iconsByName() {
 }
 
 }  // namespace
+
+const std::vector<std::string>& itemIconNames() { return iconsByName().namesInOrder(); }
+
+std::vector<std::string> openingIconNames() {
+  std::vector<std::string> out;
+  for (auto [name, draw] : kOpening) out.emplace_back(name);
+  return out;
+}
+
+const std::vector<std::string>& itemTintNames() { return tints().namesInOrder(); }
 
 std::vector<int> clueValues(const Entry& clue, const std::string& key) {
   Entry lock = clue.spotNamed(key);

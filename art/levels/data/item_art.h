@@ -17,6 +17,12 @@ ItemArt itemArt(const LevelFile& f, int k);
 // Every item's, item k at k - 1.
 std::vector<ItemArt> itemArts(const LevelFile& f);
 
+// The icons an item's "art" may name, those of them that open, and the tints, in the
+// order the kits' catalogue shows them.
+const std::vector<std::string>& itemIconNames();
+std::vector<std::string> openingIconNames();
+const std::vector<std::string>& itemTintNames();
+
 // The solution of the puzzle a clue names by the entry's field `key` (a lock's dials,
 // a swap's arrangement: "solution"; buttons pressed in order: "order"), read from that
 // puzzle's own spot, so a clue always tells what its lock wants.
