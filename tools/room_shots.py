@@ -2,7 +2,7 @@
 """Window screenshots of every room and every close-up of the levels, for comparing two
 builds of the game pixel by pixel (the timer and the score, which tick, are masked).
 
-  tools/room_shots.py shoot --game build/kelmoor --out DIR [--art-dir DIR] [--levels 1 2 3]
+  tools/room_shots.py shoot --game build/kelmoor --out DIR [--art-dir DIR] [--levels-dir DIR] [--levels 1 2 3]
   tools/room_shots.py compare DIR_A DIR_B
 
 `shoot` first walks each level headless (the same binary, --headless) to learn where every
@@ -29,10 +29,35 @@ def level_path(n):
     return "StartGameMc.MainGameMc%d." % n
 
 
+# The game's levels directory (--levels-dir): the level select shows one card per level
+# file in it, three to a page.
+LEVELS_DIR = ""
+CARDS_PER_PAGE = 3
+MAX_ROOMS = 8  # a level holds 2 to 8 rooms
+
+
+def card_place(n):
+    """Where level n's card stands in the level select: its place among the level files."""
+    if not LEVELS_DIR:
+        return n - 1
+    numbers = []
+    for name in os.listdir(LEVELS_DIR):
+        if name.startswith("level") and name.endswith(".json") and name[5:-5].isdigit():
+            numbers.append(int(name[5:-5]))
+    return sorted(numbers).index(n)
+
+
+def game_options(art_dir):
+    out = ["--art-dir", art_dir] if art_dir else []
+    return out + (["--levels-dir", LEVELS_DIR] if LEVELS_DIR else [])
+
+
 def into_level(n):
     """The taps from a fresh start to level n's first room, as (command, wait ms) pairs."""
     steps = [("tap play_btn", 300), ("tap next_btns", 300)]
-    if n > 1:
+    place = card_place(n)
+    steps += [("tap pageNext", 300)] * (place // CARDS_PER_PAGE)
+    if place > 0:
         steps += [("tap L%d" % n, 300), ("tap level_ad.levelYes", 600)]
     steps += [("tap L%d" % n, 300), ("tap %splay_btn" % level_path(n), 1500)]
     return steps
@@ -40,9 +65,7 @@ def into_level(n):
 
 def headless(game, art_dir, lines):
     """Runs the driver on the lines; returns the inspect results in order."""
-    args = [game, "--headless", "--ads", "none", "--script", "-"]
-    if art_dir:
-        args += ["--art-dir", art_dir]
+    args = [game, "--headless", "--ads", "none", "--script", "-"] + game_options(art_dir)
     with tempfile.TemporaryDirectory() as data:
         out = subprocess.run(args + ["--data-dir", data], input="\n".join(lines) + "\n", capture_output=True,
                              text=True, check=False).stdout
@@ -59,14 +82,14 @@ def plan_level(game, art_dir, n):
     # Which rooms and spots there are: each room's spots inspected while the room shows
     # (the Right arrow leads on; the room past the last one has no scene clip).
     probe = list(lines)
-    for room in range(1, 5):
+    for room in range(1, MAX_ROOMS + 1):
         if room > 1:
             probe += ["tap %sRightBtn" % L, "wait 300"]
         probe += ["inspect %sClip%d.m%d" % (L, room, k) for k in range(1, 13)]
     found = headless(game, art_dir, probe)
-    spots = {r: [k for k in range(1, 13) if found[(r - 1) * 12 + k - 1]["exists"]] for r in range(1, 5)}
+    spots = {r: [k for k in range(1, 13) if found[(r - 1) * 12 + k - 1]["exists"]] for r in range(1, MAX_ROOMS + 1)}
     walk = []  # ("tap", path) | ("shot", name)
-    for s in range(1, 5):
+    for s in range(1, MAX_ROOMS + 1):
         if s > 1:
             walk.append(("tap", L + "RightBtn"))
         walk.append(("shot", "level%d-room%d" % (n, s)))
@@ -96,6 +119,8 @@ def plan_level(game, art_dir, n):
 
 
 def shoot(args):
+    global LEVELS_DIR
+    LEVELS_DIR = args.levels_dir
     os.makedirs(args.out, exist_ok=True)
     masks = {}
     for n in args.levels:
@@ -122,8 +147,7 @@ def run_window(args, n, plan):
         display = ":" + number.decode().strip()
         env = dict(os.environ, DISPLAY=display)
         game_args = [args.game, "--window", "800x480", "--ads", "none", "--data-dir", os.path.join(work, "data")]
-        if args.art_dir:
-            game_args += ["--art-dir", args.art_dir]
+        game_args += game_options(args.art_dir)
         game = subprocess.Popen(game_args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             window = ""
@@ -199,6 +223,7 @@ def main():
     s = sub.add_parser("shoot")
     s.add_argument("--game", default="build/kelmoor")
     s.add_argument("--art-dir", default="")
+    s.add_argument("--levels-dir", default="")
     s.add_argument("--out", required=True)
     s.add_argument("--levels", type=int, nargs="+", default=[1, 2, 3])
     c = sub.add_parser("compare")
