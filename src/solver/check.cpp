@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -108,6 +109,12 @@ CheckResult checkLevel(const LevelModel& m) {
 
   // An item comes from one place only.
   bool gainedTwice = false;
+  // A step that uses up an item the player may not hold yet: where it was first seen.
+  struct UseTooEarly {
+    std::string first;
+    int states = 0;
+  };
+  std::map<std::pair<int, int>, UseTooEarly> usedTooEarly;
   for (int k = 1; k <= m.items; ++k) {
     std::vector<int> from;
     for (int i = 0; i < static_cast<int>(m.steps.size()); ++i)
@@ -156,10 +163,15 @@ CheckResult checkLevel(const LevelModel& m) {
           lockReported[static_cast<std::size_t>(b)] = clueProblem = true;
         }
       }
+      // Named once per step and item, at the first state it happens in (the search is
+      // breadth-first, so that is one of the nearest to a new game), with how many more.
       for (int k : st.useUp)
-        if (!s.isTaken(k))
-          problems.insert(describe(m, i) + ": uses up " + itemText(k) + " before it is gained, in state " +
-                          describe(s));
+        if (!s.isTaken(k)) {
+          UseTooEarly& u = usedTooEarly[{i, k}];
+          if (u.states++ == 0)
+            u.first = describe(m, i) + ": uses up " + itemName(m, k) + " before it is gained, in state " + describe(s) +
+                      ", reached " + pathTo(m, sp, static_cast<int>(cur));
+        }
       for (int k : st.gain) everTaken |= std::uint32_t{1} << k;
       State full = apply(m, i, s, true);
       int to = sp.add(full, {static_cast<int>(cur), i, false}, fresh);
@@ -175,6 +187,10 @@ CheckResult checkLevel(const LevelModel& m) {
     }
   }
   r.states = sp.states.size();
+  for (const auto& [at, u] : usedTooEarly)
+    problems.insert(u.first + (u.states == 2   ? " (and in 1 more state)"
+                               : u.states > 2 ? " (and in " + std::to_string(u.states - 1) + " more states)"
+                                              : ""));
 
   // Which states still lead to the door: walk back from every state past it.
   std::vector<bool> canFinish(sp.states.size(), false);
@@ -223,7 +239,7 @@ CheckResult checkLevel(const LevelModel& m) {
     problems.insert(itemName(m, k) + " is never gained" + (needers.empty() ? " and nothing needs it" : ", though " + needers + " needs it"));
   }
   if (!allItemsAtGoal) problems.insert(itemsProblem);
-  if (!neverGained && !gainedTwice && allItemsAtGoal && doorReachable)
+  if (!neverGained && !gainedTwice && usedTooEarly.empty() && allItemsAtGoal && doorReachable)
     r.proven.push_back("every item gained once and used once (" + std::to_string(m.items) + " items)");
 
   int locks = 0;

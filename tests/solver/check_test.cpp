@@ -166,6 +166,10 @@ TEST(CheckLevels, EachFaultOfALevelFileIsNamed) {
        "clue is shown at scene 1 spot 5 (the poster))"},
       {"never_gained.json", "FAIL item 3 (lost thimble) is never gained and nothing needs it"},
       {"item_left_behind.json", "FAIL the door can be passed with item 3 (spare button) never gained, in state flags 1 2 3 4 5"},
+      // Named once, however many states it happens in.
+      {"used_too_early.json",
+       "FAIL scene 1 spot 2 (the strongbox of three dials): open the lock -> flag 2: uses up item 2 (brass coin) before "
+       "it is gained, in state flags 1, reached after scene 1 spot 1 (the notice board): read it -> flag 1\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
