@@ -18,8 +18,8 @@ KitCatalogue<Draw>& cellarExtras() {
   static KitCatalogue<Draw> c("room extra of the cellar");
   return c;
 }
-KitCatalogue<std::function<void(Doc&)>>& cellarOvers() {
-  static KitCatalogue<std::function<void(Doc&)>> c("room overlay of the cellar");
+KitCatalogue<Overlay>& cellarOvers() {
+  static KitCatalogue<Overlay> c("room overlay of the cellar");
   return c;
 }
 KitCatalogue<SpotBuilder>& cellarSpots() {
@@ -84,7 +84,7 @@ void buildScene(Doc& d, const LevelFile& f, int scene) {
   Draw extras = art.has("extras") ? cellarExtras().find(art, "extras") : Draw{};
   std::vector<CellarSpot> spots = sceneSpots(f, scene, cellarSpots());
   buildCellarScene(d, f.number(), scene, extras, spots);
-  if (art.has("over")) cellarOvers().find(art, "over")(d);
+  if (art.has("over")) cellarOvers().find(art, "over")(d, f.number(), scene);
 }
 
 const bool kRegistered = [] {

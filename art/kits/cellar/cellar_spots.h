@@ -47,6 +47,10 @@ using art::levels::CloseUp;
 // by `socket` (in stage units about (0, 0)) with the item's icon over it on "a2".
 std::string hit1Symbol(Doc& d, const std::string& name, int item, const Draw& socket, double size);
 
+// "L2_S1_m4" of a spot's close-up "L2_S1_m4_1" or scene picture "L2_S1_m4_2": the names of
+// the symbols a spot adds begin with it, so two levels in the cellar's look never share one.
+inline std::string spotPrefix(const Symbol& s) { return s.name().substr(0, s.name().rfind('_')); }
+
 // ---------------------------------------------------------------- kinds
 
 // Use spot, as every kit of things builds it.
@@ -93,7 +97,9 @@ using SpotBuilder = std::function<CellarSpot(const Entry& spot)>;
 using art::levels::ClueDrawing;
 KitCatalogue<std::function<Thing()>>& cellarProps();
 KitCatalogue<Draw>& cellarExtras();
-KitCatalogue<std::function<void(Doc&)>>& cellarOvers();
+// An overlay over a room's clip, drawn for the level and room it lies over.
+using Overlay = std::function<void(Doc&, int level, int scene)>;
+KitCatalogue<Overlay>& cellarOvers();
 KitCatalogue<SpotBuilder>& cellarSpots();
 KitCatalogue<ClueDrawing>& cellarClues();
 

@@ -80,13 +80,13 @@ CellarSpot fuseBoxSpot(const Entry& spot) {
     p.add({rect(-6, -20, 12, 40, "#3a3f46"), rect(-14, 14, 28, 6, "#25282d"), circle(0, -20, 5, "#8a9099")});
   };
   s.pictureExtra = [socket, needs](Doc& d, Symbol& pic, const Pen& placed) {
-    std::string h = hit1Symbol(d, "L2_S1_m4_hook", needs, socket, 30);
+    std::string h = hit1Symbol(d, spotPrefix(pic) + "_hook", needs, socket, 30);
     pic.child("hit1", h, placed.x(140), placed.y(60)).on(1).scale(placed.scale() * 0.6);
   };
   s.closeLooks = {{1, kDone, 0}};
   s.dress = [socket, needs, reward, instance = spot.instance()](CloseUp& c) {
     c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
-    std::string h = hit1Symbol(c.doc(), "L2_S1_m4_hook", needs, socket, 30);
+    std::string h = hit1Symbol(c.doc(), spotPrefix(c.symbol()) + "_hook", needs, socket, 30);
     Pt hook = c.at(142, 60);
     c.symbol().child("hit1", h, hook.x, hook.y).on(1, kUsed - 1);
     c.tap("clickmc", c.at(Box{0, 0, 130, 124}), 1, 1);

@@ -25,9 +25,10 @@ void hole(const Pen& p, double x, double y, double w, double h) {
 
 // The lights of the storeroom, `LightMc`: "a1" dark, "a2" ... the bulb flickers and the
 // room warms, "a3" lit. Nothing of it takes a tap.
-void lights(Doc& d) {
+void lights(Doc& d, int level, int scene) {
   constexpr int kComing = 2, kLit = 16;
-  Symbol& s = d.symbol("L2_S2_LightMc");
+  const std::string room = "L" + std::to_string(level) + "_";
+  Symbol& s = d.symbol(room + "S" + std::to_string(scene) + "_LightMc");
   s.frames(kLit).label("a1", 1).label("a2", kComing).label("a3", kLit);
   auto lit = [](const Pen& p) {
     p.add({circle(560, 113, 16, "#fff2b0").hit(false), circle(560, 113, 70, "#ffe08a30").hit(false),
@@ -38,7 +39,7 @@ void lights(Doc& d) {
   for (int f : {3, 5, 6, 9, 12, 13, 14, 15}) lit(Pen(s).during(f, f));
   lit(Pen(s).during(kLit, kLit));
   Pen(s).during(kLit, kLit).add(rect(100, 40, 700, 440, "#ffe8a00c").hit(false));
-  d.symbol("L2_Clip2").child("LightMc", s.name());
+  d.symbol(room + "Clip" + std::to_string(scene)).child("LightMc", s.name());
 }
 
 // The crate: its lid lifts off, a small locked box sits in the straw; the copper key

@@ -35,16 +35,15 @@ CellarSpot wayOut(const Entry& spot) {
   DoorArt door = ironDoor();
   CellarSpot s = placedSpot(spot);
   const int needs = spot.integer("needs");
-  auto picture = doorPicture("L2_door", door);
-  s.picture = [picture, needs](Doc& d, Symbol& pic, const Pen& placed) {
-    picture(d, pic, placed);
-    std::string h = hit1Symbol(d, "L2_S4_m7_seat", needs, handleSeat, 26);
+  s.picture = [door, needs](Doc& d, Symbol& pic, const Pen& placed) {
+    doorPicture(pic.name().substr(0, pic.name().find("_S")) + "_door", door)(d, pic, placed);
+    std::string h = hit1Symbol(d, spotPrefix(pic) + "_seat", needs, handleSeat, 26);
     pic.child("hit1", h, placed.x(88), placed.y(170)).on(1).scale(placed.scale());
   };
   s.closeLooks = {{1, kOpen, 0}};
   s.dress = [needs, instance = spot.instance()](CloseUp& c) {
     c.frames(kOpen).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kFace).label("a5", kOpening).label("a6", kOpen);
-    std::string h = hit1Symbol(c.doc(), "L2_S4_m7_seat", needs, handleSeat, 26);
+    std::string h = hit1Symbol(c.doc(), spotPrefix(c.symbol()) + "_seat", needs, handleSeat, 26);
     Pt seat = c.at(88, 170);
     c.symbol().child("hit1", h, seat.x, seat.y).on(1, kFace - 1).scale(c.scale());
     c.tap("clickmc", c.at(Box{12, 12, 86, 248}), 1, 1);
