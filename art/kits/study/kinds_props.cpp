@@ -1,0 +1,110 @@
+#include "kits/study/kinds_props.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art_builder.h"
+#include "common/icons.h"
+
+namespace art::levels::level1 {
+
+using namespace ink;
+
+namespace {
+
+// A row of books standing on a shelf from x0 to x1, their feet on `foot`: spines of the
+// study's leather colours with gilt bands, of widths and heights that vary along the row.
+void bookRow(const Pen& p, double x0, double x1, double foot, double tall, int seed) {
+  static const double widths[] = {9, 7, 11, 8, 10, 6, 9, 12, 7, 10};
+  static const double heights[] = {1.0, 0.88, 0.95, 0.8, 0.92, 1.0, 0.85, 0.9};
+  static const char* leather[] = {"#6b1f24", "#1d3b66", "#2f5a2a", "#7a5219", "#5a3519", "#8c2a30", "#23461a", "#3c2a50"};
+  double x = x0;
+  for (int i = seed; x < x1 - 5; ++i) {
+    const double w = std::min(widths[i % 10], x1 - x), h = tall * heights[(i * 3) % 8];
+    const std::string c = leather[(i * 5) % 8];
+    p.add({rect(x, foot - h, w, h, c), rect(x, foot - h, w, h).stroke("#00000055", 0.8), rect(x + 1, foot - h + 4, w - 2, 1.6, brass),
+           rect(x + 1, foot - 7, w - 2, 1.6, brass), rect(x + 1, foot - h + 1, 1.4, h - 2, "#ffffff1c")});
+    x += w + 0.6;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the bookcase door
+
+DoorArt bookcaseDoor() {
+  DoorArt a;
+  a.w = 150;
+  a.h = 280;
+  a.frame = [](const Pen& p) {
+    // the cornice over the doorway, its dentils, the fluted pilasters either side
+    p.add({rect(0, 40, 150, 240, woodDeep), rect(12, 52, 126, 228, "#1a0f08"), rect(4, 20, 142, 10, woodDark),
+           rect(0, 28, 150, 14, woodLight), rect(0, 40, 150, 4, woodDark)});
+    for (double x = 6; x < 146; x += 10) p.add(rect(x, 30, 5, 6, woodDark));
+    for (double x : {0.0, 138.0}) {
+      p.add({rect(x, 44, 12, 236, wood), rect(x, 44, 12, 236).stroke(woodDark, 1.2), rect(x, 266, 12, 14, woodDark)});
+      for (double f = x + 3; f < x + 11; f += 3) p.add(line(f, 52, f, 260, "#00000030", 1));
+    }
+  };
+  a.leafX = 12;
+  a.leafY = 52;
+  a.leafW = 126;
+  a.leafH = 228;
+  a.leaf = [](const Pen& p) {
+    p.add({rect(0, 0, 126, 228, woodDark), rect(6, 6, 96, 216, "#24140a"), rect(102, 0, 24, 228, wood), rect(102, 0, 3, 228, "#ffffff14")});
+    // four shelves of books
+    for (int r = 0; r < 4; ++r) {
+      const double top = 8 + r * 54, foot = top + 46;
+      bookRow(p, 8, 100, foot, 40, r * 3 + 1);
+      p.add({rect(6, foot, 96, 6, woodLight), rect(6, foot + 5, 96, 2, woodDeep)});
+    }
+    // the brass escutcheon on the stile, and a ring to pull the case open by
+    p.add({rrect(106, 96, 16, 44, 5, brassDark), rrect(107.5, 97.5, 13, 41, 4, brass), rrect(109, 99, 5, 38, 2, brassLight + "60"),
+           circle(114, 116, 3.2, hollow), poly({{112.4, 117}, {115.6, 117}, {116.6, 127}, {111.4, 127}}, hollow),
+           circle(114, 154, 6).stroke(brassDark, 2.4), circle(114, 148, 2, brassDark)});
+  };
+  a.light = "#fff2c0";
+  return a;
+}
+
+// ---------------------------------------------------------------- plain and look
+
+Thing globeStand() {
+  return {110, 150, [](const Pen& p, int) {
+            // the tripod and its column
+            for (double fx : {14.0, 55.0, 96.0}) p.add({line(55, 112, fx, 146, woodDark, 5), ellipse(fx - 6, 143, 12, 6, woodDeep)});
+            p.add({rect(50, 94, 10, 20, wood), rect(50, 94, 10, 20).stroke(woodDark, 1.2), ellipse(44, 108, 22, 8, woodLight),
+                   line(55, 92, 55, 100, brassDark, 3)});
+            // the globe: sea, lands, its shine
+            p.add({circle(55, 50, 38, "#2f5a7a"), circle(55, 50, 38).stroke("#1a3448", 1.5),
+                   poly({{30, 28}, {44, 22}, {52, 30}, {48, 44}, {38, 52}, {30, 46}, {24, 36}}, "#c9a86a"),
+                   poly({{58, 56}, {70, 50}, {80, 58}, {76, 74}, {64, 82}, {58, 70}}, "#c9a86a"),
+                   poly({{62, 20}, {74, 18}, {84, 30}, {72, 34}}, "#b89556"), poly({{36, 64}, {44, 62}, {46, 72}, {38, 74}}, "#b89556"),
+                   ellipse(30, 24, 22, 14, "#ffffff26"), line(17, 50, 93, 50, "#e8d8b066", 1)});
+            // the brass meridian and the wooden horizon ring
+            p.add({circle(55, 50, 43).stroke(brass, 3.5), circle(55, 50, 43).stroke(brassDark, 1), circle(55, 7, 3, brassLight),
+                   ellipse(6, 82, 98, 14).stroke(woodLight, 4), ellipse(6, 82, 98, 14).stroke(woodDark, 1)});
+          }};
+}
+
+Thing readingStand() {
+  return {100, 160, [](const Pen& p, int) {
+            // the turned column on its foot
+            p.add({ellipse(16, 148, 68, 12, woodDeep), ellipse(22, 144, 56, 10, woodDark), rect(44, 78, 12, 68, wood),
+                   rect(44, 78, 12, 68).stroke(woodDark, 1.2), ellipse(40, 100, 20, 8, woodLight), ellipse(40, 126, 20, 8, woodLight)});
+            // the sloped desk and its lip
+            p.add({poly({{0, 78}, {100, 78}, {92, 36}, {8, 36}}, wood), poly({{0, 78}, {100, 78}, {92, 36}, {8, 36}}).stroke(woodDark, 2),
+                   rect(-2, 76, 104, 6, woodLight), rect(-2, 81, 104, 2, woodDark)});
+            // the book open on it, lines of writing on its pages, a ribbon hanging
+            p.add({poly({{8, 74}, {50, 76}, {50, 38}, {13, 34}}, paper), poly({{50, 76}, {92, 74}, {87, 34}, {50, 38}}, "#efe2c2"),
+                   poly({{8, 74}, {50, 76}, {92, 74}, {87, 34}, {50, 38}, {13, 34}}).stroke(paperEdge, 1.2), line(50, 38, 50, 76, paperEdge, 1.2)});
+            for (int i = 0; i < 6; ++i) {
+              const double y = 42 + i * 5.5;
+              p.add({line(16 + i * 0.6, y, 46, y + 1, inkBrown + "80", 1), line(54, y + 1, 84 - i * 0.6, y, inkBrown + "80", 1)});
+            }
+            p.add({line(52, 76, 56, 96, velvet, 2.5), poly({{54, 96}, {58, 96}, {56, 100}}, velvet)});
+          }};
+}
+
+}  // namespace art::levels::level1
