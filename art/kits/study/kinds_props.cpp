@@ -107,4 +107,99 @@ Thing readingStand() {
           }};
 }
 
+// ---------------------------------------------------------------- lid, reveal, switch
+
+Thing writingSlope() {
+  return {140, 110, [](const Pen& p, int look) {
+            // the box: its front with brass corners and a clasp
+            p.add({rect(6, 70, 128, 36, wood), rect(6, 70, 128, 36).stroke(woodDark, 2), rect(6, 70, 128, 3, woodLight),
+                   rect(4, 104, 132, 6, woodDark)});
+            for (double x : {6.0, 122.0}) p.add({rect(x, 92, 12, 14, brassDark), rect(x + 1.5, 93.5, 9, 11, brass)});
+            p.add({rrect(62, 72, 16, 14, 3, brassDark), rrect(63.5, 73.5, 13, 11, 2, brass)});
+            if (look == 0) {
+              // shut: the sloped lid, a brass plate let into it
+              p.add({poly({{6, 70}, {134, 70}, {128, 44}, {12, 44}}, woodLight), poly({{6, 70}, {134, 70}, {128, 44}, {12, 44}}).stroke(woodDark, 2),
+                     poly({{50, 64}, {90, 64}, {88, 52}, {52, 52}}, brass), poly({{50, 64}, {90, 64}, {88, 52}, {52, 52}}).stroke(brassDark, 1.2),
+                     line(12, 47, 128, 47, "#ffffff20", 1.5)});
+              return;
+            }
+            // the lid raised behind (half way on look 3), its inside lined in green leather
+            if (look == 3) {
+              p.add({poly({{12, 44}, {128, 44}, {132, 22}, {8, 22}}, wood), poly({{16, 42}, {124, 42}, {127, 26}, {13, 26}}, "#2f5a2a"),
+                     poly({{12, 44}, {128, 44}, {132, 22}, {8, 22}}).stroke(woodDark, 1.5)});
+            } else {
+              p.add({poly({{12, 44}, {128, 44}, {126, 2}, {14, 2}}, wood), poly({{17, 41}, {123, 41}, {121, 7}, {19, 7}}, "#2f5a2a"),
+                     poly({{21, 37}, {119, 37}, {117, 11}, {23, 11}}).stroke(brass + "90", 1.2),
+                     poly({{12, 44}, {128, 44}, {126, 2}, {14, 2}}).stroke(woodDark, 1.5)});
+            }
+            // inside: the writing surface, and along its back the inkwell, the pen groove and
+            // the little drawer
+            p.add({poly({{6, 70}, {134, 70}, {128, 46}, {12, 46}}, "#23461a"), poly({{10, 68}, {130, 68}, {125, 58}, {15, 58}}).stroke(brass + "80", 1),
+                   rect(12, 44, 116, 13, woodDark), circle(26, 50, 5, "#1c1c24"), circle(26, 50, 5).stroke(brass, 1.4),
+                   rrect(36, 47, 22, 6, 3, woodDeep), line(39, 50, 55, 50, ink::inkBrown, 1.2)});
+            if (look == 2) {
+              // the drawer pulled out over the leather, empty
+              p.add({rect(64, 46, 32, 10, hollow), poly({{62, 56}, {98, 56}, {100, 66}, {60, 66}}, wood), rect(60, 64, 40, 5, woodDark),
+                     poly({{65, 57}, {95, 57}, {96, 63}, {64, 63}}, velvetShade)});
+            } else {
+              p.add({rect(64, 46, 32, 10, wood), rect(64, 46, 32, 10).stroke(woodDeep, 1.2), rrect(76, 47.5, 8, 7, 2, brass),
+                     circle(80, 50, 1.3, hollow), rect(79.4, 50.5, 1.2, 2.6, hollow)});
+            }
+          }};
+}
+
+Thing wainscotPanel() {
+  return {120, 150, [](const Pen& p, int look) {
+            p.add({rect(0, 0, 120, 150, woodDark), rect(4, 4, 112, 142, "#5e3a1f")});
+            auto raised = [](const Pen& p, double y, double h) {
+              p.add({rect(12, y, 96, h, wood), poly({{12, y}, {108, y}, {100, y + 8}, {20, y + 8}}, woodLight),
+                     poly({{12, y + h}, {108, y + h}, {100, y + h - 8}, {20, y + h - 8}}, woodDeep), rect(12, y, 96, h).stroke(woodDeep, 1.5)});
+            };
+            auto rosette = [](const Pen& p, double cx, double cy) {
+              for (int i = 0; i < 8; ++i) {
+                const double a = i * 3.14159265358979 / 4;
+                p.add(ellipse(cx + 9 * std::cos(a) - 5, cy + 9 * std::sin(a) - 5, 10, 10, woodLight));
+              }
+              p.add({circle(cx, cy, 7, woodDark), circle(cx, cy, 4, brass)});
+            };
+            if (look == 0) {
+              raised(p, 12, 126);
+              rosette(p, 60, 56);
+              p.add({line(30, 96, 90, 96, woodDeep, 1.5), line(30, 110, 90, 110, woodDeep, 1.5)});
+            } else {
+              // slid up into the wall: only its foot shows over the niche behind it
+              raised(p, 4, 40);
+              p.add({rect(12, 48, 96, 92, hollow), rect(12, 48, 96, 5, "#00000080"), rect(16, 132, 88, 6, woodDeep),
+                     ellipse(26, 110, 68, 24, velvetShade), rect(12, 48, 96, 92).stroke(woodDeep, 2)});
+            }
+          }};
+}
+
+Thing gasBracket() {
+  return {90, 150, [](const Pen& p, int look) {
+            const bool lit = look == 2;
+            // the wall plate, the pipe rising from it to the glass shade
+            p.add({rrect(30, 96, 30, 50, 10, woodDark), rrect(33, 99, 24, 44, 8, wood), circle(45, 106, 2, brassDark), circle(45, 136, 2, brassDark),
+                   rect(42, 40, 6, 80, brassDark), rect(43, 40, 2, 80, brassLight), rect(36, 112, 18, 8, brass), rect(36, 112, 18, 8).stroke(brassDark, 1)});
+            if (lit) p.add({circle(45, 26, 40, "#ffd36a22"), circle(45, 26, 26, "#ffd36a40")});
+            p.add({rect(38, 36, 14, 6, brass), poly({{24, 36}, {66, 36}, {58, 6}, {32, 6}}, lit ? "#fff0c0d0" : "#cfe0e070"),
+                   poly({{24, 36}, {66, 36}, {58, 6}, {32, 6}}).stroke(lit ? "#ffe6a0" : "#dff4ff", 1.5), rect(34, 0, 22, 7, brassDark)});
+            if (lit) {
+              p.add({ellipse(39, 14, 12, 20, "#ffb84a"), ellipse(41.5, 18, 7, 13, "#fff27a")});
+            } else {
+              p.add({ellipse(40, 18, 10, 16, "#e8e0cc80")});
+            }
+            // the tap on the pipe: a square spindle, bare until its handle goes on
+            p.add({circle(45, 84, 7, brassDark), rect(42, 81, 6, 6, ironDark)});
+            if (look == 1) {
+              // the handle on, standing up: the gas off
+              p.add({rrect(40, 56, 10, 28, 4, brass), rrect(40, 56, 10, 28, 4).stroke(brassDark, 1.2), circle(45, 58, 4, brassLight)});
+            } else if (look == 2) {
+              // turned across: the gas on
+              p.add({rrect(45, 79, 28, 10, 4, brass), rrect(45, 79, 28, 10, 4).stroke(brassDark, 1.2), circle(71, 84, 4, brassLight)});
+            }
+            p.add(circle(45, 84, 3, brassLight));
+          }};
+}
+
 }  // namespace art::levels::level1

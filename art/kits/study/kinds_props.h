@@ -27,5 +27,8 @@ DoorArt bookcaseDoor();
 
 Thing globeStand();       // 0 the globe on its stand (nothing changes it)
 Thing readingStand();     // 0 a lectern, a book open on it
+Thing writingSlope();     // 0 shut; 1 lid up, the little drawer inside locked; 2 the drawer out; 3 the lid half up
+Thing wainscotPanel();    // 0 a carved panel of the wainscot; 1 slid up on a niche
+Thing gasBracket();       // 0 its tap bare, the mantle dark; 1 the tap's handle on; 2 the handle turned, the gas lit
 
 }  // namespace art::levels::level1
