@@ -148,7 +148,8 @@ const RegisterShowcase kShowcase({"study", "The old study: dark wood, books and 
                               [](const std::string& n) {
                                 // each plate is made for its swap's tiles: a solution of that many
                                 static const std::map<std::string, std::vector<int>> kSolutions = {
-                                    {"painting", {6, 4, 3, 5, 2, 1}}, {"mosaic", {3, 1, 3, 2, 1, 3, 1}}, {"chess", {4, 3, 2, 5, 1}}};
+                                    {"painting", {6, 4, 3, 5, 2, 1}}, {"mosaic", {3, 1, 3, 2, 1, 3, 1}}, {"chess", {4, 3, 2, 5, 1}},
+                                    {"numeralsPlate", {1, 2, 3, 4}}, {"shapesPlate", {3, 1, 2, 6, 4, 5}}};
                                 auto it = kSolutions.find(n);
                                 if (it == kSolutions.end()) throw std::logic_error("the catalogue has no sample solution for the target \"" + n + "\"");
                                 TargetDrawing t = studyTargets().get(n);

@@ -1,4 +1,4 @@
-#include "kits/study/kinds_props.h"
+#include "kits/study/study_things.h"
 
 #include <cmath>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "art_builder.h"
 #include "common/icons.h"
+#include "puzzles/puzzle_art.h"
 
 namespace art::levels::level1 {
 
@@ -199,6 +200,112 @@ Thing gasBracket() {
               p.add({rrect(45, 79, 28, 10, 4, brass), rrect(45, 79, 28, 10, 4).stroke(brassDark, 1.2), circle(71, 84, 4, brassLight)});
             }
             p.add(circle(45, 84, 3, brassLight));
+          }};
+}
+
+// ---------------------------------------------------------------- swap, itemSwap, replay, ordered
+
+Thing tileCabinet() {
+  return {110, 130, [](const Pen& p, int look) {
+            // the carcass on the wall, a cornice and a little drawer under it
+            p.add({rect(0, 0, 110, 12, woodDark), rect(4, 10, 102, 4, woodLight), rect(6, 14, 98, 96, woodDeep), rect(6, 14, 98, 96).stroke(woodDark, 2),
+                   rect(6, 110, 98, 14, wood), rect(6, 110, 98, 14).stroke(woodDark, 1.5), circle(55, 117, 2.5, brass),
+                   poly({{20, 124}, {90, 124}, {80, 130}, {30, 130}}, woodDark)});
+            if (look == 0) {
+              // the painted cover: a compass rose in a roundel, on a ground of oak
+              p.add({rect(12, 20, 86, 84, wood), rect(12, 20, 86, 84).stroke(woodDark, 1.5), circle(55, 62, 32, "#e9d7ae"),
+                     circle(55, 62, 32).stroke(brassDark, 2.5), circle(55, 62, 26).stroke(brass + "90", 1)});
+              for (int i = 0; i < 4; ++i) {
+                const double a = i * 3.14159265358979 / 2, b = a + 3.14159265358979 / 4;
+                p.add(poly({{55 + 26 * std::cos(a), 62 + 26 * std::sin(a)}, {55 + 5 * std::cos(a + 0.8), 62 + 5 * std::sin(a + 0.8)},
+                            {55, 62}, {55 + 5 * std::cos(a - 0.8), 62 + 5 * std::sin(a - 0.8)}},
+                           i % 2 ? velvet : inkBlue));
+                p.add(poly({{55 + 16 * std::cos(b), 62 + 16 * std::sin(b)}, {55 + 4 * std::cos(b + 0.8), 62 + 4 * std::sin(b + 0.8)},
+                            {55, 62}, {55 + 4 * std::cos(b - 0.8), 62 + 4 * std::sin(b - 0.8)}},
+                           brassDark));
+              }
+              p.add({circle(55, 62, 3, brass), text(49, 26, 12, 10, "N", 8, inkBrown).bold(), circle(92, 62, 3, brass)});
+            } else {
+              // the cover swung open on its left hinge; the recess behind it, emptied
+              p.add({rect(12, 20, 86, 84, hollow), rect(12, 20, 86, 5, "#00000080"), rrect(28, 70, 54, 26, 5, velvetShade),
+                     poly({{12, 20}, {-6, 26}, {-6, 98}, {12, 104}}, wood), poly({{12, 20}, {-6, 26}, {-6, 98}, {12, 104}}).stroke(woodDark, 1.5),
+                     rect(20, 30, 70, 32, woodDark)});
+              for (int i = 0; i < 4; ++i) p.add(rrect(24 + i * 17, 34, 14, 24, 2, "#5a3519"));
+            }
+          }};
+}
+
+Thing marquetryCasket() {
+  return {130, 100, [](const Pen& p, int look) {
+            // the body, its front banded in a lozenge inlay of pale and dark woods
+            p.add({rect(6, 50, 118, 44, wood), rect(6, 50, 118, 44).stroke(woodDark, 2), rect(2, 92, 126, 8, woodDark)});
+            for (int i = 0; i < 7; ++i) {
+              const double x = 14 + i * 16;
+              p.add(poly({{x, 84}, {x + 8, 78}, {x + 16, 84}, {x + 8, 90}}, i % 2 ? "#e0c08a" : woodDeep));
+            }
+            // the brass escutcheon the key goes in
+            p.add({rrect(57, 58, 16, 22, 4, brassDark), rrect(58.5, 59.5, 13, 19, 3, brass), circle(65, 66, 2.4, hollow),
+                   poly({{63.8, 67}, {66.2, 67}, {67, 74}, {63, 74}}, hollow)});
+            if (look == 0) {
+              p.add({poly({{2, 50}, {128, 50}, {120, 30}, {10, 30}}, woodLight), poly({{2, 50}, {128, 50}, {120, 30}, {10, 30}}).stroke(woodDark, 2)});
+              // a star of inlay on the lid
+              p.add({poly({{65, 33}, {70, 40}, {80, 40}, {72, 44}, {76, 49}, {65, 46}, {54, 49}, {58, 44}, {50, 40}, {60, 40}}, "#e0c08a"),
+                     line(14, 46, 116, 46, woodDark, 1)});
+            } else {
+              // the lid thrown back; inside, the tiles' tray and the well that held the reward, emptied
+              p.add({poly({{10, 30}, {120, 30}, {124, 0}, {6, 0}}, woodLight), poly({{14, 27}, {116, 27}, {119, 4}, {11, 4}}, velvet),
+                     poly({{10, 30}, {120, 30}, {124, 0}, {6, 0}}).stroke(woodDark, 1.5), poly({{2, 50}, {128, 50}, {120, 32}, {10, 32}}, hollow),
+                     poly({{20, 48}, {64, 48}, {62, 36}, {24, 36}}, "#5a3519"), ellipse(72, 38, 40, 10, velvetShade)});
+            }
+          }};
+}
+
+Thing magicLantern() {
+  return {130, 110, [](const Pen& p, int look) {
+            // the stand: a small box of oak
+            p.add({rect(10, 84, 110, 20, wood), rect(10, 84, 110, 20).stroke(woodDark, 1.5), rect(6, 102, 118, 8, woodDark)});
+            // the japanned body, its chimney and the slide stage before the lens
+            p.add({rect(22, 30, 64, 54, "#23252b"), rect(22, 30, 64, 54).stroke("#0e0f12", 2), rect(26, 34, 56, 4, "#ffffff12"),
+                   rect(44, 4, 20, 28, "#2c2e35"), rect(40, 0, 28, 6, "#2c2e35"), rect(40, 0, 28, 6).stroke(brassDark, 1),
+                   rect(46, 14, 16, 3, "#0e0f12"), rect(46, 20, 16, 3, "#0e0f12"), circle(54, 58, 12, brassDark), circle(54, 58, 9, "#3a2a14"),
+                   rect(86, 40, 8, 36, brassDark), rect(88, 38, 4, 40, brass)});
+            // the lens tube: brass rings, and the lens in its mouth once mended
+            p.add({rect(94, 44, 16, 28, brass), rect(94, 44, 16, 28).stroke(brassDark, 1.5), rect(98, 44, 3, 28, brassLight + "80")});
+            if (look == 0) {
+              p.add({ellipse(104, 42, 12, 32, "#1a1208"), ellipse(104, 42, 12, 32).stroke(brassDark, 2)});
+            } else {
+              p.add({ellipse(104, 42, 12, 32, "#9fc6d8"), ellipse(104, 42, 12, 32).stroke(brassDark, 2.5), ellipse(106, 46, 4, 12, "#ffffffa0")});
+            }
+            if (look == 2) {
+              // a rosette hung on the chimney: the lock it told of is open
+              p.add({poly({{50, 12}, {46, 32}, {51, 27}, {54, 34}, {56, 12}}, velvet), circle(53, 12, 7, brassDark), circle(53, 12, 4, "#f0c040")});
+            }
+          }};
+}
+
+void lanternLit(const Pen& p) {
+  p.add({rect(46, 14, 16, 3, "#ffd36a"), rect(46, 20, 16, 3, "#ffd36a"), circle(54, 58, 9, "#ffe08a"), circle(54, 58, 20, "#ffd36a40"),
+         ellipse(104, 42, 12, 32, "#fff6c8"), circle(104, 58, 30, "#fff2c030")});
+}
+
+Thing buttonCasket() {
+  return {120, 90, [](const Pen& p, int look) {
+            // an iron casket banded in brass, three buttons let into its front
+            p.add({rect(6, 34, 108, 50, ironDark), rect(9, 37, 102, 44, iron), rect(9, 37, 102, 3, ironLight),
+                   rect(6, 34, 6, 50, brassDark), rect(108, 34, 6, 50, brassDark), rect(2, 82, 116, 8, woodDark)});
+            for (int k = 0; k < 3; ++k) {
+              const double x = 32 + k * 28;
+              p.add(circle(x, 60, 12, "#1c1e22"));
+              puzzles::pressButton(p.at(x, 59, 0.22), k + 1);
+            }
+            if (look == 0) {
+              p.add({poly({{2, 34}, {118, 34}, {112, 16}, {8, 16}}, iron), poly({{2, 34}, {118, 34}, {112, 16}, {8, 16}}).stroke(ironDark, 2),
+                     rect(2, 30, 116, 5, brass), rect(54, 28, 12, 10, brassDark)});
+            } else {
+              // thrown back: the lid stands behind, the casket empty inside
+              p.add({poly({{8, 16}, {112, 16}, {115, 0}, {5, 0}}, iron), poly({{8, 16}, {112, 16}, {115, 0}, {5, 0}}).stroke(ironDark, 2),
+                     poly({{2, 34}, {118, 34}, {112, 18}, {8, 18}}, "#141518"), ellipse(30, 22, 60, 12, velvetShade)});
+            }
           }};
 }
 
