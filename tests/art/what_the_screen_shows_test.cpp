@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/art_loader.h"
+#include "support/level_files.h"
 #include "support/test_stage.h"
 
 namespace kh {
@@ -19,20 +21,23 @@ namespace {
 
 std::string num(int n) { return std::to_string(n); }
 
-std::shared_ptr<const SymbolLibrary> art() {
-  static std::shared_ptr<const SymbolLibrary> lib = loadArtDir(KH_TEST_ART_DIR, true);
+// The art of the game's levels, or of the folder a test level is drawn into, read once.
+std::shared_ptr<const SymbolLibrary> art(const std::filesystem::path& dir = KH_TEST_ART_DIR) {
+  static std::map<std::string, std::shared_ptr<const SymbolLibrary>> libs;
+  auto& lib = libs[dir.string()];
+  if (!lib) lib = loadArtDir(dir, true);
   return lib;
 }
 
-const Symbol& sym(const std::string& name) {
-  const Symbol* s = art()->find(name);
+const Symbol& sym(const SymbolLibrary& lib, const std::string& name) {
+  const Symbol* s = lib.find(name);
   if (!s) throw std::runtime_error("no symbol " + name);
   return *s;
 }
 
-const Symbol* childSym(const Symbol& parent, int frame, const std::string& child) {
+const Symbol* childSym(const SymbolLibrary& lib, const Symbol& parent, int frame, const std::string& child) {
   const ChildDef* c = childOnFrame(parent, frame, child);
-  return c ? art()->find(c->symbolName) : nullptr;
+  return c ? lib.find(c->symbolName) : nullptr;
 }
 
 std::string str(const Rect& r) {
@@ -51,16 +56,16 @@ bool isLight(const Shape& s) {
 struct OpeningSpot {
   int level, scene, spot;
   bool lock;  // a dial lock or buttons pressed in order (else a swap behind a compartment)
+  std::shared_ptr<const SymbolLibrary> art;  // the art its level is drawn in
 };
 
-// The spots of the game's levels that open when solved, from the level files.
+// The spots that open when solved, from the level files: the game's levels', the test
+// levels' and the kits' test levels'.
 std::vector<OpeningSpot> openingSpots() {
   std::vector<OpeningSpot> out;
-  for (int n = 1;; ++n) {
-    std::filesystem::path path = std::filesystem::path(KH_TEST_LEVELS_DIR) / ("level" + num(n) + ".json");
-    if (!std::filesystem::exists(path)) break;
-    std::ifstream in(path);
-    nlohmann::json j = nlohmann::json::parse(in);
+  for (const test::LevelFile& f : test::levelFiles()) {
+    const int n = f.n;
+    const nlohmann::json& j = f.json;
     for (std::size_t s = 0; s < j.at("scenes").size(); ++s) {
       const auto& spots = j["scenes"][s].at("spots");
       for (std::size_t k = 0; k < spots.size(); ++k) {
@@ -68,7 +73,7 @@ std::vector<OpeningSpot> openingSpots() {
         std::string build = spots[k].contains("art") ? spots[k]["art"].value("build", "") : "";
         bool lock = (kind == "dials" || kind == "ordered") && build == "lock";
         bool swap = kind == "swap" || kind == "itemSwap" || kind == "tapUseSwap";
-        if (lock || swap) out.push_back({n, int(s) + 1, int(k) + 1, lock});
+        if (lock || swap) out.push_back({n, int(s) + 1, int(k) + 1, lock, art(f.artDir)});
       }
     }
   }
@@ -80,7 +85,7 @@ std::string where(const OpeningSpot& o) {
 }
 
 const Symbol& spotSym(const OpeningSpot& o) {
-  const Symbol* s = childSym(sym("L" + num(o.level) + "_Clip" + num(o.scene)), 1, "m" + num(o.spot));
+  const Symbol* s = childSym(*o.art, sym(*o.art, "L" + num(o.level) + "_Clip" + num(o.scene)), 1, "m" + num(o.spot));
   if (!s) throw std::runtime_error("no spot at " + where(o));
   return *s;
 }
@@ -91,7 +96,7 @@ TEST(WhatTheScreenShows, AnOpenedLockShowsNoDialsAndAnEmptiedCompartmentNoLight)
   int locks = 0, emptied = 0;
   for (const OpeningSpot& o : openingSpots()) {
     const std::string m = "m" + num(o.spot);
-    const Symbol* close = childSym(spotSym(o), 2, m + "_1");
+    const Symbol* close = childSym(*o.art, spotSym(o), 2, m + "_1");
     ASSERT_TRUE(close) << where(o);
     std::optional<int> done = o.lock ? close->frameOf("a4") : std::optional<int>(close->frames);
     ASSERT_TRUE(done) << where(o) << ": no open label";
@@ -106,7 +111,7 @@ TEST(WhatTheScreenShows, AnOpenedLockShowsNoDialsAndAnEmptiedCompartmentNoLight)
     // open frame, a swap's the compartment that fades in over its puzzle
     for (const ChildDef& c : close->children) {
       if (!c.frames.contains(*done) || !c.visible) continue;
-      const Symbol* k = art()->find(c.symbolName);
+      const Symbol* k = o.art->find(c.symbolName);
       if (!k) continue;
       std::optional<int> frame = c.name == "puz" ? k->frameOf("open") : std::nullopt;
       if (!frame && k->name.ends_with("_compartment")) frame = 1;
@@ -126,7 +131,7 @@ TEST(WhatTheScreenShows, AnOpenedLockShowsNoDialsAndAnEmptiedCompartmentNoLight)
 TEST(WhatTheScreenShows, AnOpenedThingLooksOpenInItsRoom) {
   int checked = 0;
   for (const OpeningSpot& o : openingSpots()) {
-    const Symbol* picture = childSym(spotSym(o), 1, "m" + num(o.spot) + "_2");
+    const Symbol* picture = childSym(*o.art, spotSym(o), 1, "m" + num(o.spot) + "_2");
     ASSERT_TRUE(picture) << where(o);
     if (picture->frames < 2) continue;
     std::optional<int> shut = picture->frameOf("a1"), open = picture->frameOf("a2");
