@@ -156,7 +156,17 @@ const RegisterShowcase kShowcase({"study", "The old study: dark wood, books and 
                                 return Draw([t, solution = it->second](const Pen& p) { t(p, solution); });
                               },
                               kTheme));
-  shelves.push_back(nameShelf("Spot builds", "a spot's \"art\": {\"build\": NAME}", studySpots().names()));
+  shelves.push_back(nameShelf("Spot builds", "a spot's \"art\": {\"build\": NAME}", studySpots().names(),
+                              {{"lock", "dials or ordered: the lock's face over the thing (ordered: buttonCasket)"},
+                               {"door", "door: \"door\" (bookcaseDoor) and its \"keyhole\"; the key opens it"},
+                               {"plain", "plain: the thing as it is, \"words\" under it, a \"clue\" card beside it"},
+                               {"look", "look: the thing with its \"clue\" card and/or \"words\" laid over it"},
+                               {"lid", "lid: opened, then the item at \"hit\"; \"pick\", \"inPicture\", \"clue\""},
+                               {"reveal", "reveal: the thing's opened look comes up with the item at \"pick\""},
+                               {"switch", "switch: the item at \"hit\", then the \"lever\" (gasBracket)"},
+                               {"coverSwap", "swap: the cover opens on tiles; \"target\" plate, \"puzzle\""},
+                               {"itemSwap", "itemSwap: the item at \"hit\" opens it on tiles; \"target\", \"puzzle\""},
+                               {"magicLantern", "replay: the lens back in, it throws its \"clueOf\"'s values on the wall"}}));
   return shelves;
 }});
 

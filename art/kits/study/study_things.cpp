@@ -157,16 +157,20 @@ Thing wainscotPanel() {
                      poly({{12, y + h}, {108, y + h}, {100, y + h - 8}, {20, y + h - 8}}, woodDeep), rect(12, y, 96, h).stroke(woodDeep, 1.5)});
             };
             auto rosette = [](const Pen& p, double cx, double cy) {
+              p.add({circle(cx, cy, 24, woodDeep), circle(cx, cy, 22, wood)});
               for (int i = 0; i < 8; ++i) {
                 const double a = i * 3.14159265358979 / 4;
-                p.add(ellipse(cx + 9 * std::cos(a) - 5, cy + 9 * std::sin(a) - 5, 10, 10, woodLight));
+                p.add({ellipse(cx + 13 * std::cos(a) - 7, cy + 13 * std::sin(a) - 7, 14, 14, woodLight),
+                       ellipse(cx + 13 * std::cos(a) - 7, cy + 13 * std::sin(a) - 7, 14, 14).stroke(woodDeep, 1)});
               }
-              p.add({circle(cx, cy, 7, woodDark), circle(cx, cy, 4, brass)});
+              p.add({circle(cx, cy, 8, woodDark), circle(cx, cy, 5, brass), circle(cx - 1.5, cy - 1.5, 1.8, brassLight)});
             };
             if (look == 0) {
               raised(p, 12, 126);
-              rosette(p, 60, 56);
-              p.add({line(30, 96, 90, 96, woodDeep, 1.5), line(30, 110, 90, 110, woodDeep, 1.5)});
+              rosette(p, 60, 54);
+              // the folds of carved linen under the rosette
+              for (double x = 30; x <= 90; x += 10)
+                p.add({rrect(x - 4, 84, 8, 44, 4, woodLight), rrect(x - 4, 84, 8, 44, 4).stroke(woodDeep, 1), line(x, 88, x, 124, woodDeep, 1)});
             } else {
               // slid up into the wall: only its foot shows over the niche behind it
               raised(p, 4, 40);
@@ -179,16 +183,22 @@ Thing wainscotPanel() {
 Thing gasBracket() {
   return {90, 150, [](const Pen& p, int look) {
             const bool lit = look == 2;
-            // the wall plate, the pipe rising from it to the glass shade
-            p.add({rrect(30, 96, 30, 50, 10, woodDark), rrect(33, 99, 24, 44, 8, wood), circle(45, 106, 2, brassDark), circle(45, 136, 2, brassDark),
-                   rect(42, 40, 6, 80, brassDark), rect(43, 40, 2, 80, brassLight), rect(36, 112, 18, 8, brass), rect(36, 112, 18, 8).stroke(brassDark, 1)});
-            if (lit) p.add({circle(45, 26, 40, "#ffd36a22"), circle(45, 26, 26, "#ffd36a40")});
-            p.add({rect(38, 36, 14, 6, brass), poly({{24, 36}, {66, 36}, {58, 6}, {32, 6}}, lit ? "#fff0c0d0" : "#cfe0e070"),
-                   poly({{24, 36}, {66, 36}, {58, 6}, {32, 6}}).stroke(lit ? "#ffe6a0" : "#dff4ff", 1.5), rect(34, 0, 22, 7, brassDark)});
+            // the wall plate, the pipe rising from it between two brass scrolls
+            p.add({rrect(28, 98, 34, 50, 12, woodDark), rrect(31, 101, 28, 44, 10, wood), circle(45, 108, 2.2, brassDark),
+                   circle(45, 138, 2.2, brassDark), rect(42, 40, 6, 84, brassDark), rect(43, 40, 2, 84, brassLight),
+                   rect(36, 116, 18, 8, brass), rect(36, 116, 18, 8).stroke(brassDark, 1)});
+            for (double x : {33.0, 57.0})
+              p.add({circle(x, 100, 7).stroke(brass, 2.6), circle(x, 100, 2.2, brassDark), line(x, 93, 45, 88, brass, 2.4)});
+            if (lit) p.add({circle(45, 24, 44, "#ffd36a22"), circle(45, 24, 30, "#ffd36a44")});
+            // the gallery and the tulip shade of etched glass
+            p.add({rect(35, 38, 20, 6, brass), rect(35, 38, 20, 6).stroke(brassDark, 1),
+                   poly({{16, 38}, {74, 38}, {66, 16}, {70, 4}, {20, 4}, {24, 16}}, lit ? "#fff0c0d8" : "#cfe0e070"),
+                   poly({{16, 38}, {74, 38}, {66, 16}, {70, 4}, {20, 4}, {24, 16}}).stroke(lit ? "#ffe6a0" : "#dff4ff", 1.5),
+                   line(24, 28, 66, 28, lit ? "#ffe6a080" : "#ffffff40", 1), rect(20, 2, 50, 4, brassDark)});
             if (lit) {
-              p.add({ellipse(39, 14, 12, 20, "#ffb84a"), ellipse(41.5, 18, 7, 13, "#fff27a")});
+              p.add({ellipse(38, 12, 14, 24, "#ffb84a"), ellipse(41, 17, 8, 15, "#fff27a")});
             } else {
-              p.add({ellipse(40, 18, 10, 16, "#e8e0cc80")});
+              p.add({ellipse(39, 16, 12, 20, "#e8e0cc80")});
             }
             // the tap on the pipe: a square spindle, bare until its handle goes on
             p.add({circle(45, 84, 7, brassDark), rect(42, 81, 6, 6, ironDark)});
