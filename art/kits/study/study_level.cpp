@@ -141,7 +141,8 @@ const RegisterShowcase kShowcase({"study", "The old study: dark wood, books and 
   shelves.push_back(windowShelf(windowDrawings()));
   shelves.push_back(cardShelf(studyClues(),
                               {{"dials", R"({"card": "dials", "clueOf": "Z_1_CLIP1", "at": [400, 240], "emblem": "floorSafe"})"},
-                               {"path", R"({"card": "path", "clueOf": "Z_6_CLIP1"})"}},
+                               {"path", R"({"card": "path", "clueOf": "Z_6_CLIP1"})"},
+                               {"buttons", R"({"card": "buttons", "clueOf": "Z_3_CLIP1", "at": [400, 240], "emblem": "buttonCasket"})"}},
                               kTheme));
   shelves.push_back(drawShelf("Swap target plates", "a swap spot's \"art\": {\"target\": NAME} (drawn from the swap's solution)",
                               studyTargets().names(),

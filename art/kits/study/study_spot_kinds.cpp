@@ -8,6 +8,7 @@
 // of a symbol they add carries the level and the scene ("L<n>_S<s>_..."), so two levels in
 // the study's look never share one.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,33 @@ StudySpot lanternSpot(const Entry& spot) {
   return s;
 }
 
+// ---------------------------------------------------------------- the buttons' card
+
+// An ordered lock's buttons on a card, in the order they open it, an arrow between each
+// and the next: {"card": "buttons", "clueOf": "Z_3_CLIP1", "at": [x, y], "emblem": prop}.
+// The lock's three faces (moon, star, sun) show as themselves, a button past them by its
+// number.
+Draw buttonsCard(const Entry& clue) {
+  std::optional<Thing> emblem;
+  if (clue.has("emblem")) emblem = studyProps().find(clue, "emblem")(clue);
+  return [c = clue.point("at"), values = clueValues(clue), emblem](const Pen& p) {
+    const double step = 84, n = static_cast<double>(values.size());
+    const double w = n * step + (emblem ? 110 : 40), h = 150;
+    clueCard(p, c, w, h, emblem ? &*emblem : nullptr);
+    const double left = c.x - w / 2 + (emblem ? 96 : 20);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const double x = left + (static_cast<double>(i) + 0.5) * step, y = c.y + 4;
+      if (values[i] >= 1 && values[i] <= 3)
+        puzzles::pressButton(p.at(x, y, 0.62), values[i]);
+      else
+        p.add({circle(x, y, 27, pal::goldDeep), circle(x, y, 24, "#4a2f1c"), text(x - 24, y - 20, 48, 40, std::to_string(values[i]), 30, pal::parchment).bold()});
+      p.add(text(x - 20, y + 32, 40, 22, std::to_string(i + 1), 16, inkBrown));
+      if (i + 1 < values.size())
+        p.add(poly({{x + step / 2 - 6, y - 8}, {x + step / 2 + 6, y}, {x + step / 2 - 6, y + 8}}, inkBrown));
+    }
+  };
+}
+
 const bool kRegistered = [] {
   for (auto [name, make] : std::initializer_list<std::pair<const char*, Thing (*)()>>{
            {"globeStand", globeStand}, {"readingStand", readingStand}, {"writingSlope", writingSlope},
@@ -372,6 +400,7 @@ const bool kRegistered = [] {
   studyProps().add("bookcaseDoor", [](const Entry&) { return withLooks(doorProp(bookcaseDoor())); });
   studySpots().add("door", door).add("plain", plain).add("look", look).add("lid", lid).add("reveal", reveal).add("switch", switchBuild)
       .add("coverSwap", coverSwap).add("itemSwap", itemSwap).add("magicLantern", lanternSpot);
+  studyClues().add("buttons", buttonsCard);
   studyTargets().add("numeralsPlate", tilePlate(puzzles::TileSet::Numerals)).add("shapesPlate", tilePlate(puzzles::TileSet::Shapes));
   return true;
 }();
