@@ -88,6 +88,11 @@ def kit_page(kit):
                 pic = "![%s](%s/%s)" % (e["name"], kit["kit"], e["picture"]) if "picture" in e else ""
                 note = "`%s`" % md_escape(e["note"]) if e["note"].startswith("{") else md_escape(e["note"])
                 lines.append("| `%s` | %s | %s |" % (e["name"], pic, note))
+        elif any(e["note"] for e in shelf["exhibits"]):
+            # names without pictures, with a word on what each does
+            lines += ["| name | what it does |", "| --- | --- |"]
+            for e in shelf["exhibits"]:
+                lines.append("| `%s` | %s |" % (e["name"], md_escape(e["note"])))
         else:
             lines.append(", ".join("`%s`" % e["name"] for e in shelf["exhibits"]) or "(none)")
         lines.append("")
