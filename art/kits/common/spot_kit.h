@@ -43,8 +43,8 @@ struct ThingSpot {
     Pt at;                                // thing units
   };
   std::vector<Item> pictureItems;         // obj<k>_0 in the scene picture, hidden once taken
-  // Frames of the scene picture over its labels (0: one per label); a reveal plays
-  // between its labels.
+  // The frame each label of the scene picture starts on (none: one frame per look); a
+  // reveal plays between its labels. A picture of its own (`picture`) gives them here.
   std::vector<int> pictureFrames;
   std::function<void(Doc&, Symbol&, const Pen&)> pictureExtra;  // more on the scene picture
   std::vector<LookSpan> closeLooks{{1, 1, 0}};
@@ -53,6 +53,7 @@ struct ThingSpot {
   std::function<void(Doc&, Symbol&, const Pen&)> picture;
   // A close-up thing of its own (the way out shows its lock close).
   std::optional<Thing> closeThing;
+  DeclaredKind kind{};  // from the level file: the labels its close-up and picture carry
 };
 
 // Builds the room of scene `scene` of level `level`: `room` makes the kit's scene from the

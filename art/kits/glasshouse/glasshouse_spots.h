@@ -38,7 +38,9 @@ struct GlassSpot {
   Backing backing = Backing::Wall;
   // Fills the scene picture: gets the symbol and a pen fitted to the place (prop units).
   std::function<void(Doc&, Symbol&, const Pen&)> picture;
+  std::vector<int> pictureStarts;  // the frame each of the picture's labels starts on
   std::function<void(CloseUp&)> dress;
+  DeclaredKind kind{};  // from the level file: the labels its close-up and picture carry
 };
 
 // The level whose art the glasshouse kit is building (its symbols are named L<n>_...): set

@@ -70,8 +70,8 @@ StudySpot typewriter(const Entry& spot) {
   s.closeLooks = {{1, 15, 0}};
   s.dress = [reward](CloseUp& c) {
     constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
-    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
-    c.tap("clickmc", c.at(Box{14, 0, 122, 90}), 1, 1);
+    c.labels({1, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{14, 0, 122, 90}));
     c.veil(kPuzzle, kDone);
     Doc& d = c.doc();
     auto keyAt = [](int k) { return Pt{450 + ((k - 1) % 4 - 1.5) * 66, 262 + ((k - 1) / 4 - 1.5) * 66}; };

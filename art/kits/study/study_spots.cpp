@@ -46,10 +46,10 @@ StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a) {
   s.closeLooks = {{1, 1, 0}, {kUsing, 8, 1}, {9, kDone, 2}};
   double tw = s.thing.w, th = s.thing.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     Box hit = c.at(a.hit);
-    c.tap("hitMc", hit, kUsing, kUsing);
+    c.tap("a2", hit);
     c.flyIn(a.needs, hit.centre(), kUsed, 8);
     c.flash(hit.centre(), 90, 7, 13);
     c.veil(kPuzzle, kDone);
