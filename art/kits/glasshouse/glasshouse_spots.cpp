@@ -66,6 +66,19 @@ void pictureItem(Symbol& pic, const Pen& placed, const std::string& name, int it
       .on(frame)
       .scale(kPictureItem / 56);
 }
+// An item offered in the scene picture, obj<k>_0, from `frame` on (hidden once taken).
+void offeredInPicture(Symbol& pic, const Pen& placed, int item, Pt at, int frame) {
+  pictureItem(pic, placed, "obj" + num(item) + "_0", item, at, frame);
+}
+
+// A spot of the prop standing in its place of the room, before its pictures and dressing.
+GlassSpot standing(Prop p, Box place, Backing b) {
+  GlassSpot s;
+  s.prop = std::move(p);
+  s.place = place;
+  s.backing = b;
+  return s;
+}
 
 }  // namespace
 
@@ -104,14 +117,11 @@ void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, 
 
 GlassSpot useSpot(Prop p, Box place, Backing b, UseArt a) {
   constexpr int kDone = 16;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
   s.picture = twoLooks(p, [a](Symbol& pic, const Pen& placed) {
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
-    if (a.offers) pictureItem(pic, placed, "obj" + num(a.offers) + "_0", a.offers, a.inPicture, 2);
+    if (a.offers) offeredInPicture(pic, placed, a.offers, a.inPicture, 2);
   });
   s.dress = [a](CloseUp& c) {
     c.labels({1, 2, kDone});
@@ -129,13 +139,10 @@ GlassSpot useSpot(Prop p, Box place, Backing b, UseArt a) {
 
 GlassSpot lockSpot(Prop p, Box place, Backing b, LockArt a) {
   constexpr int kFace = 2, kOpening = 3, kOpen = kOpening + puzzles::kOpeningFrames;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
   s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
+    offeredInPicture(pic, placed, a.reward, a.inPicture, 2);
   });
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -165,13 +172,10 @@ void dressSwap(CloseUp& c, const SwapArt& a, int puzzle, int success, int done) 
 
 GlassSpot swapSpot(Prop p, Box place, Backing b, SwapArt a) {
   constexpr int kPuzzle = 2, kSuccess = 3, kDone = 14;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
   s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
+    offeredInPicture(pic, placed, a.reward, a.inPicture, 2);
   });
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -195,10 +199,7 @@ Symbol& usedMark(Doc& d, const std::string& name, int item) {
 
 GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
   s.picture = [a, p](Doc& d, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1));
@@ -206,7 +207,7 @@ GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
     Symbol& mark = usedMark(d, pic.name() + "_hit1", a.needs);
     Pt at = a.hit.centre();
     pic.child("hit1", mark.name(), placed.x(at.x), placed.y(at.y)).on(1).scale(placed.scale() * 0.8);
-    pictureItem(pic, placed, "obj" + num(a.swap.reward) + "_0", a.swap.reward, a.swap.inPicture, 2);
+    offeredInPicture(pic, placed, a.swap.reward, a.swap.inPicture, 2);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -227,10 +228,7 @@ GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
 
 GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a) {
   constexpr int kOpening = 2, kLifted = 5, kWaiting = 10, kUsing = 11, kDone = 20;
-  GlassSpot s;
-  s.prop = openingAfter(p, kLifted - 1, kDone);
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(openingAfter(p, kLifted - 1, kDone), place, b);
   s.pictureStarts = {1, 2, 3};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1));
@@ -241,7 +239,7 @@ GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a) {
       p.opened(placed.during(2, 3));
       pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
     }
-    if (a.offers) pictureItem(pic, placed, "obj" + num(a.offers) + "_0", a.offers, a.inPicture, 3);
+    if (a.offers) offeredInPicture(pic, placed, a.offers, a.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -262,10 +260,7 @@ GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a) {
 }
 
 GlassSpot lookSpot(Prop p, Box place, Backing b, Draw reading) {
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.dress = [reading](CloseUp& c) {
     c.labels({1});
     reading(c.stage(1, 1));
@@ -276,10 +271,7 @@ GlassSpot lookSpot(Prop p, Box place, Backing b, Draw reading) {
 GlassSpot stagesSpot(Prop p, Box place, Backing b, StagesArt a) {
   // each stage plays over ten frames and rests on the next label
   constexpr int kPlay = 10, kEnd = 2 + 4 * (kPlay + 1) - 1;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1};
   s.picture = [p](Doc&, Symbol&, const Pen& placed) { p.draw(placed); };
   s.dress = [a](CloseUp& c) {
@@ -300,10 +292,7 @@ GlassSpot stagesSpot(Prop p, Box place, Backing b, StagesArt a) {
 
 GlassSpot revealSpot(Prop p, Box place, Backing b, RevealArt a) {
   constexpr int kRevealing = 2, kRevealed = 14;
-  GlassSpot s;
-  s.prop = openingAfter(p, 1, 2);
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(openingAfter(p, 1, 2), place, b);
   s.pictureStarts = {1, kRevealing, kRevealed};
   s.picture = [p, a](Doc& d, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1, kRevealed - 1));
@@ -312,7 +301,7 @@ GlassSpot revealSpot(Prop p, Box place, Backing b, RevealArt a) {
     p.opened(Pen(rising).at(placed.x(0), placed.y(0), placed.scale()));
     pic.child("", rising.name()).on(kRevealing, kRevealed - 1).key(kRevealing, 0, 0, 0).key(kRevealed - 1, 0, 0, 1);
     p.opened(placed.during(kRevealed));
-    pictureItem(pic, placed, "obj" + num(a.offers) + "_0", a.offers, a.inPicture, kRevealed);
+    offeredInPicture(pic, placed, a.offers, a.inPicture, kRevealed);
   };
   s.dress = [a](CloseUp& c) {
     c.labels({1, 2});
@@ -323,10 +312,7 @@ GlassSpot revealSpot(Prop p, Box place, Backing b, RevealArt a) {
 
 GlassSpot switchSpot(Prop p, Box place, Backing b, SwitchArt a) {
   constexpr int kUsing = 2, kLever = 10, kSwitching = 11, kThrown = 13, kDone = 18;
-  GlassSpot s;
-  s.prop = openingAfter(p, kThrown - 1, kDone);
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(openingAfter(p, kThrown - 1, kDone), place, b);
   s.pictureStarts = {1, 2, 3};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1, 2));
@@ -352,10 +338,7 @@ GlassSpot switchSpot(Prop p, Box place, Backing b, SwitchArt a) {
 GlassSpot replaySpot(Prop p, Box place, Backing b, ReplayArt a) {
   constexpr int kUsing = 2, kMended = 10, kPlaying = 11;
   const int end = kPlaying + a.playFrames;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2, 3};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
     p.draw(placed);
@@ -380,13 +363,10 @@ GlassSpot replaySpot(Prop p, Box place, Backing b, ReplayArt a) {
 
 GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a) {
   constexpr int kKeys = 2, kSuccess = 3, kDone = 15;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
   s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    if (a.reward) pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
+    if (a.reward) offeredInPicture(pic, placed, a.reward, a.inPicture, 2);
   });
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -424,16 +404,13 @@ const char* kSeedEdge[] = {"", "#5a2a10", "#8a6a20", "#2a4a10", "#4a1a4a"};
 
 GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a) {
   constexpr int kUsing = 2, kUsed = 3, kTray = 11, kSuccess = 12, kDone = 25;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2, 3};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1, 2));
     p.opened(placed.during(3));
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
-    if (a.reward) pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 3);
+    if (a.reward) offeredInPicture(pic, placed, a.reward, a.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -498,16 +475,13 @@ GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a) {
 
 GlassSpot tapUseSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
-  GlassSpot s;
-  s.prop = openingAfter(p, 1, kDone);
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(openingAfter(p, 1, kDone), place, b);
   s.pictureStarts = {1, 2, 3};
   s.picture = [a, p](Doc&, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1));
     p.opened(placed.during(2, 3));
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
-    pictureItem(pic, placed, "obj" + num(a.swap.reward) + "_0", a.swap.reward, a.swap.inPicture, 3);
+    offeredInPicture(pic, placed, a.swap.reward, a.swap.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {

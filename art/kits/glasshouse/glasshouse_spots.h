@@ -108,14 +108,8 @@ GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a);
 // here on), "a3" waiting (hitMc over `hit`, the wanted item's outline in it), "a4" the item
 // goes in, "a5" done (the item in place, the clue fading in, the offered item at `pick`).
 // Scene picture "a1" shut, "a2" open, "a3" open with the item in and the offered item at
-// `inPicture` (shut again, with `shutWhenDone`).
-struct LidArt {
-  int needs = 0;
-  Box hit;        // prop units
-  int offers = 0;
-  Pt pick;        // prop units
-  Pt inPicture;   // prop units
-  Draw clue;      // stage units; may be empty
+// `inPicture` (shut again, with `shutWhenDone`). What it needs and offers is a use spot's.
+struct LidArt : UseArt {
   bool shutWhenDone = false;
 };
 GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a);
