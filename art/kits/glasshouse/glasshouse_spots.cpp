@@ -31,17 +31,6 @@ void compartment(const Pen& p, Pt c) {
          ellipse(c.x - 70, c.y + 4, 140, 52, "#4f8f3a"), ellipse(c.x - 56, c.y + 12, 112, 34, "#b0623a")});
 }
 
-// The scene picture of a spot that opens, on frames 1 and 2 (its labels start there): the
-// prop shut on the first, its opened look on the second (the kit refuses a prop without
-// one), `after` over the second.
-std::function<void(Doc&, Symbol&, const Pen&)> shutAndOpen(Prop prop, std::function<void(Symbol&, const Pen&)> after) {
-  return [prop, after](Doc&, Symbol& pic, const Pen& placed) {
-    prop.draw(placed.during(1));
-    prop.opened(placed.during(2));
-    if (after) after(pic, placed);
-  };
-}
-
 // The scene picture of a use spot, on frames 1 and 2 (its labels start there): the thing
 // is the same before and after, the item the player put in shows on the second.
 std::function<void(Doc&, Symbol&, const Pen&)> twoLooks(Prop prop, std::function<void(Symbol&, const Pen&)> after) {
@@ -69,6 +58,18 @@ void pictureItem(Symbol& pic, const Pen& placed, const std::string& name, int it
 // An item offered in the scene picture, obj<k>_0, from `frame` on (hidden once taken).
 void offeredInPicture(Symbol& pic, const Pen& placed, int item, Pt at, int frame) {
   pictureItem(pic, placed, "obj" + num(item) + "_0", item, at, frame);
+}
+
+// The scene picture of a spot that opens, on frames 1 and 2 (its labels start there): the
+// prop shut on the first, its opened look on the second (the kit refuses a prop without
+// one) with the item it offers (if any) lying at `inPicture`.
+std::function<void(Doc&, Symbol&, const Pen&)> shutAndOpen(Prop prop, int reward, Pt inPicture) {
+
+  return [prop, reward, inPicture](Doc&, Symbol& pic, const Pen& placed) {
+    prop.draw(placed.during(1));
+    prop.opened(placed.during(2));
+    if (reward) offeredInPicture(pic, placed, reward, inPicture, 2);
+  };
 }
 
 // A spot of the prop standing in its place of the room, before its pictures and dressing.
@@ -141,9 +142,7 @@ GlassSpot lockSpot(Prop p, Box place, Backing b, LockArt a) {
   constexpr int kFace = 2, kOpening = 3, kOpen = kOpening + puzzles::kOpeningFrames;
   GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
-  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    offeredInPicture(pic, placed, a.reward, a.inPicture, 2);
-  });
+  s.picture = shutAndOpen(p, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
     c.labels({1, kFace, kOpening, kOpen});
@@ -174,9 +173,7 @@ GlassSpot swapSpot(Prop p, Box place, Backing b, SwapArt a) {
   constexpr int kPuzzle = 2, kSuccess = 3, kDone = 14;
   GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
-  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    offeredInPicture(pic, placed, a.reward, a.inPicture, 2);
-  });
+  s.picture = shutAndOpen(p, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
     c.labels({1, kPuzzle, kSuccess, kDone});
@@ -365,9 +362,7 @@ GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a) {
   constexpr int kKeys = 2, kSuccess = 3, kDone = 15;
   GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
-  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    if (a.reward) offeredInPicture(pic, placed, a.reward, a.inPicture, 2);
-  });
+  s.picture = shutAndOpen(p, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
     c.labels({1, kKeys, kSuccess, kDone});

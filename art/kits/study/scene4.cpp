@@ -138,16 +138,7 @@ StudySpot bust(const Entry& spot) {
 // Four chimes in the colours of the lamp's panes; they ring when struck, and the panel
 // opens when they have rung as the lamp told.
 StudySpot chimes(const Entry& spot) {
-  StudySpot s = placedSpot(spot);
-  const int reward = spot.integer("offers");
-  s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
-  s.closeLooks = {{1, 15, 0}};
-  s.dress = [reward](CloseUp& c) {
-    constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
-    c.labels({1, kPuzzle, kSuccess, kDone});
-    c.tap("a1", c.at(Box{4, 8, 92, 100}));
-    c.veil(kPuzzle, kDone);
+  auto keys = [](CloseUp& c, int kPuzzle, int kSuccess, int kDone) {
     Doc& d = c.doc();
     const char* colours[] = {"", "#d2334a", "#2fae6a", "#3c6fd6", "#f0c040"};
     const char* edges[] = {"", "#6e1020", "#0f5230", "#17306b", "#8a6210"};
@@ -165,10 +156,8 @@ StudySpot chimes(const Entry& spot) {
       c.symbol().child("c" + num(k), chime.name(), at[k].x, at[k].y).on(kPuzzle);
     }
     c.fadeIn("rung", plate, kSuccess, kSuccess, kDone - 4).key(kSuccess, 0, 0, 1).key(kDone - 5, 0, 0, 0);
-    c.flash({450, 270}, 160, kSuccess, kSuccess + 8);
-    openCompartment(c, {450, 270}, kSuccess + 3, kDone, reward);
   };
-  return s;
+  return keysSpot(spot, {.tap = {4, 8, 92, 100}, .at = {450, 270}, .burst = 160, .keys = keys});
 }
 
 // ---------------------------------------------------------------- the inkstand's sheet

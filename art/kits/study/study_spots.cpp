@@ -35,6 +35,24 @@ void buildStudyScene(Doc& d, int level, int scene, Draw extras, const std::vecto
 
 // ---------------------------------------------------------------- kinds
 
+StudySpot keysSpot(const Entry& spot, KeysArt a) {
+  constexpr int kKeys = 2, kSuccess = 3, kDone = 15;
+  StudySpot s = placedSpot(spot);
+  const int reward = spot.integer("offers");
+  s.pictureLooks = {0, 1};
+  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
+  s.closeLooks = {{1, kDone, 0}};
+  s.dress = [a, reward](CloseUp& c) {
+    c.labels({1, kKeys, kSuccess, kDone});
+    c.tap("a1", c.at(a.tap));
+    c.veil(kKeys, kDone);
+    a.keys(c, kKeys, kSuccess, kDone);
+    c.flash(a.at, a.burst, kSuccess, kSuccess + 8);
+    openCompartment(c, a.at, kSuccess + 3, kDone, reward);
+  };
+  return s;
+}
+
 StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
   StudySpot s;
