@@ -81,6 +81,15 @@ GlassSpot standing(Prop p, Box place, Backing b) {
   return s;
 }
 
+// A spot of a thing that opens on the item it offers: its scene picture shut on "a1", open
+// with the item on "a2".
+GlassSpot opensOnReward(const Prop& p, Box place, Backing b, int reward, Pt inPicture) {
+  GlassSpot s = standing(p, place, b);
+  s.pictureStarts = {1, 2};
+  s.picture = shutAndOpen(p, reward, inPicture);
+  return s;
+}
+
 }  // namespace
 
 void setGlassLevel(int level) { gLevel = level; }
@@ -140,9 +149,7 @@ GlassSpot useSpot(Prop p, Box place, Backing b, UseArt a) {
 
 GlassSpot lockSpot(Prop p, Box place, Backing b, LockArt a) {
   constexpr int kFace = 2, kOpening = 3, kOpen = kOpening + puzzles::kOpeningFrames;
-  GlassSpot s = standing(p, place, b);
-  s.pictureStarts = {1, 2};
-  s.picture = shutAndOpen(p, a.reward, a.inPicture);
+  GlassSpot s = opensOnReward(p, place, b, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
     c.labels({1, kFace, kOpening, kOpen});
@@ -167,13 +174,25 @@ void dressSwap(CloseUp& c, const SwapArt& a, int puzzle, int success, int done) 
   c.flash(a.puzAt, 140, success + 4, done - 1);
   c.pick(a.reward, {a.puzAt.x, a.puzAt.y + 4});
 }
+
+// A swap behind an item, from "a1" on (its labels laid): a tap over `whole` opens the
+// thing, the item wanted at `hit` goes in on "a2" and "a3", the swap follows on "a4".
+void dressItemThenSwap(CloseUp& c, const ItemSwapArt& a, Box whole) {
+  const int usingAt = c.frameOf("a2"), usedAt = c.frameOf("a3"), puzzle = c.frameOf("a4");
+  Box hit = c.at(a.hit);
+  c.tap("a1", whole);
+  c.ghost(a.needs, hit.centre(), usingAt, usingAt);
+  c.tap("a2", hit);
+  c.flyIn(a.needs, hit.centre(), usedAt, 8);
+  c.placed(a.needs, hit.centre(), 9, puzzle - 1);
+  c.flash(hit.centre(), 90, 7, 13);
+  dressSwap(c, a.swap, puzzle, c.frameOf("a5"), c.frameOf("a6"));
+}
 }  // namespace
 
 GlassSpot swapSpot(Prop p, Box place, Backing b, SwapArt a) {
   constexpr int kPuzzle = 2, kSuccess = 3, kDone = 14;
-  GlassSpot s = standing(p, place, b);
-  s.pictureStarts = {1, 2};
-  s.picture = shutAndOpen(p, a.reward, a.inPicture);
+  GlassSpot s = opensOnReward(p, place, b, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
     c.labels({1, kPuzzle, kSuccess, kDone});
@@ -209,16 +228,10 @@ GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
     c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
-    Box hit = c.at(a.hit);
+    Pt at = c.at(a.hit).centre();
     Symbol& mark = usedMark(c.doc(), c.symbol().name() + "_hit1", a.needs);
-    c.symbol().child("hit1", mark.name(), hit.centre().x, hit.centre().y).on(1).scale(1.4);
-    c.tap("a1", c.at(Box{0, 0, tw, th}));
-    c.ghost(a.needs, hit.centre(), kUsing, kUsing);
-    c.tap("a2", hit);
-    c.flyIn(a.needs, hit.centre(), kUsed, 8);
-    c.placed(a.needs, hit.centre(), 9, kPuzzle - 1);
-    c.flash(hit.centre(), 90, 7, 13);
-    dressSwap(c, a.swap, kPuzzle, kSuccess, kDone);
+    c.symbol().child("hit1", mark.name(), at.x, at.y).on(1).scale(1.4);
+    dressItemThenSwap(c, a, c.at(Box{0, 0, tw, th}));
   };
   return s;
 }
@@ -360,9 +373,7 @@ GlassSpot replaySpot(Prop p, Box place, Backing b, ReplayArt a) {
 
 GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a) {
   constexpr int kKeys = 2, kSuccess = 3, kDone = 15;
-  GlassSpot s = standing(p, place, b);
-  s.pictureStarts = {1, 2};
-  s.picture = shutAndOpen(p, a.reward, a.inPicture);
+  GlassSpot s = opensOnReward(p, place, b, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
     c.labels({1, kKeys, kSuccess, kDone});
@@ -481,14 +492,7 @@ GlassSpot tapUseSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
     c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
-    Box hit = c.at(a.hit);
-    c.tap("a1", c.at(Box{0, 0, tw, th}));
-    c.ghost(a.needs, hit.centre(), kUsing, kUsing);
-    c.tap("a2", hit);
-    c.flyIn(a.needs, hit.centre(), kUsed, 8);
-    c.placed(a.needs, hit.centre(), 9, kPuzzle - 1);
-    c.flash(hit.centre(), 90, 7, 13);
-    dressSwap(c, a.swap, kPuzzle, kSuccess, kDone);
+    dressItemThenSwap(c, a, c.at(Box{0, 0, tw, th}));
   };
   return s;
 }
