@@ -1,9 +1,9 @@
 // The zoom spots of a kit whose things change look with the player's steps (the study, the
 // cellar). A spot is a thing in a place of its room: its scene picture shows one look of
 // the thing per label ("a1", "a2", ...), its close-up shows the looks the spot's frames
-// call for, and a dressing step adds what the level's scripts drive in the close-up: its
-// labels, the tap areas `clickmc` and `hitMc`, the pictures offered `obj<k>_0`, the puzzle
-// `puz` and the little animations between labels.
+// call for, and a dressing step paints the close-up over the labels its kind declares
+// (where each starts, the boxes of the taps `clickmc` and `hitMc` they carry, the pictures
+// offered `obj<k>_0`, the puzzle `puz`) and the little animations between labels.
 #pragma once
 
 #include <functional>
