@@ -73,6 +73,16 @@ void layLabels(Symbol& s, const DeclaredKind& k, LabelsOf of, const std::vector<
   for (std::size_t i = 0; i < starts.size(); ++i) s.label(labels[i].label, starts[i]);
 }
 
+int offeredFrame(const Symbol& s, const DeclaredKind& k, LabelsOf of, const std::vector<int>& starts) {
+  const kh::KindDecl& kind = kindOf(k, s);
+  const std::string& offered = of == LabelsOf::CloseUp ? kind.layout.offeredClose : kind.layout.offeredPicture;
+  if (offered.empty()) failSpot(k, s, "the build offers an item, but " + kindName(kind) + " offers none on its " + partName(of));
+  const std::vector<kh::LabelDecl>& labels = declared(kind, of);
+  for (std::size_t i = 0; i < labels.size() && i < starts.size(); ++i)
+    if (labels[i].label == offered) return starts[i];
+  failSpot(k, s, "the build offers an item before it lays out the " + std::string(partName(of)) + "'s labels");
+}
+
 void CloseUp::fail(const std::string& what) const { failSpot(kind_, s_, what); }
 
 CloseUp& CloseUp::labels(const std::vector<int>& starts) {
@@ -109,10 +119,8 @@ Child& CloseUp::tap(const std::string& label, Box b) {
 }
 
 Child& CloseUp::pick(int item, Pt at) {
-  const kh::KindDecl& kind = kindOf(kind_, s_);
-  if (kind.layout.offeredClose.empty())
-    fail("the build offers item " + num(item) + ", but " + kindName(kind) + " offers no items on its close-up");
-  return s_.child("obj" + num(item) + "_0", pickName(style_.level, item), at.x, at.y).on(frameOf(kind.layout.offeredClose));
+  return s_.child("obj" + num(item) + "_0", pickName(style_.level, item), at.x, at.y)
+      .on(offeredFrame(s_, kind_, LabelsOf::CloseUp, starts_));
 }
 
 puzzles::PlacedPuzzle CloseUp::puzzle(const std::string& instance, Pt at, int first, int last, double scale) {

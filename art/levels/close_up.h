@@ -35,6 +35,9 @@ enum class LabelsOf { CloseUp, Picture };
 // one frame named "a1", as every spot's first frame is. Throws std::runtime_error when the
 // number of starts is not the number of labels declared.
 void layLabels(Symbol& s, const DeclaredKind& k, LabelsOf of, const std::vector<int>& starts);
+// The frame the label its kind offers its items on (`offeredClose`, `offeredPicture`)
+// starts on, its labels starting on `starts`. Throws when the kind offers none there.
+int offeredFrame(const Symbol& s, const DeclaredKind& k, LabelsOf of, const std::vector<int>& starts);
 
 // A point and a box in stage units (or in a thing's own units).
 struct Pt {

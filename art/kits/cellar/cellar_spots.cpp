@@ -53,7 +53,7 @@ CellarSpot lidSpot(Thing t, Box place, Backing b, LidArt a) {
   s.place = place;
   s.backing = b;
   s.pictureLooks = {0, 1, 2};
-  if (a.offers) s.pictureItems = {{3, a.offers, a.inPicture}};
+  if (a.offers) s.pictureItems = {{a.offers, a.inPicture}};
   s.closeLooks = {{1, 5, 0}, {6, 17, 1}, {18, kDone, 2}};
   double tw = s.thing.w, th = s.thing.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -79,7 +79,7 @@ CellarSpot revealSpot(Thing t, Box place, Backing b, RevealArt a) {
   // "a1" before, "a2" ... the reveal over twelve frames, "a3" revealed
   s.pictureLooks = {0, 0, 1};
   s.pictureFrames = {1, 2, 14};
-  s.pictureItems = {{14, a.offers, a.inPicture}};
+  s.pictureItems = {{a.offers, a.inPicture}};
   s.pictureExtra = [](Doc& d, Symbol& pic, const Pen& placed) {
     const std::string name = pic.name().substr(0, pic.name().find("_m") + 1) + "dust";
     if (!d.has(name)) {

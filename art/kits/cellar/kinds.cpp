@@ -153,7 +153,7 @@ CellarSpot valveKeys(const Entry& spot) {
   const int buttons = spot.integer("buttons"), reward = offeredItem(spot);
   if (buttons > 8) spot.fail("buttons", "the valve board holds up to eight keys");
   s.pictureLooks = {0, 1};
-  if (reward) s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
+  if (reward) s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 15, 0}};
   s.dress = [buttons, reward](CloseUp& c) {
     constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
@@ -257,7 +257,7 @@ CellarSpot bearingTray(const Entry& spot) {
     if (cell < 1 || cell > cols * rows) a.fail("start", "cell " + num(cell) + " is not a cell of the grid");
   if (start == goal) a.fail("start", "every ball would start at home");
   s.pictureLooks = {0, 1, 2};
-  if (reward) s.pictureItems = {{3, reward, a.point("inPicture")}};
+  if (reward) s.pictureItems = {{reward, a.point("inPicture")}};
   s.closeLooks = {{1, 7, 0}, {8, 11, 1}, {12, 25, 2}};
   s.dress = [needs, reward, goal, start, cols, rows](CloseUp& c) {
     constexpr int kWaiting = 2, kUsing = 3, kPuzzle = 11, kSuccess = 12, kDone = 25;
@@ -369,7 +369,7 @@ CellarSpot pipeCabinet(const Entry& spot) {
   Entry a = spot.at("art");
   const int needs = spot.integer("needs"), reward = offeredItem(spot);
   s.pictureLooks = {0, 1, 3};
-  if (reward) s.pictureItems = {{3, reward, a.point("inPicture")}};
+  if (reward) s.pictureItems = {{reward, a.point("inPicture")}};
   s.closeLooks = {{1, 1, 0}, {kWaiting, 8, 1}, {9, kSuccess + 1, 2}, {kSuccess + 2, kDone, 3}};
   s.dress = [needs, reward, solution = spot.integers("solution"), clue = clueOf(a), instance = spot.instance()](CloseUp& c) {
     c.labels({1, kWaiting, kUsing, kPuzzle, kSuccess, kDone});

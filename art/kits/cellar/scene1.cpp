@@ -45,7 +45,7 @@ CellarSpot mosaic(const Entry& spot) {
   const std::vector<int> solution = spot.integers("solution");
   if (solution.size() != 12) spot.fail("solution", "the cellar's mosaic card shows two rows of six tiles");
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
+  s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, kDone, 0}};
   s.dress = [reward, solution, instance = spot.instance()](CloseUp& c) {
     c.labels({1, kPuzzle, kSuccess, kDone});
@@ -75,7 +75,7 @@ CellarSpot fuseBoxSpot(const Entry& spot) {
   CellarSpot s = placedSpot(spot);
   const int needs = spot.integer("needs"), reward = offeredItem(spot);
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
+  s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   auto socket = [](const Pen& p) {
     p.add({rect(-6, -20, 12, 40, "#3a3f46"), rect(-14, 14, 28, 6, "#25282d"), circle(0, -20, 5, "#8a9099")});
   };

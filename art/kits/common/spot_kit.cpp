@@ -67,7 +67,7 @@ void buildThingScene(Doc& d, int level, int scene, const std::function<Scene(std
       }
       for (const ThingSpot::Item& it : s.pictureItems)
         pic.child("obj" + num(it.item) + "_0", iconName(level, it.item), placed.x(it.at.x), placed.y(it.at.y))
-            .on(it.frame, at.back())
+            .on(offeredFrame(pic, s.kind, LabelsOf::Picture, at), at.back())
             .scale(kPictureItem / 56);
       if (s.pictureExtra) s.pictureExtra(d, pic, placed);
     };
@@ -93,7 +93,7 @@ ThingSpot useSpot(Thing t, Box place, Backing b, UseThingArt a) {
   s.place = place;
   s.backing = b;
   s.pictureLooks = {0, 1};
-  for (std::size_t i = 0; i < a.offers.size(); ++i) s.pictureItems.push_back({2, a.offers[i], a.inPicture[i]});
+  for (std::size_t i = 0; i < a.offers.size(); ++i) s.pictureItems.push_back({a.offers[i], a.inPicture[i]});
   s.closeLooks = {{1, kCut - 1, 0}, {kCut, kDone, 1}};
   s.dress = [a](CloseUp& c) {
     c.labels({1, 2, kDone});
@@ -114,7 +114,7 @@ ThingSpot lockSpot(Thing t, Box place, Backing b, LockArt a) {
   s.place = place;
   s.backing = b;
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, a.reward, a.inPicture}};
+  s.pictureItems = {{a.reward, a.inPicture}};
   s.closeLooks = {{1, kOpen, 0}};
   double tw = s.thing.w, th = s.thing.h;
   s.dress = [a, tw, th](CloseUp& c) {

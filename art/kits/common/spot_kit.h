@@ -39,10 +39,11 @@ struct ThingSpot {
   Backing backing = Backing::Wall;
   std::vector<int> pictureLooks{0};       // the look on picture label a1, a2, ...
   struct Item {
-    int frame = 2, item = 0;
+    int item = 0;
     Pt at;                                // thing units
   };
-  std::vector<Item> pictureItems;         // obj<k>_0 in the scene picture, hidden once taken
+  // obj<k>_0 in the scene picture from the label its kind offers its items on, hidden once taken
+  std::vector<Item> pictureItems;
   // The frame each label of the scene picture starts on (none: one frame per look); a
   // reveal plays between its labels. A picture of its own (`picture`) gives them here.
   std::vector<int> pictureFrames;

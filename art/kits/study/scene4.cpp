@@ -64,7 +64,7 @@ StudySpot marbleTable(const Entry& spot) {
   const std::vector<int> goal = spot.integers("goal");
   if (goal.size() != 4) spot.fail("goal", "the marble table has four balls");
   s.pictureLooks = {0, 2, 3};
-  s.pictureItems = {{3, reward, spot.at("art").point("inPicture")}};
+  s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 1, 0}, {2, 7, 1}, {8, 25, 2}};
   s.dress = [needs, reward, goal](CloseUp& c) {
     constexpr int kUsing = 2, kUsed = 3, kPuzzle = 11, kSuccess = 12, kDone = 25;

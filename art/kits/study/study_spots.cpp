@@ -40,7 +40,7 @@ StudySpot keysSpot(const Entry& spot, KeysArt a) {
   StudySpot s = placedSpot(spot);
   const int reward = spot.integer("offers");
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
+  s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, kDone, 0}};
   s.dress = [a, reward](CloseUp& c) {
     c.labels({1, kKeys, kSuccess, kDone});
@@ -60,7 +60,7 @@ StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a) {
   s.place = place;
   s.backing = b;
   s.pictureLooks = {0, 2, 3};
-  s.pictureItems = {{3, a.reward, a.inPicture}};
+  s.pictureItems = {{a.reward, a.inPicture}};
   s.closeLooks = {{1, 1, 0}, {kUsing, 8, 1}, {9, kDone, 2}};
   double tw = s.thing.w, th = s.thing.h;
   s.dress = [a, tw, th](CloseUp& c) {
