@@ -55,20 +55,14 @@ void pictureItem(Symbol& pic, const Pen& placed, const std::string& name, int it
       .on(frame)
       .scale(kPictureItem / 56);
 }
-// An item offered in the scene picture, obj<k>_0, from `frame` on (hidden once taken).
-void offeredInPicture(Symbol& pic, const Pen& placed, int item, Pt at, int frame) {
-  pictureItem(pic, placed, "obj" + num(item) + "_0", item, at, frame);
-}
 
 // The scene picture of a spot that opens, on frames 1 and 2 (its labels start there): the
 // prop shut on the first, its opened look on the second (the kit refuses a prop without
-// one) with the item it offers (if any) lying at `inPicture`.
-std::function<void(Doc&, Symbol&, const Pen&)> shutAndOpen(Prop prop, int reward, Pt inPicture) {
-
-  return [prop, reward, inPicture](Doc&, Symbol& pic, const Pen& placed) {
+// one).
+std::function<void(Doc&, Symbol&, const Pen&)> shutAndOpen(Prop prop) {
+  return [prop](Doc&, Symbol&, const Pen& placed) {
     prop.draw(placed.during(1));
     prop.opened(placed.during(2));
-    if (reward) offeredInPicture(pic, placed, reward, inPicture, 2);
   };
 }
 
@@ -82,11 +76,12 @@ GlassSpot standing(Prop p, Box place, Backing b) {
 }
 
 // A spot of a thing that opens on the item it offers: its scene picture shut on "a1", open
-// with the item on "a2".
+// with the item (if any) at `inPicture` on "a2".
 GlassSpot opensOnReward(const Prop& p, Box place, Backing b, int reward, Pt inPicture) {
   GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
-  s.picture = shutAndOpen(p, reward, inPicture);
+  if (reward) s.pictureOffers = {{reward, inPicture}};
+  s.picture = shutAndOpen(p);
   return s;
 }
 
@@ -107,6 +102,14 @@ void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, 
                 draw(p);
               }};
     Spot k{prop, s.place.x, s.place.y, s.place.w, s.place.h, s.backing, s.picture, s.kind, s.pictureStarts};
+    // the items offered lie in the picture on the label its kind offers them on
+    if (!s.pictureOffers.empty())
+      k.picture = [s](Doc& d, Symbol& pic, const Pen& placed) {
+        s.picture(d, pic, placed);
+        const int frame = offeredFrame(pic, s.kind, LabelsOf::Picture, s.pictureStarts);
+        for (const GlassSpot::Offer& o : s.pictureOffers)
+          pictureItem(pic, placed, "obj" + num(o.item) + "_0", o.item, o.at, frame);
+      };
     kit.push_back(std::move(k));
   }
   buildScene(d, glasshouseScene(scene, std::move(wall), std::move(closeWall), std::move(extras), std::move(kit)));
@@ -129,9 +132,9 @@ GlassSpot useSpot(Prop p, Box place, Backing b, UseArt a) {
   constexpr int kDone = 16;
   GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
+  if (a.offers) s.pictureOffers = {{a.offers, a.inPicture}};
   s.picture = twoLooks(p, [a](Symbol& pic, const Pen& placed) {
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
-    if (a.offers) offeredInPicture(pic, placed, a.offers, a.inPicture, 2);
   });
   s.dress = [a](CloseUp& c) {
     c.labels({1, 2, kDone});
@@ -217,13 +220,13 @@ GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
   GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2};
+  s.pictureOffers = {{a.swap.reward, a.swap.inPicture}};
   s.picture = [a, p](Doc& d, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1));
     p.opened(placed.during(2));
     Symbol& mark = usedMark(d, pic.name() + "_hit1", a.needs);
     Pt at = a.hit.centre();
     pic.child("hit1", mark.name(), placed.x(at.x), placed.y(at.y)).on(1).scale(placed.scale() * 0.8);
-    offeredInPicture(pic, placed, a.swap.reward, a.swap.inPicture, 2);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -240,6 +243,7 @@ GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a) {
   constexpr int kOpening = 2, kLifted = 5, kWaiting = 10, kUsing = 11, kDone = 20;
   GlassSpot s = standing(openingAfter(p, kLifted - 1, kDone), place, b);
   s.pictureStarts = {1, 2, 3};
+  if (a.offers) s.pictureOffers = {{a.offers, a.inPicture}};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1));
     if (a.shutWhenDone) {
@@ -249,7 +253,6 @@ GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a) {
       p.opened(placed.during(2, 3));
       pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
     }
-    if (a.offers) offeredInPicture(pic, placed, a.offers, a.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -304,6 +307,7 @@ GlassSpot revealSpot(Prop p, Box place, Backing b, RevealArt a) {
   constexpr int kRevealing = 2, kRevealed = 14;
   GlassSpot s = standing(openingAfter(p, 1, 2), place, b);
   s.pictureStarts = {1, kRevealing, kRevealed};
+  s.pictureOffers = {{a.offers, a.inPicture}};
   s.picture = [p, a](Doc& d, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1, kRevealed - 1));
     // the opened look comes up over the one as found, then stands alone
@@ -311,7 +315,6 @@ GlassSpot revealSpot(Prop p, Box place, Backing b, RevealArt a) {
     p.opened(Pen(rising).at(placed.x(0), placed.y(0), placed.scale()));
     pic.child("", rising.name()).on(kRevealing, kRevealed - 1).key(kRevealing, 0, 0, 0).key(kRevealed - 1, 0, 0, 1);
     p.opened(placed.during(kRevealed));
-    offeredInPicture(pic, placed, a.offers, a.inPicture, kRevealed);
   };
   s.dress = [a](CloseUp& c) {
     c.labels({1, 2});
@@ -412,11 +415,11 @@ GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a) {
   constexpr int kUsing = 2, kUsed = 3, kTray = 11, kSuccess = 12, kDone = 25;
   GlassSpot s = standing(p, place, b);
   s.pictureStarts = {1, 2, 3};
+  if (a.reward) s.pictureOffers = {{a.reward, a.inPicture}};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1, 2));
     p.opened(placed.during(3));
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
-    if (a.reward) offeredInPicture(pic, placed, a.reward, a.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
@@ -483,11 +486,11 @@ GlassSpot tapUseSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
   GlassSpot s = standing(openingAfter(p, 1, kDone), place, b);
   s.pictureStarts = {1, 2, 3};
+  s.pictureOffers = {{a.swap.reward, a.swap.inPicture}};
   s.picture = [a, p](Doc&, Symbol& pic, const Pen& placed) {
     p.draw(placed.during(1));
     p.opened(placed.during(2, 3));
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
-    offeredInPicture(pic, placed, a.swap.reward, a.swap.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {

@@ -39,6 +39,12 @@ struct GlassSpot {
   // Fills the scene picture: gets the symbol and a pen fitted to the place (prop units).
   std::function<void(Doc&, Symbol&, const Pen&)> picture;
   std::vector<int> pictureStarts;  // the frame each of the picture's labels starts on
+  struct Offer {
+    int item = 0;
+    Pt at;  // prop units
+  };
+  // obj<k>_0 in the scene picture on the label its kind offers its items on (once taken, hidden)
+  std::vector<Offer> pictureOffers;
   std::function<void(CloseUp&)> dress;
   DeclaredKind kind{};  // from the level file: the labels its close-up and picture carry
 };
