@@ -103,9 +103,9 @@ class CloseUp {
   void caption(const std::string& words, int first, int last);
 
  private:
+  [[noreturn]] void fail(const std::string& what) const;
   Doc& d_;
   Symbol& s_;
-  [[noreturn]] void fail(const std::string& what) const;
   Pen thing_;
   CloseUpStyle style_;
   DeclaredKind kind_;
