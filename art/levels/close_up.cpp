@@ -3,6 +3,10 @@
 #include "levels/data/layout_check.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "model/spot.h"
+#include "spots/kind_decl.h"
 
 #include "art_builder.h"
 #include "common/palette.h"
@@ -14,29 +18,109 @@ namespace {
 std::string num(int n) { return std::to_string(n); }
 // Where items fly in from: the side of the inventory column.
 constexpr Pt kFromPanel{150, 430};
+
+const char* partName(LabelsOf of) { return of == LabelsOf::CloseUp ? "close-up" : "scene picture"; }
+
+// "the kind \"use\"" or "the script \"level1.bust\"".
+std::string kindName(const kh::KindDecl& k) { return std::string(k.script ? "the script \"" : "the kind \"") + k.name + "\""; }
+
+const std::vector<kh::LabelDecl>& declared(const kh::KindDecl& k, LabelsOf of) {
+  return of == LabelsOf::CloseUp ? k.layout.close : k.layout.picture;
+}
+
+std::string labelCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " label" : " labels"); }
+
+// "a1 (hitMc), a2, a3", or "none".
+std::string labelList(const std::vector<kh::LabelDecl>& labels) {
+  std::string out;
+  for (const kh::LabelDecl& l : labels) {
+    out += (out.empty() ? "" : ", ") + l.label;
+    if (!l.children.empty()) {
+      std::string shows;
+      for (const std::string& c : l.children) shows += (shows.empty() ? "" : " ") + c;
+      out += " (" + shows + ")";
+    }
+  }
+  return out.empty() ? "none" : out;
+}
+
+[[noreturn]] void failSpot(const DeclaredKind& k, const Symbol& s, const std::string& what) {
+  throw std::runtime_error((k.where.empty() ? s.name() : k.where + " (" + s.name() + ")") + ": " + what);
+}
+
+const kh::KindDecl& kindOf(const DeclaredKind& k, const Symbol& s) {
+  if (!k.kind) failSpot(k, s, "the spot's art is built without its kind, so its labels are unknown");
+  return *k.kind;
+}
 }  // namespace
 
-CloseUp& CloseUp::frames(int n) {
-  s_.frames(n);
+void layLabels(Symbol& s, const DeclaredKind& k, LabelsOf of, const std::vector<int>& starts) {
+  const kh::KindDecl& kind = kindOf(k, s);
+  const std::vector<kh::LabelDecl>& labels = declared(kind, of);
+  if (labels.empty() && of == LabelsOf::Picture && starts == std::vector<int>{1}) {
+    s.label("a1", 1);
+    return;
+  }
+  if (starts.size() != labels.size())
+    failSpot(k, s, "the build lays out " + labelCount(starts.size()) + " of the " + partName(of) + ", but " + kindName(kind) +
+                       " declares " + labelCount(labels.size()) + ": " + labelList(labels));
+  if (starts.empty()) return;
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    if (starts[i] < 1 || (i > 0 && starts[i] <= starts[i - 1]))
+      failSpot(k, s, "the " + std::string(partName(of)) + "'s label " + labels[i].label + " starts on frame " + num(starts[i]) +
+                         (i > 0 ? ", not after " + labels[i - 1].label + " on " + num(starts[i - 1]) : ""));
+  s.frames(starts.back());
+  for (std::size_t i = 0; i < starts.size(); ++i) s.label(labels[i].label, starts[i]);
+}
+
+int offeredFrame(const Symbol& s, const DeclaredKind& k, LabelsOf of, const std::vector<int>& starts) {
+  const kh::KindDecl& kind = kindOf(k, s);
+  const std::string& offered = of == LabelsOf::CloseUp ? kind.layout.offeredClose : kind.layout.offeredPicture;
+  if (offered.empty()) failSpot(k, s, "the build offers an item, but " + kindName(kind) + " offers none on its " + partName(of));
+  const std::vector<kh::LabelDecl>& labels = declared(kind, of);
+  for (std::size_t i = 0; i < labels.size() && i < starts.size(); ++i)
+    if (labels[i].label == offered) return starts[i];
+  failSpot(k, s, "the build offers an item before it lays out the " + std::string(partName(of)) + "'s labels");
+}
+
+void CloseUp::fail(const std::string& what) const { failSpot(kind_, s_, what); }
+
+CloseUp& CloseUp::labels(const std::vector<int>& starts) {
+  layLabels(s_, kind_, LabelsOf::CloseUp, starts);
+  starts_ = starts;
   return *this;
 }
 
-CloseUp& CloseUp::label(const std::string& l, int frame) {
-  s_.label(l, frame);
-  return *this;
+int CloseUp::frameOf(const std::string& label) const {
+  const std::vector<kh::LabelDecl>& labels = declared(kindOf(kind_, s_), LabelsOf::CloseUp);
+  if (starts_.empty()) fail("the build asks where " + label + " starts before it lays out the close-up's labels");
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (labels[i].label == label) return starts_[i];
+  fail(kindName(*kind_.kind) + " declares no label " + label + " on its close-up (its labels: " + labelList(labels) + ")");
 }
 
-Child& CloseUp::tap(const std::string& name, Box b, int first, int last) {
+Child& CloseUp::tap(const std::string& label, Box b) {
+  const int frame = frameOf(label);
+  const std::vector<kh::LabelDecl>& labels = declared(*kind_.kind, LabelsOf::CloseUp);
+  std::string name;
+  for (const kh::LabelDecl& l : labels)
+    if (l.label == label)
+      for (const std::string& c : l.children)
+        if (c == kh::kTapArea || c == kh::kUseTarget) name = c;
+  if (name.empty())
+    fail("the build puts a tap area on " + label + ", but " + kindName(*kind_.kind) +
+         " declares none there (its close-up's labels: " + labelList(labels) + ")");
   double w = std::max(b.w, 60.0), h = std::max(b.h, 60.0);
   Pt c = b.centre();
   noteTap(s_.name(), name, Box{c.x - w / 2, c.y - h / 2, w, h});
-  Symbol& area = d_.symbol(s_.name() + "_" + name + num(first));
+  Symbol& area = d_.symbol(s_.name() + "_" + name + num(frame));
   area.add(tapArea(-w / 2, -h / 2, w, h));
-  return s_.child(name, area.name(), c.x, c.y).on(first, last);
+  return s_.child(name, area.name(), c.x, c.y).on(frame, frame);
 }
 
-Child& CloseUp::pick(int item, Pt at, int frame) {
-  return s_.child("obj" + num(item) + "_0", pickName(style_.level, item), at.x, at.y).on(frame);
+Child& CloseUp::pick(int item, Pt at) {
+  return s_.child("obj" + num(item) + "_0", pickName(style_.level, item), at.x, at.y)
+      .on(offeredFrame(s_, kind_, LabelsOf::CloseUp, starts_));
 }
 
 puzzles::PlacedPuzzle CloseUp::puzzle(const std::string& instance, Pt at, int first, int last, double scale) {

@@ -7,6 +7,7 @@
 #include "art_builder.h"
 #include "common/palette.h"
 #include "common/pen.h"
+#include "levels/close_up.h"
 
 namespace art::levels {
 
@@ -56,6 +57,7 @@ void buildScene(Doc& d, const Scene& s) {
     Pen placed = fitted(Pen(pic), sp.prop.w, sp.prop.h, sp.x, sp.y, sp.w, sp.h);
     // the whole of the thing answers a thumb, gaps between its legs too
     placed.add(tapArea(0, 0, sp.prop.w, sp.prop.h));
+    if (sp.kind.kind) layLabels(pic, sp.kind, LabelsOf::Picture, sp.pictureStarts);
     if (sp.picture) sp.picture(d, pic, placed);
     else sp.prop.draw(placed);
 
@@ -83,13 +85,12 @@ Prop doorProp(const DoorArt& a) {
           }};
 }
 
+std::vector<int> doorPictureStarts(const DoorArt& a) { return a.signOn ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}; }
+
 std::function<void(Doc&, Symbol&, const Pen&)> doorPicture(const std::string& doorSymbol, const DoorArt& a) {
   return [doorSymbol, a](Doc& d, Symbol& pic, const Pen& placed) {
     const bool sign = bool(a.signOn);
-    const int frames = sign ? 3 : 2;
-    pic.frames(frames).label("a1", 1);
-    if (sign) pic.label("a2", 2);
-    pic.label(sign ? "a3" : "a2", frames);
+    const int frames = doorPictureStarts(a).back();
     a.frame(placed);
     a.leaf(placed.at(a.leafX, a.leafY).during(1, frames - 1));
     if (sign) {

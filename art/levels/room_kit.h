@@ -13,7 +13,19 @@
 #include "common/pen.h"
 #include "levels/level_frame.h"
 
+namespace kh {
+struct KindDecl;
+}
+
 namespace art::levels {
+
+// The kind a spot of a level file declares (spots/kind_decl.h), and where the spot stands
+// in its file ("levels/level1.json: scene 2 spot 5"): its close-up and scene picture carry
+// the labels the kind declares, in its order.
+struct DeclaredKind {
+  const kh::KindDecl* kind = nullptr;
+  std::string where;
+};
 
 // A piece of furniture or an object, drawn inside (0, 0)-(w, h) of its own units and
 // standing on its bottom edge. A thing that opens (a lock's cabinet, a chest, a panel
@@ -35,6 +47,10 @@ struct Spot {
   // Builds the scene picture instead of the kit (exit doors with their states); gets the
   // symbol to fill and a pen already fitted to the place.
   std::function<void(Doc&, Symbol&, const Pen&)> picture;
+  // The spot's kind, and the frame each label of the scene picture starts on (the picture
+  // ends on the last); with no kind the picture carries no labels.
+  DeclaredKind kind{};
+  std::vector<int> pictureStarts{};
 };
 
 struct Scene {
@@ -59,8 +75,10 @@ struct DoorArt {
 };
 // The closed door as a prop, for its close-up.
 Prop doorProp(const DoorArt& a);
-// Builds the scene picture and the door clip named `doorSymbol`.
+// Builds the scene picture and the door clip named `doorSymbol`, on the picture's frames
+// doorPictureStarts(a): "a1" closed, with a sign "a2" it lit, the last the door clip.
 std::function<void(Doc&, Symbol&, const Pen&)> doorPicture(const std::string& doorSymbol, const DoorArt& a);
+std::vector<int> doorPictureStarts(const DoorArt& a);
 
 // A pen that draws a prop of size w x h fitted into a place: as large as fits, centred
 // across, standing on the place's bottom.

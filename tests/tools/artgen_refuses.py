@@ -50,6 +50,11 @@ LAYOUT_CASES = [
      "would open either"),
     ("a close-up's use target under the banner", lambda l: l["scenes"][0]["spots"][0]["art"].update(keyhole=[18, 285]),
      "scene 1 spot 1: art.keyhole: the close-up's tap area hitMc"),
+    # the labels of a spot's art are its kind's: a build drawing another kind's is refused
+    ("a dial lock drawn by the build of a plain thing",
+     lambda l: l["scenes"][0]["spots"][1]["art"].update(build="plain"),
+     'scene 1 spot 2 (L4_S1_m2_2): the build lays out 0 labels of the scene picture, but the kind "dials" declares '
+     "2 labels: a1, a2"),
     ("a close-up's use target off the stage", lambda l: l["scenes"][0]["spots"][0]["art"].update(keyhole=[88, 600]),
      "scene 1 spot 1: art.keyhole: the close-up's tap area hitMc [455, 838, 535, 918] leaves the room's area"),
 ]

@@ -4,6 +4,7 @@
 #include "common/palette.h"
 #include "common/ui.h"
 #include "kits/cellar/cellar_theme.h"
+#include "kits/common/container_window.h"
 #include "levels/level_frame.h"
 #include "levels/data/item_art.h"
 #include "kits/cellar/cellar_spots.h"
@@ -14,34 +15,25 @@ namespace {
 
 // The blue tin. The lid twists off and the item it holds lies inside.
 void tinWindow(Doc& d, const WindowData& w) {
-  OpeningArt a;
   auto can = [](const Pen& p) {
     p.add({ellipse(280, 380, 340, 40, "#00000050"), rect(310, 220, 280, 160, "#5b86b0"), ellipse(310, 346, 280, 70, "#5b86b0"),
            rect(310, 270, 280, 50, "#b4d0ee"), rect(310, 270, 280, 50).stroke("#263f5c", 2),
            text(310, 270, 280, 50, "BOLTS & PINS", 24, "#263f5c").bold(), rect(330, 230, 18, 140, "#ffffff30")});
   };
-  a.body = can;
-  a.openBody = [can](const Pen& p) {
-    can(p);
-    p.add({ellipse(310, 196, 280, 56, "#14100c"), ellipse(310, 196, 280, 56).stroke("#263f5c", 4)});
-  };
-  a.lid = [](const Pen& p) {
-    p.add({ellipse(-150, -30, 300, 60, "#263f5c"), rect(-150, -12, 300, 20, "#263f5c"), ellipse(-146, -40, 292, 58, "#5b86b0"),
-           ellipse(-146, -40, 292, 58).stroke("#263f5c", 3), ellipse(-70, -26, 140, 24, "#b4d0ee")});
-  };
-  a.fromX = 450;
-  a.fromY = 226;
-  a.toX = 660;
-  a.toY = 110;
-  a.toScale = 0.7;
-  a.pickItem = w.offers;
-  a.pickX = 450;
-  a.pickY = 206;
-  a.clickX = 290;
-  a.clickY = 170;
-  a.clickW = 320;
-  a.clickH = 235;
-  openingWindow(d, w.symbol, w.level, a);
+  containerWindow(d, w,
+                  {.body = can,
+                   .mouth = [](const Pen& p) { p.add({ellipse(310, 196, 280, 56, "#14100c"), ellipse(310, 196, 280, 56).stroke("#263f5c", 4)}); },
+                   .lid =
+                       [](const Pen& p) {
+                         p.add({ellipse(-150, -30, 300, 60, "#263f5c"), rect(-150, -12, 300, 20, "#263f5c"),
+                                ellipse(-146, -40, 292, 58, "#5b86b0"), ellipse(-146, -40, 292, 58).stroke("#263f5c", 3),
+                                ellipse(-70, -26, 140, 24, "#b4d0ee")});
+                       },
+                   .lidFrom = {450, 226},
+                   .lidTo = {660, 110},
+                   .lidScale = 0.7,
+                   .holds = {450, 206},
+                   .tap = {290, 170, 320, 235}});
 }
 
 // The note, read as it is. Its numbers are the solution of the lock its "clueOf" names.

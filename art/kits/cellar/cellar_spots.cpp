@@ -53,20 +53,20 @@ CellarSpot lidSpot(Thing t, Box place, Backing b, LidArt a) {
   s.place = place;
   s.backing = b;
   s.pictureLooks = {0, 1, 2};
-  if (a.offers) s.pictureItems = {{3, a.offers, a.inPicture}};
+  if (a.offers) s.pictureItems = {{a.offers, a.inPicture}};
   s.closeLooks = {{1, 5, 0}, {6, 17, 1}, {18, kDone, 2}};
   double tw = s.thing.w, th = s.thing.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kOpening).label("a3", kWaiting).label("a4", kUsing).label("a5", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kOpening, kWaiting, kUsing, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     c.caption("open it", 1, 1);
     c.flash(c.at(tw / 2, th / 2), 100, 2, 9);
     Box hit = c.at(a.hit);
-    c.tap("hitMc", hit, kWaiting, kWaiting);
+    c.tap("a3", hit);
     c.flyIn(a.needs, hit.centre(), kUsing, 17);
     c.flash(hit.centre(), 90, 15, kDone - 1);
     if (a.clue) c.fadeIn("clue", a.clue, 16, 19, kDone);
-    if (a.offers) c.pick(a.offers, c.at(a.pick), kDone);
+    if (a.offers) c.pick(a.offers, c.at(a.pick));
   };
   return s;
 }
@@ -79,7 +79,7 @@ CellarSpot revealSpot(Thing t, Box place, Backing b, RevealArt a) {
   // "a1" before, "a2" ... the reveal over twelve frames, "a3" revealed
   s.pictureLooks = {0, 0, 1};
   s.pictureFrames = {1, 2, 14};
-  s.pictureItems = {{14, a.offers, a.inPicture}};
+  s.pictureItems = {{a.offers, a.inPicture}};
   s.pictureExtra = [](Doc& d, Symbol& pic, const Pen& placed) {
     const std::string name = pic.name().substr(0, pic.name().find("_m") + 1) + "dust";
     if (!d.has(name)) {
@@ -90,8 +90,8 @@ CellarSpot revealSpot(Thing t, Box place, Backing b, RevealArt a) {
   };
   s.closeLooks = {{1, 1, 0}, {2, 2, 1}};
   s.dress = [a](CloseUp& c) {
-    c.frames(2).label("a1", 1).label("a2", 2);
-    c.pick(a.offers, c.at(a.pick), 2);
+    c.labels({1, 2});
+    c.pick(a.offers, c.at(a.pick));
   };
   return s;
 }

@@ -97,13 +97,15 @@ CellarSpot signalLamp(const Entry& spot) {
     // a1, a3, a5, a7 rest; a2, a4, a6, a8 play (the shutter lifts, the beam, the number);
     // a9 closes the last stage and sends the close-up back to a1
     constexpr int kRest[] = {1, 20, 40, 60}, kPlay = 2, kPlayLen = 17;
-    c.frames(kLampFrames).label("a9", kLampFrames);
+    std::vector<int> starts;
+    for (int k = 0; k < 4; ++k) starts.insert(starts.end(), {kRest[k], k == 0 ? kPlay : kRest[k] + 1});
+    starts.push_back(kLampFrames);
+    c.labels(starts);
     Pt chain = c.at(84, 108);
     Pt lens = c.at(54, 50);
     for (int k = 0; k < 4; ++k) {
       const int rest = kRest[k], play = k == 0 ? kPlay : rest + 1, end = play + kPlayLen - 1;
-      c.label("a" + num(2 * k + 1), rest).label("a" + num(2 * k + 2), play);
-      c.tap("clickmc", Box{chain.x - 40, chain.y - 50, 80, 100}, rest, rest);
+      c.tap("a" + num(2 * k + 1), Box{chain.x - 40, chain.y - 50, 80, 100});
       c.caption(k == 0 ? "pull the chain" : "pull again", rest, rest);
       // the shutter up and the lens lit while the stage plays
       lensLit(c.thing(play + 2, end));
@@ -151,12 +153,12 @@ CellarSpot valveKeys(const Entry& spot) {
   const int buttons = spot.integer("buttons"), reward = offeredItem(spot);
   if (buttons > 8) spot.fail("buttons", "the valve board holds up to eight keys");
   s.pictureLooks = {0, 1};
-  if (reward) s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
+  if (reward) s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 15, 0}};
   s.dress = [buttons, reward](CloseUp& c) {
     constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
-    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, 150, 110}), 1, 1);
+    c.labels({1, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 0, 150, 110}));
     c.caption("try the keys", 1, 1);
     c.veil(kPuzzle, kDone);
     const int perRow = buttons <= 4 ? buttons : (buttons + 1) / 2;
@@ -255,16 +257,16 @@ CellarSpot bearingTray(const Entry& spot) {
     if (cell < 1 || cell > cols * rows) a.fail("start", "cell " + num(cell) + " is not a cell of the grid");
   if (start == goal) a.fail("start", "every ball would start at home");
   s.pictureLooks = {0, 1, 2};
-  if (reward) s.pictureItems = {{3, reward, a.point("inPicture")}};
+  if (reward) s.pictureItems = {{reward, a.point("inPicture")}};
   s.closeLooks = {{1, 7, 0}, {8, 11, 1}, {12, 25, 2}};
   s.dress = [needs, reward, goal, start, cols, rows](CloseUp& c) {
     constexpr int kWaiting = 2, kUsing = 3, kPuzzle = 11, kSuccess = 12, kDone = 25;
-    c.frames(kDone).label("a1", 1).label("a2", kWaiting).label("a3", kUsing).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
-    c.tap("clickmc", c.at(Box{0, 10, 170, 60}), 1, 1);
+    c.labels({1, kWaiting, kUsing, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 10, 170, 60}));
     c.caption("the tray is locked", 1, 1);
     Box socket = c.at(Box{146, 22, 24, 24});
     c.ghost(needs, socket.centre(), kWaiting, kWaiting);
-    c.tap("hitMc", socket, kWaiting, kWaiting);
+    c.tap("a2", socket);
     c.flyIn(needs, socket.centre(), kUsing, 8);
     c.flash(socket.centre(), 90, 7, 10);
     c.veil(kPuzzle, kDone);
@@ -367,15 +369,15 @@ CellarSpot pipeCabinet(const Entry& spot) {
   Entry a = spot.at("art");
   const int needs = spot.integer("needs"), reward = offeredItem(spot);
   s.pictureLooks = {0, 1, 3};
-  if (reward) s.pictureItems = {{3, reward, a.point("inPicture")}};
+  if (reward) s.pictureItems = {{reward, a.point("inPicture")}};
   s.closeLooks = {{1, 1, 0}, {kWaiting, 8, 1}, {9, kSuccess + 1, 2}, {kSuccess + 2, kDone, 3}};
   s.dress = [needs, reward, solution = spot.integers("solution"), clue = clueOf(a), instance = spot.instance()](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kWaiting).label("a3", kUsing).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
-    c.tap("clickmc", c.at(Box{0, 16, 130, 124}), 1, 1);
+    c.labels({1, kWaiting, kUsing, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 16, 130, 124}));
     c.caption("open it", 1, 1);
     Pt spindle = c.at(65, 54);
     c.ghost(needs, spindle, kWaiting, kWaiting);
-    c.tap("hitMc", Box{spindle.x - 45, spindle.y - 45, 90, 90}, kWaiting, kWaiting);
+    c.tap("a2", Box{spindle.x - 45, spindle.y - 45, 90, 90});
     c.flyIn(needs, spindle, kUsing, 9);
     c.flash(spindle, 100, 8, 11);
     c.veil(kPuzzle, kDone);
@@ -487,6 +489,7 @@ CellarSpot door(const Entry& spot) {
   s.thing = withLooks(doorProp(art));
   s.place = a.box("place");
   s.backing = Backing::Floor;
+  s.pictureFrames = doorPictureStarts(art);
   s.picture = [art](Doc& d, Symbol& pic, const Pen& placed) {
     const std::string name = pic.name().substr(0, pic.name().find("_m")) + "_door";
     doorPicture(name, art)(d, pic, placed);
@@ -494,10 +497,10 @@ CellarSpot door(const Entry& spot) {
   s.closeLooks = {{1, 12, 0}};
   s.dress = [needs, keyhole](CloseUp& c) {
     constexpr int kDone = 12;
-    c.frames(kDone).label("a1", 1).label("a2", 2).label("a3", kDone);
+    c.labels({1, 2, kDone});
     Pt k = c.at(keyhole);
     c.ghost(needs, k, 1, 1);
-    c.tap("hitMc", Box{k.x - 40, k.y - 40, 80, 80}, 1, 1);
+    c.tap("a1", Box{k.x - 40, k.y - 40, 80, 80});
     c.caption("it is locked", 1, 1);
     c.flyIn(needs, k, 2, 9);
     c.placed(needs, k, 10, kDone, 0.8);
@@ -533,7 +536,7 @@ CellarSpot plain(const Entry& spot) {
   CellarSpot s = placedSpot(spot);
   Entry a = spot.at("art");
   s.dress = [words = a.has("words") ? a.text("words") : std::string()](CloseUp& c) {
-    c.frames(1).label("a1", 1);
+    c.labels({1});
     if (!words.empty()) chalkLine(c.stage(1, 1), 150, 414, 400, words);
   };
   return s;

@@ -45,11 +45,11 @@ CellarSpot mosaic(const Entry& spot) {
   const std::vector<int> solution = spot.integers("solution");
   if (solution.size() != 12) spot.fail("solution", "the cellar's mosaic card shows two rows of six tiles");
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
+  s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, kDone, 0}};
   s.dress = [reward, solution, instance = spot.instance()](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, 150, 120}), 1, 1);
+    c.labels({1, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 0, 150, 120}));
     c.caption("look closer", 1, 1);
     c.veil(kPuzzle, kDone);
     // the card: six leaves over six blossoms
@@ -75,7 +75,7 @@ CellarSpot fuseBoxSpot(const Entry& spot) {
   CellarSpot s = placedSpot(spot);
   const int needs = spot.integer("needs"), reward = offeredItem(spot);
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
+  s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   auto socket = [](const Pen& p) {
     p.add({rect(-6, -20, 12, 40, "#3a3f46"), rect(-14, 14, 28, 6, "#25282d"), circle(0, -20, 5, "#8a9099")});
   };
@@ -85,13 +85,13 @@ CellarSpot fuseBoxSpot(const Entry& spot) {
   };
   s.closeLooks = {{1, kDone, 0}};
   s.dress = [socket, needs, reward, instance = spot.instance()](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
+    c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
     std::string h = hit1Symbol(c.doc(), spotPrefix(c.symbol()) + "_hook", needs, socket, 30);
     Pt hook = c.at(142, 60);
     c.symbol().child("hit1", h, hook.x, hook.y).on(1, kUsed - 1);
-    c.tap("clickmc", c.at(Box{0, 0, 130, 124}), 1, 1);
+    c.tap("a1", c.at(Box{0, 0, 130, 124}));
     c.caption("the panel is dark", 1, kUsing);
-    c.tap("hitMc", Box{hook.x - 40, hook.y - 50, 80, 100}, kUsing, kUsing);
+    c.tap("a2", Box{hook.x - 40, hook.y - 50, 80, 100});
     c.flyIn(needs, hook, kUsed, 8);
     c.flash(c.at(65, 60), 160, 7, 13);
     c.veil(kPuzzle, kDone);

@@ -88,13 +88,13 @@ CellarSpot switchSpot(const Entry& spot) {
   s.pictureLooks = {0, 1, 2};
   s.closeLooks = {{1, kSwitch - 1, 0}, {kSwitch, 15, 1}, {16, kDone, 2}};
   s.dress = [needs = spot.integer("needs")](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kSwitch).label("a4", kSwitching).label("a5", kDone);
+    c.labels({1, kUsing, kSwitch, kSwitching, kDone});
     Box holder = c.at(Box{56, 58, 24, 28});
     c.stage(1, 1).add(rect(holder.x, holder.y, holder.w, holder.h).stroke("#ffe08a80", 3));
-    c.tap("hitMc", holder, 1, 1);
+    c.tap("a1", holder);
     c.flyIn(needs, holder.centre(), kUsing, 9);
     Box lever = c.at(Box{24, 20, 42, 64});
-    c.tap("clickmc", lever, kSwitch, kSwitch);
+    c.tap("a3", lever);
     c.caption("throw the lever", kSwitch, kSwitch);
     c.flash(lever.centre(), 120, 13, kDone);
   };

@@ -45,13 +45,13 @@ CellarSpot radio(const Entry& spot) {
   s.pictureLooks = {0, 1, 2};
   s.closeLooks = {{1, kView - 1, 0}, {kView, kEnd, 1}};
   s.dress = [needs = spot.integer("needs"), values, faces](CloseUp& c) {
-    c.frames(kEnd).label("a1", 1).label("a2", kUsing).label("a3", kView).label("a4", kPlaying).label("a5", kEnd);
+    c.labels({1, kUsing, kView, kPlaying, kEnd});
     Box wire = c.at(Box{100, 84, 40, 12});
     c.stage(1, 1).add(line(wire.x, wire.y, wire.x + wire.w, wire.y + 20, "#b6432f", 3));
-    c.tap("hitMc", wire, 1, 1);
+    c.tap("a1", wire);
     c.flyIn(needs, wire.centre(), kUsing, 9);
     Box dial = c.at(Box{40, 64, 80, 30});
-    c.tap("clickmc", dial, kView, kView);
+    c.tap("a3", dial);
     c.caption("turn the dial", kView, kView);
     // the three numbers, each for ten frames, in the faces of the locker's dials
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -35,6 +35,7 @@ CellarSpot wayOut(const Entry& spot) {
   DoorArt door = ironDoor();
   CellarSpot s = placedSpot(spot);
   const int needs = spot.integer("needs");
+  s.pictureFrames = doorPictureStarts(door);
   s.picture = [door, needs](Doc& d, Symbol& pic, const Pen& placed) {
     doorPicture(pic.name().substr(0, pic.name().find("_S")) + "_door", door)(d, pic, placed);
     std::string h = hit1Symbol(d, spotPrefix(pic) + "_seat", needs, handleSeat, 26);
@@ -42,13 +43,13 @@ CellarSpot wayOut(const Entry& spot) {
   };
   s.closeLooks = {{1, kOpen, 0}};
   s.dress = [needs, instance = spot.instance()](CloseUp& c) {
-    c.frames(kOpen).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kFace).label("a5", kOpening).label("a6", kOpen);
+    c.labels({1, kUsing, kUsed, kFace, kOpening, kOpen});
     std::string h = hit1Symbol(c.doc(), spotPrefix(c.symbol()) + "_seat", needs, handleSeat, 26);
     Pt seat = c.at(88, 170);
     c.symbol().child("hit1", h, seat.x, seat.y).on(1, kFace - 1).scale(c.scale());
-    c.tap("clickmc", c.at(Box{12, 12, 86, 248}), 1, 1);
+    c.tap("a1", c.at(Box{12, 12, 86, 248}));
     c.caption("the door will not move", 1, kUsing);
-    c.tap("hitMc", Box{seat.x - 45, seat.y - 45, 90, 90}, kUsing, kUsing);
+    c.tap("a2", Box{seat.x - 45, seat.y - 45, 90, 90});
     c.flyIn(needs, seat, kUsed, kFace - 1);
     c.flash(seat, 100, kUsed + 4, kFace - 1);
     c.veil(kFace, kOpen);

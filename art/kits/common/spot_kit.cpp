@@ -45,7 +45,9 @@ void buildThingScene(Doc& d, int level, int scene, const std::function<Scene(std
                 (*pens)[i] = p;
                 for (const LookSpan& l : looks) close.draw(p.during(l.first, l.last), l.look);
               }};
-    Spot k{prop, s.place.x, s.place.y, s.place.w, s.place.h, s.backing, {}};
+    Spot k{prop, s.place.x, s.place.y, s.place.w, s.place.h, s.backing, {}, s.kind, s.pictureFrames};
+    if (!s.picture && k.pictureStarts.empty())
+      for (int f = 1; f <= static_cast<int>(s.pictureLooks.size()); ++f) k.pictureStarts.push_back(f);
     // The scene picture is drawn in the scene thing's own units, whatever the close-up shows.
     k.picture = [s, level](Doc& d, Symbol& pic, const Pen&) {
       Pen placed = fitted(Pen(pic), s.thing.w, s.thing.h, s.place.x, s.place.y, s.place.w, s.place.h);
@@ -53,20 +55,19 @@ void buildThingScene(Doc& d, int level, int scene, const std::function<Scene(std
         s.picture(d, pic, placed);
         return;
       }
+      // one look per label, from the frame it starts on to the next label
       const int n = static_cast<int>(s.pictureLooks.size());
       std::vector<int> at = s.pictureFrames;
       if (at.empty())
         for (int f = 1; f <= n; ++f) at.push_back(f);
-      pic.frames(at.back());
       for (int l = 0; l < n; ++l) {
         int first = at[static_cast<std::size_t>(l)];
         int last = l + 1 < n ? at[static_cast<std::size_t>(l + 1)] - 1 : at.back();
-        pic.label("a" + num(l + 1), first);
         s.thing.draw(placed.during(first, last), s.pictureLooks[static_cast<std::size_t>(l)]);
       }
       for (const ThingSpot::Item& it : s.pictureItems)
         pic.child("obj" + num(it.item) + "_0", iconName(level, it.item), placed.x(it.at.x), placed.y(it.at.y))
-            .on(it.frame, at.back())
+            .on(offeredFrame(pic, s.kind, LabelsOf::Picture, at), at.back())
             .scale(kPictureItem / 56);
       if (s.pictureExtra) s.pictureExtra(d, pic, placed);
     };
@@ -74,9 +75,11 @@ void buildThingScene(Doc& d, int level, int scene, const std::function<Scene(std
   }
   buildScene(d, room(std::move(kit)));
   for (std::size_t i = 0; i < spots.size(); ++i) {
-    if (!spots[i].dress || !(*pens)[i]) continue;
     Symbol& close = d.symbol("L" + num(level) + "_S" + num(scene) + "_m" + num(static_cast<int>(i) + 1) + "_1");
-    CloseUp c(d, close, *(*pens)[i], style);
+    // a close-up left undressed shows the thing as it is, on the one frame of its "a1"
+    if (!spots[i].dress) layLabels(close, spots[i].kind, LabelsOf::CloseUp, {1});
+    if (!spots[i].dress || !(*pens)[i]) continue;
+    CloseUp c(d, close, *(*pens)[i], style, spots[i].kind);
     spots[i].dress(c);
   }
 }
@@ -90,16 +93,16 @@ ThingSpot useSpot(Thing t, Box place, Backing b, UseThingArt a) {
   s.place = place;
   s.backing = b;
   s.pictureLooks = {0, 1};
-  for (std::size_t i = 0; i < a.offers.size(); ++i) s.pictureItems.push_back({2, a.offers[i], a.inPicture[i]});
+  for (std::size_t i = 0; i < a.offers.size(); ++i) s.pictureItems.push_back({a.offers[i], a.inPicture[i]});
   s.closeLooks = {{1, kCut - 1, 0}, {kCut, kDone, 1}};
   s.dress = [a](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", 2).label("a3", kDone);
+    c.labels({1, 2, kDone});
     Box hit = c.at(a.hit);
-    c.tap("hitMc", hit, 1, 1);
+    c.tap("a1", hit);
     c.flyIn(a.needs, hit.centre(), 2, 9);
     c.flash(hit.centre(), 90, 7, 14);
     if (a.clue) c.fadeIn("clue", a.clue, 11, 15, kDone);
-    for (std::size_t i = 0; i < a.offers.size(); ++i) c.pick(a.offers[i], c.at(a.picks[i]), kDone);
+    for (std::size_t i = 0; i < a.offers.size(); ++i) c.pick(a.offers[i], c.at(a.picks[i]));
   };
   return s;
 }
@@ -111,15 +114,15 @@ ThingSpot lockSpot(Thing t, Box place, Backing b, LockArt a) {
   s.place = place;
   s.backing = b;
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, a.reward, a.inPicture}};
+  s.pictureItems = {{a.reward, a.inPicture}};
   s.closeLooks = {{1, kOpen, 0}};
   double tw = s.thing.w, th = s.thing.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kOpen).label("a1", 1).label("a2", kFace).label("a3", kOpening).label("a4", kOpen);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kFace, kOpening, kOpen});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     c.veil(kFace, kOpen);
     c.puzzle(a.puzzle, {450, 250}, kFace, kOpen);
-    c.pick(a.reward, {450, 250}, kOpen);
+    c.pick(a.reward, {450, 250});
   };
   return s;
 }
@@ -143,7 +146,7 @@ void openCompartment(CloseUp& c, const std::function<void(const Pen&, Pt)>& comp
                      int reward) {
   c.fadeIn("compartment", [compartment, at](const Pen& p) { compartment(p, at); }, first, done - 2, done);
   c.flash(at, 140, first + 2, done - 1);
-  c.pick(reward, {at.x, at.y + 4}, done);
+  c.pick(reward, {at.x, at.y + 4});
 }
 
 }  // namespace art::levels

@@ -1,9 +1,9 @@
 // The zoom spots of a kit whose things change look with the player's steps (the study, the
 // cellar). A spot is a thing in a place of its room: its scene picture shows one look of
 // the thing per label ("a1", "a2", ...), its close-up shows the looks the spot's frames
-// call for, and a dressing step adds what the level's scripts drive in the close-up: its
-// labels, the tap areas `clickmc` and `hitMc`, the pictures offered `obj<k>_0`, the puzzle
-// `puz` and the little animations between labels.
+// call for, and a dressing step paints the close-up over the labels its kind declares
+// (where each starts, the boxes of the taps `clickmc` and `hitMc` they carry, the pictures
+// offered `obj<k>_0`, the puzzle `puz`) and the little animations between labels.
 #pragma once
 
 #include <functional>
@@ -39,12 +39,13 @@ struct ThingSpot {
   Backing backing = Backing::Wall;
   std::vector<int> pictureLooks{0};       // the look on picture label a1, a2, ...
   struct Item {
-    int frame = 2, item = 0;
+    int item = 0;
     Pt at;                                // thing units
   };
-  std::vector<Item> pictureItems;         // obj<k>_0 in the scene picture, hidden once taken
-  // Frames of the scene picture over its labels (0: one per label); a reveal plays
-  // between its labels.
+  // obj<k>_0 in the scene picture from the label its kind offers its items on, hidden once taken
+  std::vector<Item> pictureItems;
+  // The frame each label of the scene picture starts on (none: one frame per look); a
+  // reveal plays between its labels. A picture of its own (`picture`) gives them here.
   std::vector<int> pictureFrames;
   std::function<void(Doc&, Symbol&, const Pen&)> pictureExtra;  // more on the scene picture
   std::vector<LookSpan> closeLooks{{1, 1, 0}};
@@ -53,6 +54,7 @@ struct ThingSpot {
   std::function<void(Doc&, Symbol&, const Pen&)> picture;
   // A close-up thing of its own (the way out shows its lock close).
   std::optional<Thing> closeThing;
+  DeclaredKind kind{};  // from the level file: the labels its close-up and picture carry
 };
 
 // Builds the room of scene `scene` of level `level`: `room` makes the kit's scene from the

@@ -93,9 +93,10 @@ const KitCatalogue<ClueDrawing>& glassClues() {
 
 namespace {
 
-GlassSpot use(const Entry& spot) {
+// What a spot that takes an item and offers one shows: the item it needs at "hit", the
+// item offered at "pick" and "inPicture", a clue.
+UseArt useArt(const Entry& spot, const Prop& p) {
   Entry a = spot.at("art");
-  Prop p = propOf(spot);
   UseArt u;
   u.needs = spot.integer("needs");
   u.hit = partOf(p, a, "hit");
@@ -105,7 +106,13 @@ GlassSpot use(const Entry& spot) {
     u.inPicture = pointOf(p, a, "inPicture");
   }
   u.clue = clueOf(a);
-  return useSpot(p, a.box("place"), backingOf(a), u);
+  return u;
+}
+
+GlassSpot use(const Entry& spot) {
+  Entry a = spot.at("art");
+  Prop p = propOf(spot);
+  return useSpot(p, a.box("place"), backingOf(a), useArt(spot, p));
 }
 
 GlassSpot lock(const Entry& spot) {
@@ -158,17 +165,7 @@ GlassSpot itemSwap(const Entry& spot) {
 GlassSpot lid(const Entry& spot) {
   Entry a = spot.at("art");
   Prop p = openingPropOf(spot);
-  LidArt l;
-  l.needs = spot.integer("needs");
-  l.hit = partOf(p, a, "hit");
-  l.offers = offeredItem(spot);
-  if (l.offers) {
-    l.pick = pointOf(p, a, "pick");
-    l.inPicture = pointOf(p, a, "inPicture");
-  }
-  l.clue = clueOf(a);
-  l.shutWhenDone = spot.flag("shutWhenDone", false);
-  return lidSpot(p, a.box("place"), backingOf(a), l);
+  return lidSpot(p, a.box("place"), backingOf(a), {useArt(spot, p), spot.flag("shutWhenDone", false)});
 }
 
 // {"build": "look", "prop": ..., "place", "clue": {"card": ..., "at": [x, y], ...}}: the

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/palette.h"
+#include "kits/common/container_window.h"
 #include "kits/glasshouse/glasshouse_theme.h"
 #include "levels/level_frame.h"
 #include "levels/data/item_art.h"
@@ -13,95 +14,84 @@ namespace art::levels::level3 {
 namespace {
 
 // The locket. Its cover swings up and a slip lies inside with the numbers of the lock its
-// "clueOf" names.
+// "clueOf" names (or the item it "contains").
 void locketWindow(Doc& d, const WindowData& w) {
-  OpeningArt a;
-  a.body = [](const Pen& p) {
-    p.add({line(450, 60, 390, 150, "#8a6210", 4), line(450, 60, 510, 150, "#8a6210", 4), circle(450, 60, 10, "#f0c040"),
-           ellipse(330, 140, 240, 280, "#8a6210"), ellipse(336, 146, 228, 268, "#f0c040")});
-  };
-  a.openBody = [](const Pen& p) {
-    p.add({line(450, 60, 390, 150, "#8a6210", 4), line(450, 60, 510, 150, "#8a6210", 4), circle(450, 60, 10, "#f0c040"),
-           ellipse(330, 140, 240, 280, "#8a6210"), ellipse(336, 146, 228, 268, "#f0c040"),
-           ellipse(352, 162, 196, 236, "#fbf3dc")});
-  };
-  a.lid = [](const Pen& p) {
-    p.add({ellipse(-120, -140, 240, 280, "#8a6210"), ellipse(-114, -134, 228, 268, "#f0c040"),
-           ellipse(-80, -96, 160, 192, "#fff0a8"), poly({{0, -40}, {40, 0}, {0, 56}, {-40, 0}}, "#d2334a"),
-           poly({{0, -40}, {40, 0}, {0, 56}, {-40, 0}}).stroke("#6e1020", 3), ellipse(-90, -110, 60, 40, "#ffffff60")});
-  };
-  a.fromX = 450;
-  a.fromY = 280;
-  a.toX = 660;
-  a.toY = 150;
-  a.toScale = 0.55;
-  a.inside = [digits = clueValues(w.art)](const Pen& p) {
-    p.add({rrect(294, 238, 312, 84, 8, "#00000040"), rrect(290, 232, 312, 84, 8, "#f6ecd2"),
-           rrect(290, 232, 312, 84, 8).stroke("#9c7a45", 2)});
-    for (std::size_t i = 0; i < digits.size(); ++i)
-      p.add(text(300 + static_cast<double>(i) * 49, 240, 44, 68, std::to_string(digits[i]), 44, "#23461a").bold());
-  };
-  a.clickX = 320;
-  a.clickY = 130;
-  a.clickW = 260;
-  a.clickH = 300;
-  openingWindow(d, w.symbol, w.level, a);
+  containerWindow(
+      d, w,
+      {.body =
+           [](const Pen& p) {
+             p.add({line(450, 60, 390, 150, "#8a6210", 4), line(450, 60, 510, 150, "#8a6210", 4), circle(450, 60, 10, "#f0c040"),
+                    ellipse(330, 140, 240, 280, "#8a6210"), ellipse(336, 146, 228, 268, "#f0c040")});
+           },
+       .mouth = [](const Pen& p) { p.add(ellipse(352, 162, 196, 236, "#fbf3dc")); },
+       .lid =
+           [](const Pen& p) {
+             p.add({ellipse(-120, -140, 240, 280, "#8a6210"), ellipse(-114, -134, 228, 268, "#f0c040"),
+                    ellipse(-80, -96, 160, 192, "#fff0a8"), poly({{0, -40}, {40, 0}, {0, 56}, {-40, 0}}, "#d2334a"),
+                    poly({{0, -40}, {40, 0}, {0, 56}, {-40, 0}}).stroke("#6e1020", 3), ellipse(-90, -110, 60, 40, "#ffffff60")});
+           },
+       .lidFrom = {450, 280},
+       .lidTo = {660, 150},
+       .lidScale = 0.55,
+       .holds = {450, 280},
+       .tap = {320, 130, 260, 300},
+       .slip = [](const std::vector<int>& digits) -> Draw {
+         return [digits](const Pen& p) {
+           p.add({rrect(294, 238, 312, 84, 8, "#00000040"), rrect(290, 232, 312, 84, 8, "#f6ecd2"),
+                  rrect(290, 232, 312, 84, 8).stroke("#9c7a45", 2)});
+           for (std::size_t i = 0; i < digits.size(); ++i)
+             p.add(text(300 + static_cast<double>(i) * 49, 240, 44, 68, std::to_string(digits[i]), 44, "#23461a").bold());
+         };
+       }});
 }
 
 // The seed packet: a paper packet with a flower on its face, its folded top torn away.
 // What lies inside is the item the window "contains", or with a "clueOf" a slip bearing
 // that lock's numbers.
 void seedPacketWindow(Doc& d, const WindowData& w) {
-  OpeningArt a;
-  auto packet = [](const Pen& p) {
-    p.add({ellipse(300, 392, 300, 36, "#00000050"), rect(330, 190, 240, 200, "#e86a9a"),
-           rect(330, 190, 240, 200).stroke("#862a52", 3), rect(350, 210, 200, 120, "#fbf3dc"),
-           rect(350, 210, 200, 120).stroke("#862a52", 2)});
-    // the flower printed on the face
-    for (int i = 0; i < 6; ++i) {
-      const double t = i * 3.14159265 / 3;
-      p.add(ellipse(450 + 26 * std::cos(t) - 16, 262 + 26 * std::sin(t) - 16, 32, 32, "#ffc4da"));
-    }
-    p.add({circle(450, 262, 16, "#f0c040"), line(450, 290, 450, 326, "#4f8f3a", 4),
-           ellipse(452, 300, 26, 12, "#4f8f3a"), text(330, 340, 240, 40, "SWEET PEA", 24, "#fbf3dc").bold(),
-           rect(340, 200, 14, 180, "#ffffff24")});
-  };
-  a.body = packet;
-  a.openBody = [packet](const Pen& p) {
-    packet(p);
-    p.add({rect(330, 176, 240, 18, "#5e1a38"), poly({{330, 194}, {350, 184}, {370, 194}, {390, 184}, {410, 194},
-                                                     {430, 184}, {450, 194}, {470, 184}, {490, 194}, {510, 184},
-                                                     {530, 194}, {550, 184}, {570, 194}}, "#e86a9a")});
-  };
-  a.lid = [](const Pen& p) {
-    p.add({poly({{-120, 20}, {-120, -30}, {120, -30}, {120, 20}, {100, 10}, {80, 20}, {60, 10}, {40, 20}, {20, 10},
-                 {0, 20}, {-20, 10}, {-40, 20}, {-60, 10}, {-80, 20}, {-100, 10}}, "#c9507e"),
-           line(-120, -10, 120, -10, "#862a52", 2), rect(-120, -30, 240, 8, "#ffffff30")});
-  };
-  a.fromX = 450;
-  a.fromY = 170;
-  a.toX = 660;
-  a.toY = 100;
-  a.toScale = 0.6;
-  if (w.offers) {
-    a.pickItem = w.offers;
-    a.pickX = 450;
-    a.pickY = 176;
-  } else if (w.art.has("clueOf")) {
-    a.inside = [digits = clueValues(w.art)](const Pen& p) {
-      const double width = 60.0 * static_cast<double>(digits.size()) + 20;
-      const double x0 = 450 - width / 2;
-      p.add({rrect(x0 + 4, 104, width, 70, 6, "#00000040"), rrect(x0, 98, width, 70, 6, "#fbf3dc"),
-             rrect(x0, 98, width, 70, 6).stroke("#9c7a45", 2)});
-      for (std::size_t i = 0; i < digits.size(); ++i)
-        p.add(text(x0 + 10 + static_cast<double>(i) * 60, 102, 60, 62, std::to_string(digits[i]), 42, "#23461a").bold());
-    };
-  }
-  a.clickX = 320;
-  a.clickY = 180;
-  a.clickW = 260;
-  a.clickH = 220;
-  openingWindow(d, w.symbol, w.level, a);
+  containerWindow(
+      d, w,
+      {.body =
+           [](const Pen& p) {
+             p.add({ellipse(300, 392, 300, 36, "#00000050"), rect(330, 190, 240, 200, "#e86a9a"),
+                    rect(330, 190, 240, 200).stroke("#862a52", 3), rect(350, 210, 200, 120, "#fbf3dc"),
+                    rect(350, 210, 200, 120).stroke("#862a52", 2)});
+             // the flower printed on the face
+             for (int i = 0; i < 6; ++i) {
+               const double t = i * 3.14159265 / 3;
+               p.add(ellipse(450 + 26 * std::cos(t) - 16, 262 + 26 * std::sin(t) - 16, 32, 32, "#ffc4da"));
+             }
+             p.add({circle(450, 262, 16, "#f0c040"), line(450, 290, 450, 326, "#4f8f3a", 4),
+                    ellipse(452, 300, 26, 12, "#4f8f3a"), text(330, 340, 240, 40, "SWEET PEA", 24, "#fbf3dc").bold(),
+                    rect(340, 200, 14, 180, "#ffffff24")});
+           },
+       .mouth =
+           [](const Pen& p) {
+             p.add({rect(330, 176, 240, 18, "#5e1a38"), poly({{330, 194}, {350, 184}, {370, 194}, {390, 184}, {410, 194},
+                                                              {430, 184}, {450, 194}, {470, 184}, {490, 194}, {510, 184},
+                                                              {530, 194}, {550, 184}, {570, 194}}, "#e86a9a")});
+           },
+       .lid =
+           [](const Pen& p) {
+             p.add({poly({{-120, 20}, {-120, -30}, {120, -30}, {120, 20}, {100, 10}, {80, 20}, {60, 10}, {40, 20}, {20, 10},
+                          {0, 20}, {-20, 10}, {-40, 20}, {-60, 10}, {-80, 20}, {-100, 10}}, "#c9507e"),
+                    line(-120, -10, 120, -10, "#862a52", 2), rect(-120, -30, 240, 8, "#ffffff30")});
+           },
+       .lidFrom = {450, 170},
+       .lidTo = {660, 100},
+       .lidScale = 0.6,
+       .holds = {450, 176},
+       .tap = {320, 180, 260, 220},
+       .slip = [](const std::vector<int>& digits) -> Draw {
+         return [digits](const Pen& p) {
+           const double width = 60.0 * static_cast<double>(digits.size()) + 20;
+           const double x0 = 450 - width / 2;
+           p.add({rrect(x0 + 4, 104, width, 70, 6, "#00000040"), rrect(x0, 98, width, 70, 6, "#fbf3dc"),
+                  rrect(x0, 98, width, 70, 6).stroke("#9c7a45", 2)});
+           for (std::size_t i = 0; i < digits.size(); ++i)
+             p.add(text(x0 + 10 + static_cast<double>(i) * 60, 102, 60, 62, std::to_string(digits[i]), 42, "#23461a").bold());
+         };
+       }});
 }
 
 // A plant label pushed into a pot of earth, read as it is: the numbers of the lock its

@@ -31,22 +31,10 @@ void compartment(const Pen& p, Pt c) {
          ellipse(c.x - 70, c.y + 4, 140, 52, "#4f8f3a"), ellipse(c.x - 56, c.y + 12, 112, 34, "#b0623a")});
 }
 
-// The scene picture of a spot that opens: the prop shut on "a1", its opened look on "a2"
-// (the kit refuses a prop without one), `after` over the second.
-std::function<void(Doc&, Symbol&, const Pen&)> shutAndOpen(Prop prop, std::function<void(Symbol&, const Pen&)> after) {
-  return [prop, after](Doc&, Symbol& pic, const Pen& placed) {
-    pic.frames(2).label("a1", 1).label("a2", 2);
-    prop.draw(placed.during(1));
-    prop.opened(placed.during(2));
-    if (after) after(pic, placed);
-  };
-}
-
-// The scene picture of a use spot: the thing is the same before and after, the item the
-// player put in shows on "a2".
+// The scene picture of a use spot, on frames 1 and 2 (its labels start there): the thing
+// is the same before and after, the item the player put in shows on the second.
 std::function<void(Doc&, Symbol&, const Pen&)> twoLooks(Prop prop, std::function<void(Symbol&, const Pen&)> after) {
   return [prop, after](Doc&, Symbol& pic, const Pen& placed) {
-    pic.frames(2).label("a1", 1).label("a2", 2);
     prop.draw(placed);
     if (after) after(pic, placed);
   };
@@ -68,6 +56,35 @@ void pictureItem(Symbol& pic, const Pen& placed, const std::string& name, int it
       .scale(kPictureItem / 56);
 }
 
+// The scene picture of a spot that opens, on frames 1 and 2 (its labels start there): the
+// prop shut on the first, its opened look on the second (the kit refuses a prop without
+// one).
+std::function<void(Doc&, Symbol&, const Pen&)> shutAndOpen(Prop prop) {
+  return [prop](Doc&, Symbol&, const Pen& placed) {
+    prop.draw(placed.during(1));
+    prop.opened(placed.during(2));
+  };
+}
+
+// A spot of the prop standing in its place of the room, before its pictures and dressing.
+GlassSpot standing(Prop p, Box place, Backing b) {
+  GlassSpot s;
+  s.prop = std::move(p);
+  s.place = place;
+  s.backing = b;
+  return s;
+}
+
+// A spot of a thing that opens on the item it offers: its scene picture shut on "a1", open
+// with the item (if any) at `inPicture` on "a2".
+GlassSpot opensOnReward(const Prop& p, Box place, Backing b, int reward, Pt inPicture) {
+  GlassSpot s = standing(p, place, b);
+  s.pictureStarts = {1, 2};
+  if (reward) s.pictureOffers = {{reward, inPicture}};
+  s.picture = shutAndOpen(p);
+  return s;
+}
+
 }  // namespace
 
 void setGlassLevel(int level) { gLevel = level; }
@@ -84,14 +101,25 @@ void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, 
                 (*pens)[i] = p;
                 draw(p);
               }};
-    Spot k{prop, s.place.x, s.place.y, s.place.w, s.place.h, s.backing, s.picture};
+    Spot k{prop, s.place.x, s.place.y, s.place.w, s.place.h, s.backing, s.picture, s.kind, s.pictureStarts};
+    // the items offered lie in the picture on the label its kind offers them on
+    if (!s.pictureOffers.empty())
+      k.picture = [s](Doc& d, Symbol& pic, const Pen& placed) {
+        s.picture(d, pic, placed);
+        const int frame = offeredFrame(pic, s.kind, LabelsOf::Picture, s.pictureStarts);
+        for (const GlassSpot::Offer& o : s.pictureOffers)
+          pictureItem(pic, placed, "obj" + num(o.item) + "_0", o.item, o.at, frame);
+      };
     kit.push_back(std::move(k));
   }
   buildScene(d, glasshouseScene(scene, std::move(wall), std::move(closeWall), std::move(extras), std::move(kit)));
   for (std::size_t i = 0; i < spots.size(); ++i) {
-    if (!spots[i].dress || !(*pens)[i]) continue;
     Symbol& close = d.symbol("L" + num(gLevel) + "_S" + num(scene) + "_m" + num(static_cast<int>(i) + 1) + "_1");
-    CloseUp c(d, close, *(*pens)[i], CloseUpStyle{gLevel, "#0c1410c8", {"#fffbe030", "#eaffd040", "#ffffff60"}, 1, 0.6});
+    // a close-up left undressed shows the thing as it is, on the one frame of its "a1"
+    if (!spots[i].dress) layLabels(close, spots[i].kind, LabelsOf::CloseUp, {1});
+    if (!spots[i].dress || !(*pens)[i]) continue;
+    CloseUp c(d, close, *(*pens)[i], CloseUpStyle{gLevel, "#0c1410c8", {"#fffbe030", "#eaffd040", "#ffffff60"}, 1, 0.6},
+              spots[i].kind);
     spots[i].dress(c);
   }
 }
@@ -102,44 +130,36 @@ void buildGlassScene(Doc& d, int scene, Draw wall, Draw closeWall, Draw extras, 
 
 GlassSpot useSpot(Prop p, Box place, Backing b, UseArt a) {
   constexpr int kDone = 16;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
+  s.pictureStarts = {1, 2};
+  if (a.offers) s.pictureOffers = {{a.offers, a.inPicture}};
   s.picture = twoLooks(p, [a](Symbol& pic, const Pen& placed) {
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
-    if (a.offers) pictureItem(pic, placed, "obj" + num(a.offers) + "_0", a.offers, a.inPicture, 2);
   });
   s.dress = [a](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", 2).label("a3", kDone);
+    c.labels({1, 2, kDone});
     Box hit = c.at(a.hit);
     c.ghost(a.needs, hit.centre(), 1, 1);
-    c.tap("hitMc", hit, 1, 1);
+    c.tap("a1", hit);
     c.flyIn(a.needs, hit.centre(), 2, 9);
     c.placed(a.needs, hit.centre(), 10, kDone);
     c.flash(hit.centre(), 90, 7, 14);
     if (a.clue) c.fadeIn("clue", a.clue, 11, 15, kDone);
-    if (a.offers) c.pick(a.offers, c.at(a.pick), kDone);
+    if (a.offers) c.pick(a.offers, c.at(a.pick));
   };
   return s;
 }
 
 GlassSpot lockSpot(Prop p, Box place, Backing b, LockArt a) {
   constexpr int kFace = 2, kOpening = 3, kOpen = kOpening + puzzles::kOpeningFrames;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
-  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
-  });
+  GlassSpot s = opensOnReward(p, place, b, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kOpen).label("a1", 1).label("a2", kFace).label("a3", kOpening).label("a4", kOpen);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kFace, kOpening, kOpen});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     c.veil(kFace, kOpen);
     c.puzzle(a.puzzle, {450, 260}, kFace, kOpen, a.puzScale);
-    c.pick(a.reward, {450, 260}, kOpen);
+    c.pick(a.reward, {450, 260});
   };
   return s;
 }
@@ -155,23 +175,31 @@ void dressSwap(CloseUp& c, const SwapArt& a, int puzzle, int success, int done) 
       .key(done - 3, a.puzAt.x, a.puzAt.y + 40, 0, a.puzScale * 0.9);
   c.fadeIn("compartment", [at = a.puzAt](const Pen& p) { compartment(p, at); }, success + 2, done - 2, done);
   c.flash(a.puzAt, 140, success + 4, done - 1);
-  c.pick(a.reward, {a.puzAt.x, a.puzAt.y + 4}, done);
+  c.pick(a.reward, {a.puzAt.x, a.puzAt.y + 4});
+}
+
+// A swap behind an item, from "a1" on (its labels laid): a tap over `whole` opens the
+// thing, the item wanted at `hit` goes in on "a2" and "a3", the swap follows on "a4".
+void dressItemThenSwap(CloseUp& c, const ItemSwapArt& a, Box whole) {
+  const int usingAt = c.frameOf("a2"), usedAt = c.frameOf("a3"), puzzle = c.frameOf("a4");
+  Box hit = c.at(a.hit);
+  c.tap("a1", whole);
+  c.ghost(a.needs, hit.centre(), usingAt, usingAt);
+  c.tap("a2", hit);
+  c.flyIn(a.needs, hit.centre(), usedAt, 8);
+  c.placed(a.needs, hit.centre(), 9, puzzle - 1);
+  c.flash(hit.centre(), 90, 7, 13);
+  dressSwap(c, a.swap, puzzle, c.frameOf("a5"), c.frameOf("a6"));
 }
 }  // namespace
 
 GlassSpot swapSpot(Prop p, Box place, Backing b, SwapArt a) {
   constexpr int kPuzzle = 2, kSuccess = 3, kDone = 14;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
-  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
-  });
+  GlassSpot s = opensOnReward(p, place, b, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     dressSwap(c, a, kPuzzle, kSuccess, kDone);
   };
   return s;
@@ -190,44 +218,33 @@ Symbol& usedMark(Doc& d, const std::string& name, int item) {
 
 GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
+  s.pictureStarts = {1, 2};
+  s.pictureOffers = {{a.swap.reward, a.swap.inPicture}};
   s.picture = [a, p](Doc& d, Symbol& pic, const Pen& placed) {
-    pic.frames(2).label("a1", 1).label("a2", 2);
     p.draw(placed.during(1));
     p.opened(placed.during(2));
     Symbol& mark = usedMark(d, pic.name() + "_hit1", a.needs);
     Pt at = a.hit.centre();
     pic.child("hit1", mark.name(), placed.x(at.x), placed.y(at.y)).on(1).scale(placed.scale() * 0.8);
-    pictureItem(pic, placed, "obj" + num(a.swap.reward) + "_0", a.swap.reward, a.swap.inPicture, 2);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
-    Box hit = c.at(a.hit);
+    c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
+    Pt at = c.at(a.hit).centre();
     Symbol& mark = usedMark(c.doc(), c.symbol().name() + "_hit1", a.needs);
-    c.symbol().child("hit1", mark.name(), hit.centre().x, hit.centre().y).on(1).scale(1.4);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
-    c.ghost(a.needs, hit.centre(), kUsing, kUsing);
-    c.tap("hitMc", hit, kUsing, kUsing);
-    c.flyIn(a.needs, hit.centre(), kUsed, 8);
-    c.placed(a.needs, hit.centre(), 9, kPuzzle - 1);
-    c.flash(hit.centre(), 90, 7, 13);
-    dressSwap(c, a.swap, kPuzzle, kSuccess, kDone);
+    c.symbol().child("hit1", mark.name(), at.x, at.y).on(1).scale(1.4);
+    dressItemThenSwap(c, a, c.at(Box{0, 0, tw, th}));
   };
   return s;
 }
 
 GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a) {
   constexpr int kOpening = 2, kLifted = 5, kWaiting = 10, kUsing = 11, kDone = 20;
-  GlassSpot s;
-  s.prop = openingAfter(p, kLifted - 1, kDone);
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(openingAfter(p, kLifted - 1, kDone), place, b);
+  s.pictureStarts = {1, 2, 3};
+  if (a.offers) s.pictureOffers = {{a.offers, a.inPicture}};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
-    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
     p.draw(placed.during(1));
     if (a.shutWhenDone) {
       p.opened(placed.during(2));
@@ -236,33 +253,29 @@ GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a) {
       p.opened(placed.during(2, 3));
       pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
     }
-    if (a.offers) pictureItem(pic, placed, "obj" + num(a.offers) + "_0", a.offers, a.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kOpening).label("a3", kWaiting).label("a4", kUsing).label("a5", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kOpening, kWaiting, kUsing, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     // the lid lifts in a breath of warm air from the soil
     c.flash(c.at(tw / 2, th / 3), 110, kOpening, kWaiting - 1);
     Box hit = c.at(a.hit);
     c.ghost(a.needs, hit.centre(), kWaiting, kWaiting);
-    c.tap("hitMc", hit, kWaiting, kWaiting);
+    c.tap("a3", hit);
     c.flyIn(a.needs, hit.centre(), kUsing, 17);
     c.placed(a.needs, hit.centre(), 18, kDone);
     c.flash(hit.centre(), 90, 15, kDone - 1);
     if (a.clue) c.fadeIn("clue", a.clue, 16, 19, kDone);
-    if (a.offers) c.pick(a.offers, c.at(a.pick), kDone);
+    if (a.offers) c.pick(a.offers, c.at(a.pick));
   };
   return s;
 }
 
 GlassSpot lookSpot(Prop p, Box place, Backing b, Draw reading) {
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
   s.dress = [reading](CloseUp& c) {
-    c.frames(1).label("a1", 1);
+    c.labels({1});
     reading(c.stage(1, 1));
   };
   return s;
@@ -271,23 +284,19 @@ GlassSpot lookSpot(Prop p, Box place, Backing b, Draw reading) {
 GlassSpot stagesSpot(Prop p, Box place, Backing b, StagesArt a) {
   // each stage plays over ten frames and rests on the next label
   constexpr int kPlay = 10, kEnd = 2 + 4 * (kPlay + 1) - 1;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
-  s.picture = [p](Doc&, Symbol& pic, const Pen& placed) {
-    pic.label("a1", 1);
-    p.draw(placed);
-  };
+  GlassSpot s = standing(p, place, b);
+  s.pictureStarts = {1};
+  s.picture = [p](Doc&, Symbol&, const Pen& placed) { p.draw(placed); };
   s.dress = [a](CloseUp& c) {
-    c.frames(kEnd).label("a1", 1);
-    const char* labels[] = {"a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"};
+    // "a1", then each stage's playing and its rest
+    std::vector<int> starts{1};
+    for (int i = 0; i < 4; ++i) starts.insert(starts.end(), {2 + i * (kPlay + 1), 2 + i * (kPlay + 1) + kPlay});
+    c.labels(starts);
     Box tap = c.at(a.tap);
-    c.tap("clickmc", tap, 1, 1);
+    c.tap("a1", tap);
     for (int i = 0; i < 4; ++i) {
-      const int start = 2 + i * (kPlay + 1), rest = start + kPlay;
-      c.label(labels[2 * i], start).label(labels[2 * i + 1], rest);
-      if (i < 3) c.tap("clickmc", tap, rest, rest);
+      const int start = 2 + i * (kPlay + 1);
+      if (i < 3) c.tap("a" + num(2 * i + 3), tap);  // the rest after stage i + 1
       a.stage(c, i + 1, start, kEnd);
     }
   };
@@ -296,50 +305,44 @@ GlassSpot stagesSpot(Prop p, Box place, Backing b, StagesArt a) {
 
 GlassSpot revealSpot(Prop p, Box place, Backing b, RevealArt a) {
   constexpr int kRevealing = 2, kRevealed = 14;
-  GlassSpot s;
-  s.prop = openingAfter(p, 1, 2);
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(openingAfter(p, 1, 2), place, b);
+  s.pictureStarts = {1, kRevealing, kRevealed};
+  s.pictureOffers = {{a.offers, a.inPicture}};
   s.picture = [p, a](Doc& d, Symbol& pic, const Pen& placed) {
-    pic.frames(kRevealed).label("a1", 1).label("a2", kRevealing).label("a3", kRevealed);
     p.draw(placed.during(1, kRevealed - 1));
     // the opened look comes up over the one as found, then stands alone
     Symbol& rising = d.symbol(pic.name() + "_rising");
     p.opened(Pen(rising).at(placed.x(0), placed.y(0), placed.scale()));
     pic.child("", rising.name()).on(kRevealing, kRevealed - 1).key(kRevealing, 0, 0, 0).key(kRevealed - 1, 0, 0, 1);
     p.opened(placed.during(kRevealed));
-    pictureItem(pic, placed, "obj" + num(a.offers) + "_0", a.offers, a.inPicture, kRevealed);
   };
   s.dress = [a](CloseUp& c) {
-    c.frames(2).label("a1", 1).label("a2", 2);
-    c.pick(a.offers, c.at(a.pick), 2);
+    c.labels({1, 2});
+    c.pick(a.offers, c.at(a.pick));
   };
   return s;
 }
 
 GlassSpot switchSpot(Prop p, Box place, Backing b, SwitchArt a) {
   constexpr int kUsing = 2, kLever = 10, kSwitching = 11, kThrown = 13, kDone = 18;
-  GlassSpot s;
-  s.prop = openingAfter(p, kThrown - 1, kDone);
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(openingAfter(p, kThrown - 1, kDone), place, b);
+  s.pictureStarts = {1, 2, 3};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
-    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
     p.draw(placed.during(1, 2));
     p.opened(placed.during(3));
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
   };
   s.dress = [a](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kLever).label("a4", kSwitching).label("a5", kDone);
+    c.labels({1, kUsing, kLever, kSwitching, kDone});
     Box hit = c.at(a.hit);
     c.ghost(a.needs, hit.centre(), 1, 1);
-    c.tap("hitMc", hit, 1, 1);
+    c.tap("a1", hit);
     c.flyIn(a.needs, hit.centre(), kUsing, kLever - 1);
     c.placed(a.needs, hit.centre(), kLever, kDone);
     c.flash(hit.centre(), 80, 7, kLever - 1);
     Box lever = c.at(a.lever);
-    c.tap("clickmc", lever, kLever, kLever);
+    c.tap("a3", lever);
     c.flash(lever.centre(), 110, kSwitching, kDone - 1);
   };
   return s;
@@ -348,12 +351,9 @@ GlassSpot switchSpot(Prop p, Box place, Backing b, SwitchArt a) {
 GlassSpot replaySpot(Prop p, Box place, Backing b, ReplayArt a) {
   constexpr int kUsing = 2, kMended = 10, kPlaying = 11;
   const int end = kPlaying + a.playFrames;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
+  s.pictureStarts = {1, 2, 3};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
-    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
     p.draw(placed);
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
@@ -361,14 +361,14 @@ GlassSpot replaySpot(Prop p, Box place, Backing b, ReplayArt a) {
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th, end](CloseUp& c) {
-    c.frames(end).label("a1", 1).label("a2", kUsing).label("a3", kMended).label("a4", kPlaying).label("a5", end);
+    c.labels({1, kUsing, kMended, kPlaying, end});
     Box hit = c.at(a.hit);
     c.ghost(a.needs, hit.centre(), 1, 1);
-    c.tap("hitMc", hit, 1, 1);
+    c.tap("a1", hit);
     c.flyIn(a.needs, hit.centre(), kUsing, kMended - 1);
     c.placed(a.needs, hit.centre(), kMended, end);
     c.flash(hit.centre(), 80, 7, kMended - 1);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), kMended, kMended);
+    c.tap("a3", c.at(Box{0, 0, tw, th}));
     a.play(c, kPlaying, end);
   };
   return s;
@@ -376,17 +376,11 @@ GlassSpot replaySpot(Prop p, Box place, Backing b, ReplayArt a) {
 
 GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a) {
   constexpr int kKeys = 2, kSuccess = 3, kDone = 15;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
-  s.picture = shutAndOpen(p, [a](Symbol& pic, const Pen& placed) {
-    if (a.reward) pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 2);
-  });
+  GlassSpot s = opensOnReward(p, place, b, a.reward, a.inPicture);
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kKeys).label("a3", kSuccess).label("a4", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kKeys, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     c.veil(kKeys, kDone);
     if (a.board) a.board(c.stage(kKeys, kKeys));
     // the keys in rows of four about the middle of the stage
@@ -407,7 +401,7 @@ GlassSpot orderSpot(Prop p, Box place, Backing b, OrderArt a) {
     }
     c.flash({450, 250}, 150, kSuccess, kSuccess + 8);
     c.fadeIn("compartment", [](const Pen& p) { compartment(p, {450, 260}); }, kSuccess + 2, kDone - 2, kDone);
-    if (a.reward) c.pick(a.reward, {450, 264}, kDone);
+    if (a.reward) c.pick(a.reward, {450, 264});
   };
   return s;
 }
@@ -419,24 +413,21 @@ const char* kSeedEdge[] = {"", "#5a2a10", "#8a6a20", "#2a4a10", "#4a1a4a"};
 
 GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a) {
   constexpr int kUsing = 2, kUsed = 3, kTray = 11, kSuccess = 12, kDone = 25;
-  GlassSpot s;
-  s.prop = p;
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(p, place, b);
+  s.pictureStarts = {1, 2, 3};
+  if (a.reward) s.pictureOffers = {{a.reward, a.inPicture}};
   s.picture = [p, a](Doc&, Symbol& pic, const Pen& placed) {
-    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
     p.draw(placed.during(1, 2));
     p.opened(placed.during(3));
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 2);
-    if (a.reward) pictureItem(pic, placed, "obj" + num(a.reward) + "_0", a.reward, a.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kTray).label("a5", kSuccess).label("a6", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kUsing, kUsed, kTray, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     Box hit = c.at(a.hit);
     c.ghost(a.needs, hit.centre(), kUsing, kUsing);
-    c.tap("hitMc", hit, kUsing, kUsing);
+    c.tap("a2", hit);
     c.flyIn(a.needs, hit.centre(), kUsed, 8);
     c.placed(a.needs, hit.centre(), 9, kTray - 1);
     c.flash(hit.centre(), 90, 7, kTray - 1);
@@ -486,35 +477,25 @@ GlassSpot ballsSpot(Prop p, Box place, Backing b, BallsArt a) {
     }
     c.flash({400, 258}, 160, kSuccess, kSuccess + 8);
     c.fadeIn("compartment", [](const Pen& p) { compartment(p, {450, 260}); }, kSuccess + 3, kDone - 2, kDone);
-    if (a.reward) c.pick(a.reward, {450, 264}, kDone);
+    if (a.reward) c.pick(a.reward, {450, 264});
   };
   return s;
 }
 
 GlassSpot tapUseSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
-  GlassSpot s;
-  s.prop = openingAfter(p, 1, kDone);
-  s.place = place;
-  s.backing = b;
+  GlassSpot s = standing(openingAfter(p, 1, kDone), place, b);
+  s.pictureStarts = {1, 2, 3};
+  s.pictureOffers = {{a.swap.reward, a.swap.inPicture}};
   s.picture = [a, p](Doc&, Symbol& pic, const Pen& placed) {
-    pic.frames(3).label("a1", 1).label("a2", 2).label("a3", 3);
     p.draw(placed.during(1));
     p.opened(placed.during(2, 3));
     pictureItem(pic, placed, "", a.needs, a.hit.centre(), 3);
-    pictureItem(pic, placed, "obj" + num(a.swap.reward) + "_0", a.swap.reward, a.swap.inPicture, 3);
   };
   double tw = p.w, th = p.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
-    Box hit = c.at(a.hit);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
-    c.ghost(a.needs, hit.centre(), kUsing, kUsing);
-    c.tap("hitMc", hit, kUsing, kUsing);
-    c.flyIn(a.needs, hit.centre(), kUsed, 8);
-    c.placed(a.needs, hit.centre(), 9, kPuzzle - 1);
-    c.flash(hit.centre(), 90, 7, 13);
-    dressSwap(c, a.swap, kPuzzle, kSuccess, kDone);
+    c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
+    dressItemThenSwap(c, a, c.at(Box{0, 0, tw, th}));
   };
   return s;
 }
@@ -525,12 +506,13 @@ GlassSpot doorSpot(const DoorArt& door, Box place, int needs, Pt keyhole) {
   s.prop = doorProp(door);
   s.place = place;
   s.backing = Backing::Floor;
+  s.pictureStarts = doorPictureStarts(door);
   s.picture = doorPicture("L" + num(gLevel) + "_door", door);
   s.dress = [needs, keyhole](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", 2).label("a3", kDone);
+    c.labels({1, 2, kDone});
     Pt k = c.at(keyhole);
     c.ghost(needs, k, 1, 1);
-    c.tap("hitMc", Box{k.x - 40, k.y - 40, 80, 80}, 1, 1);
+    c.tap("a1", Box{k.x - 40, k.y - 40, 80, 80});
     c.flyIn(needs, k, 2, 9);
     c.placed(needs, k, 10, kDone);
     c.flash(k, 120, 6, kDone);

@@ -38,7 +38,15 @@ struct GlassSpot {
   Backing backing = Backing::Wall;
   // Fills the scene picture: gets the symbol and a pen fitted to the place (prop units).
   std::function<void(Doc&, Symbol&, const Pen&)> picture;
+  std::vector<int> pictureStarts;  // the frame each of the picture's labels starts on
+  struct Offer {
+    int item = 0;
+    Pt at;  // prop units
+  };
+  // obj<k>_0 in the scene picture on the label its kind offers its items on (once taken, hidden)
+  std::vector<Offer> pictureOffers;
   std::function<void(CloseUp&)> dress;
+  DeclaredKind kind{};  // from the level file: the labels its close-up and picture carry
 };
 
 // The level whose art the glasshouse kit is building (its symbols are named L<n>_...): set
@@ -106,14 +114,8 @@ GlassSpot itemSwapSpot(Prop p, Box place, Backing b, ItemSwapArt a);
 // here on), "a3" waiting (hitMc over `hit`, the wanted item's outline in it), "a4" the item
 // goes in, "a5" done (the item in place, the clue fading in, the offered item at `pick`).
 // Scene picture "a1" shut, "a2" open, "a3" open with the item in and the offered item at
-// `inPicture` (shut again, with `shutWhenDone`).
-struct LidArt {
-  int needs = 0;
-  Box hit;        // prop units
-  int offers = 0;
-  Pt pick;        // prop units
-  Pt inPicture;   // prop units
-  Draw clue;      // stage units; may be empty
+// `inPicture` (shut again, with `shutWhenDone`). What it needs and offers is a use spot's.
+struct LidArt : UseArt {
   bool shutWhenDone = false;
 };
 GlassSpot lidSpot(Prop p, Box place, Backing b, LidArt a);

@@ -66,10 +66,10 @@ StudySpot lamp(const Entry& spot) {
       stages[i] = {start, rest, rings[static_cast<std::size_t>(i)], panes[i], colours[i]};
       start = rest + 1;
     }
-    c.frames(kLampFrames).label("a1", 1);
-    const char* labels[] = {"a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"};
+    std::vector<int> starts{1};
+    for (const Stage& st : stages) starts.insert(starts.end(), {st.start, st.rest});
+    c.labels(starts);
     for (int i = 0; i < 4; ++i) {
-      c.label(labels[2 * i], stages[i].start).label(labels[2 * i + 1], stages[i].rest);
       const Stage& st = stages[i];
       for (int j = 0; j < st.count; ++j) {
         int on = st.start + 1 + 8 * j;
@@ -85,8 +85,9 @@ StudySpot lamp(const Entry& spot) {
     }
     // the cord answers a pull whenever the lamp rests
     Pt cord = c.at(60, 82);
-    for (int f : {1, stages[0].rest, stages[1].rest, stages[2].rest}) {
-      c.tap("clickmc", Box{cord.x - 40, cord.y - 40, 80, 80}, f, f);
+    for (const char* rest : {"a1", "a3", "a5", "a7"}) {
+      const int f = c.frameOf(rest);
+      c.tap(rest, Box{cord.x - 40, cord.y - 40, 80, 80});
       c.stage(f, f).add(text(cord.x + 14, cord.y - 12, 60, 24, "pull", 17, pal::parchment).left());
     }
   };

@@ -53,14 +53,15 @@ StudySpot wayOut(const Entry& spot) {
   StudySpot s = placedSpot(spot);
   s.closeThing = s.thing;
   s.thing = Thing{a.w, a.h, [](const Pen&, int) {}};
+  s.pictureFrames = doorPictureStarts(a);
   s.picture = doorPicture("L" + std::to_string(levelOf(spot)) + "_door", a);
   s.closeLooks = {{1, 5, 0}, {6, 19, 1}, {20, 25, 2}};
   s.dress = [key = spot.integer("needs")](CloseUp& c) {
-    c.frames(25).label("a1", 1).label("a2", 2).label("a3", 12).label("a4", 13).label("a5", 25);
+    c.labels({1, 2, 12, 13, 25});
     Pt keyhole = c.at(110, 100);
-    c.tap("clickmc", Box{keyhole.x - 50, keyhole.y - 50, 100, 100}, 1, 1);
+    c.tap("a1", Box{keyhole.x - 50, keyhole.y - 50, 100, 100});
     c.flash(keyhole, 70, 3, 9);
-    c.tap("hitMc", Box{keyhole.x - 45, keyhole.y - 50, 90, 100}, 12, 12);
+    c.tap("a3", Box{keyhole.x - 45, keyhole.y - 50, 90, 100});
     c.flyIn(key, keyhole, 13, 19, 2.2);
     c.flash(keyhole, 110, 18, 25);
   };

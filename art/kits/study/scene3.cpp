@@ -63,16 +63,7 @@ void chessTarget(const Pen& p, const std::vector<int>& target) {
 // The typewriter: sixteen round keys in four rows. Keys light as the right ones are
 // struck; a wrong key shows the try-again sign and all keys go dark again.
 StudySpot typewriter(const Entry& spot) {
-  StudySpot s = placedSpot(spot);
-  const int reward = spot.integer("offers");
-  s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
-  s.closeLooks = {{1, 15, 0}};
-  s.dress = [reward](CloseUp& c) {
-    constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
-    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
-    c.tap("clickmc", c.at(Box{14, 0, 122, 90}), 1, 1);
-    c.veil(kPuzzle, kDone);
+  auto keys = [](CloseUp& c, int kPuzzle, int kSuccess, int kDone) {
     Doc& d = c.doc();
     auto keyAt = [](int k) { return Pt{450 + ((k - 1) % 4 - 1.5) * 66, 262 + ((k - 1) / 4 - 1.5) * 66}; };
     // the keyboard, and the same keyboard with every key lit fading away on success
@@ -104,10 +95,8 @@ StudySpot typewriter(const Entry& spot) {
       c.symbol().child("c" + std::to_string(k), "L1_S3_key", at.x, at.y).on(kPuzzle);
     }
     c.symbol().child("trymc", "L1_S3_trymc", 450, 78).on(kPuzzle);
-    c.flash({450, 262}, 150, kSuccess, kSuccess + 8);
-    openCompartment(c, {450, 262}, kSuccess + 3, kDone, reward);
   };
-  return s;
+  return keysSpot(spot, {.tap = {14, 0, 122, 90}, .at = {450, 262}, .burst = 150, .keys = keys});
 }
 
 const bool kRegistered = [] {

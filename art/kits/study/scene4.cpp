@@ -64,14 +64,14 @@ StudySpot marbleTable(const Entry& spot) {
   const std::vector<int> goal = spot.integers("goal");
   if (goal.size() != 4) spot.fail("goal", "the marble table has four balls");
   s.pictureLooks = {0, 2, 3};
-  s.pictureItems = {{3, reward, spot.at("art").point("inPicture")}};
+  s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 1, 0}, {2, 7, 1}, {8, 25, 2}};
   s.dress = [needs, reward, goal](CloseUp& c) {
     constexpr int kUsing = 2, kUsed = 3, kPuzzle = 11, kSuccess = 12, kDone = 25;
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
-    c.tap("clickmc", c.at(Box{6, 14, 128, 70}), 1, 1);
+    c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{6, 14, 128, 70}));
     Box slot = c.at(Box{58, 24, 24, 28});
-    c.tap("hitMc", slot, kUsing, kUsing);
+    c.tap("a2", slot);
     c.flyIn(needs, slot.centre(), kUsed, 7);
     c.flash(slot.centre(), 100, 6, 10);
     c.veil(kPuzzle, kDone);
@@ -123,9 +123,9 @@ StudySpot bust(const Entry& spot) {
   StudySpot s = placedSpot(spot);
   s.closeLooks = {{1, 7, 0}, {8, 13, 1}, {14, 32, 2}};
   s.dress = [needs = spot.integer("needs"), clue = clueOf(spot.at("art"))](CloseUp& c) {
-    c.frames(32).label("a1", 1).label("a2", 2).label("a3", 8).label("a4", 20).label("a5", 32);
+    c.labels({1, 2, 8, 20, 32});
     Box slot = c.at(Box{35, 94, 20, 20});
-    c.tap("hitMc", slot, 1, 1);
+    c.tap("a1", slot);
     c.flyIn(needs, slot.centre(), 2, 7);
     c.flash(c.at(45, 28), 90, 8, 16);
     c.fadeIn("clue", clue, 14, 20, 32);
@@ -138,16 +138,7 @@ StudySpot bust(const Entry& spot) {
 // Four chimes in the colours of the lamp's panes; they ring when struck, and the panel
 // opens when they have rung as the lamp told.
 StudySpot chimes(const Entry& spot) {
-  StudySpot s = placedSpot(spot);
-  const int reward = spot.integer("offers");
-  s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, reward, spot.at("art").point("inPicture")}};
-  s.closeLooks = {{1, 15, 0}};
-  s.dress = [reward](CloseUp& c) {
-    constexpr int kPuzzle = 2, kSuccess = 3, kDone = 15;
-    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
-    c.tap("clickmc", c.at(Box{4, 8, 92, 100}), 1, 1);
-    c.veil(kPuzzle, kDone);
+  auto keys = [](CloseUp& c, int kPuzzle, int kSuccess, int kDone) {
     Doc& d = c.doc();
     const char* colours[] = {"", "#d2334a", "#2fae6a", "#3c6fd6", "#f0c040"};
     const char* edges[] = {"", "#6e1020", "#0f5230", "#17306b", "#8a6210"};
@@ -165,10 +156,8 @@ StudySpot chimes(const Entry& spot) {
       c.symbol().child("c" + num(k), chime.name(), at[k].x, at[k].y).on(kPuzzle);
     }
     c.fadeIn("rung", plate, kSuccess, kSuccess, kDone - 4).key(kSuccess, 0, 0, 1).key(kDone - 5, 0, 0, 0);
-    c.flash({450, 270}, 160, kSuccess, kSuccess + 8);
-    openCompartment(c, {450, 270}, kSuccess + 3, kDone, reward);
   };
-  return s;
+  return keysSpot(spot, {.tap = {4, 8, 92, 100}, .at = {450, 270}, .burst = 160, .keys = keys});
 }
 
 // ---------------------------------------------------------------- the inkstand's sheet

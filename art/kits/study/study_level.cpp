@@ -7,6 +7,7 @@
 #include "common/icons.h"
 #include "common/palette.h"
 #include "levels/data/item_art.h"
+#include "kits/common/container_window.h"
 #include "kits/study/study_theme.h"
 #include "kits/study/study_spots.h"
 #include "levels/level_frame.h"
@@ -17,84 +18,77 @@ namespace {
 // The puzzle box. Its lid lifts away and a card rises with the digits of the lock its
 // "clueOf" names.
 void puzzleBoxWindow(Doc& d, const WindowData& w) {
-  OpeningArt a;
-  a.body = [](const Pen& p) {
-    p.add({ellipse(270, 380, 360, 40, "#00000050"), rect(290, 250, 280, 146, "#a8743f"),
-           poly({{570, 250}, {620, 214}, {620, 360}, {570, 396}}, "#5a3719"),
-           rect(290, 250, 280, 146).stroke("#3a2415", 3), rect(318, 276, 224, 96, "#8a5a2e"),
-           rect(330, 288, 200, 72, "#c99058"), rect(330, 288, 200, 72).stroke("#5a3719", 2)});
-    for (int i = 0; i < 4; ++i) p.add(rect(342 + i * 48, 300, 32, 48, i % 2 ? "#e0b070" : "#7a4a22"));
-    p.add({rect(418, 380, 24, 12, "#f0c040")});
-  };
-  a.openBody = [a](const Pen& p) {
-    a.body(p);
-    p.add({poly({{290, 250}, {570, 250}, {620, 214}, {340, 214}}, "#24150b"),
-           poly({{300, 248}, {566, 248}, {608, 218}, {342, 218}}).stroke("#5a3719", 2)});
-  };
-  a.lid = [](const Pen& p) {
-    p.add({poly({{-140, 0}, {140, 0}, {190, -36}, {-90, -36}}, "#dcae76"),
-           poly({{-140, 0}, {140, 0}, {190, -36}, {-90, -36}}).stroke("#3a2415", 3),
-           rect(-140, 0, 280, 18, "#a8743f"), poly({{140, 0}, {190, -36}, {190, -18}, {140, 18}}, "#5a3719"),
-           poly({{-30, -10}, {0, -28}, {60, -28}, {30, -10}}, "#f0c040")});
-  };
-  a.fromX = 430;
-  a.fromY = 232;
-  a.toX = 640;
-  a.toY = 110;
-  a.toScale = 0.8;
-  a.inside = [digits = clueValues(w.art)](const Pen& p) {
-    p.add({rrect(334, 92, 232, 130, 10, "#00000040"), rrect(330, 86, 232, 130, 10, "#f6ecd2"),
-           rrect(330, 86, 232, 130, 10).stroke("#9c7a45", 2)});
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-      double x = 346 + static_cast<double>(i) * 52;
-      p.add({rrect(x, 112, 44, 60, 8, "#fff8e6"), rrect(x, 112, 44, 60, 8).stroke("#9c7a45", 1.5),
-             text(x, 112, 44, 60, std::to_string(digits[i]), 40, "#3b2414").bold()});
-    }
-    p.add(line(350, 192, 540, 192, "#9c7a4588", 2));
-  };
-  a.clickX = 280;
-  a.clickY = 190;
-  a.clickW = 350;
-  a.clickH = 215;
-  openingWindow(d, w.symbol, w.level, a);
+  containerWindow(
+      d, w,
+      {.body =
+           [](const Pen& p) {
+             p.add({ellipse(270, 380, 360, 40, "#00000050"), rect(290, 250, 280, 146, "#a8743f"),
+                    poly({{570, 250}, {620, 214}, {620, 360}, {570, 396}}, "#5a3719"),
+                    rect(290, 250, 280, 146).stroke("#3a2415", 3), rect(318, 276, 224, 96, "#8a5a2e"),
+                    rect(330, 288, 200, 72, "#c99058"), rect(330, 288, 200, 72).stroke("#5a3719", 2)});
+             for (int i = 0; i < 4; ++i) p.add(rect(342 + i * 48, 300, 32, 48, i % 2 ? "#e0b070" : "#7a4a22"));
+             p.add({rect(418, 380, 24, 12, "#f0c040")});
+           },
+       .mouth =
+           [](const Pen& p) {
+             p.add({poly({{290, 250}, {570, 250}, {620, 214}, {340, 214}}, "#24150b"),
+                    poly({{300, 248}, {566, 248}, {608, 218}, {342, 218}}).stroke("#5a3719", 2)});
+           },
+       .lid =
+           [](const Pen& p) {
+             p.add({poly({{-140, 0}, {140, 0}, {190, -36}, {-90, -36}}, "#dcae76"),
+                    poly({{-140, 0}, {140, 0}, {190, -36}, {-90, -36}}).stroke("#3a2415", 3),
+                    rect(-140, 0, 280, 18, "#a8743f"), poly({{140, 0}, {190, -36}, {190, -18}, {140, 18}}, "#5a3719"),
+                    poly({{-30, -10}, {0, -28}, {60, -28}, {30, -10}}, "#f0c040")});
+           },
+       .lidFrom = {430, 232},
+       .lidTo = {640, 110},
+       .lidScale = 0.8,
+       .tap = {280, 190, 350, 215},
+       .slip = [](const std::vector<int>& digits) -> Draw {
+         return [digits](const Pen& p) {
+           p.add({rrect(334, 92, 232, 130, 10, "#00000040"), rrect(330, 86, 232, 130, 10, "#f6ecd2"),
+                  rrect(330, 86, 232, 130, 10).stroke("#9c7a45", 2)});
+           for (std::size_t i = 0; i < digits.size(); ++i) {
+             double x = 346 + static_cast<double>(i) * 52;
+             p.add({rrect(x, 112, 44, 60, 8, "#fff8e6"), rrect(x, 112, 44, 60, 8).stroke("#9c7a45", 1.5),
+                    text(x, 112, 44, 60, std::to_string(digits[i]), 40, "#3b2414").bold()});
+           }
+           p.add(line(350, 192, 540, 192, "#9c7a4588", 2));
+         };
+       }});
 }
 
 // The leather pouch. Its tie comes loose, it opens and the item it holds lies in it.
 void pouchWindow(Doc& d, const WindowData& w) {
-  OpeningArt a;
-  auto sack = [](const Pen& p) {
-    p.add({ellipse(280, 394, 340, 40, "#00000050"),
-           poly({{370, 200}, {530, 200}, {600, 270}, {616, 340}, {580, 400}, {320, 400}, {284, 340}, {300, 270}}, "#8a5a33"),
-           poly({{370, 200}, {530, 200}, {600, 270}, {616, 340}, {580, 400}, {320, 400}, {284, 340}, {300, 270}})
-               .stroke("#4a2c14", 4),
-           ellipse(310, 260, 60, 110, "#ffffff14"), line(340, 380, 560, 380, "#4a2c1488", 2),
-           line(330, 300, 350, 360, "#4a2c1466", 2), line(570, 300, 548, 362, "#4a2c1466", 2)});
-  };
-  a.body = sack;
-  a.openBody = [sack](const Pen& p) {
-    sack(p);
-    p.add({ellipse(352, 176, 196, 60, "#24150b"), ellipse(352, 176, 196, 60).stroke("#4a2c14", 4),
-           poly({{356, 200}, {320, 170}, {372, 186}}, "#c08a5c"), poly({{544, 200}, {580, 170}, {528, 186}}, "#c08a5c")});
-  };
-  a.lid = [](const Pen& p) {
-    p.add({poly({{-84, 10}, {-104, -56}, {-40, -22}, {0, -70}, {40, -22}, {104, -56}, {84, 10}}, "#c08a5c"),
-           poly({{-84, 10}, {-104, -56}, {-40, -22}, {0, -70}, {40, -22}, {104, -56}, {84, 10}}).stroke("#4a2c14", 3),
-           rect(-92, 0, 184, 20, "#c9733f"), rect(-92, 0, 184, 20).stroke("#6e3517", 2), circle(70, 10, 12, "#f0c040"),
-           line(70, 20, 90, 80, "#c9733f", 6)});
-  };
-  a.fromX = 450;
-  a.fromY = 190;
-  a.toX = 650;
-  a.toY = 120;
-  a.toScale = 0.7;
-  a.pickItem = w.offers;
-  a.pickX = 450;
-  a.pickY = 192;
-  a.clickX = 280;
-  a.clickY = 110;
-  a.clickW = 340;
-  a.clickH = 295;
-  openingWindow(d, w.symbol, w.level, a);
+  containerWindow(
+      d, w,
+      {.body =
+           [](const Pen& p) {
+             p.add({ellipse(280, 394, 340, 40, "#00000050"),
+                    poly({{370, 200}, {530, 200}, {600, 270}, {616, 340}, {580, 400}, {320, 400}, {284, 340}, {300, 270}}, "#8a5a33"),
+                    poly({{370, 200}, {530, 200}, {600, 270}, {616, 340}, {580, 400}, {320, 400}, {284, 340}, {300, 270}})
+                        .stroke("#4a2c14", 4),
+                    ellipse(310, 260, 60, 110, "#ffffff14"), line(340, 380, 560, 380, "#4a2c1488", 2),
+                    line(330, 300, 350, 360, "#4a2c1466", 2), line(570, 300, 548, 362, "#4a2c1466", 2)});
+           },
+       .mouth =
+           [](const Pen& p) {
+             p.add({ellipse(352, 176, 196, 60, "#24150b"), ellipse(352, 176, 196, 60).stroke("#4a2c14", 4),
+                    poly({{356, 200}, {320, 170}, {372, 186}}, "#c08a5c"), poly({{544, 200}, {580, 170}, {528, 186}}, "#c08a5c")});
+           },
+       .lid =
+           [](const Pen& p) {
+             p.add({poly({{-84, 10}, {-104, -56}, {-40, -22}, {0, -70}, {40, -22}, {104, -56}, {84, 10}}, "#c08a5c"),
+                    poly({{-84, 10}, {-104, -56}, {-40, -22}, {0, -70}, {40, -22}, {104, -56}, {84, 10}}).stroke("#4a2c14", 3),
+                    rect(-92, 0, 184, 20, "#c9733f"), rect(-92, 0, 184, 20).stroke("#6e3517", 2), circle(70, 10, 12, "#f0c040"),
+                    line(70, 20, 90, 80, "#c9733f", 6)});
+           },
+       .lidFrom = {450, 190},
+       .lidTo = {650, 120},
+       .lidScale = 0.7,
+       .holds = {450, 192},
+       .tap = {280, 110, 340, 295}});
 }
 
 // A folded letter on the desk, read as it is: a line of "words" and the numbers of the

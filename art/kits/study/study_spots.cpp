@@ -35,6 +35,24 @@ void buildStudyScene(Doc& d, int level, int scene, Draw extras, const std::vecto
 
 // ---------------------------------------------------------------- kinds
 
+StudySpot keysSpot(const Entry& spot, KeysArt a) {
+  constexpr int kKeys = 2, kSuccess = 3, kDone = 15;
+  StudySpot s = placedSpot(spot);
+  const int reward = spot.integer("offers");
+  s.pictureLooks = {0, 1};
+  s.pictureItems = {{reward, spot.at("art").point("inPicture")}};
+  s.closeLooks = {{1, kDone, 0}};
+  s.dress = [a, reward](CloseUp& c) {
+    c.labels({1, kKeys, kSuccess, kDone});
+    c.tap("a1", c.at(a.tap));
+    c.veil(kKeys, kDone);
+    a.keys(c, kKeys, kSuccess, kDone);
+    c.flash(a.at, a.burst, kSuccess, kSuccess + 8);
+    openCompartment(c, a.at, kSuccess + 3, kDone, reward);
+  };
+  return s;
+}
+
 StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a) {
   constexpr int kUsing = 2, kUsed = 3, kPuzzle = 14, kSuccess = 15, kDone = 26;
   StudySpot s;
@@ -42,14 +60,14 @@ StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a) {
   s.place = place;
   s.backing = b;
   s.pictureLooks = {0, 2, 3};
-  s.pictureItems = {{3, a.reward, a.inPicture}};
+  s.pictureItems = {{a.reward, a.inPicture}};
   s.closeLooks = {{1, 1, 0}, {kUsing, 8, 1}, {9, kDone, 2}};
   double tw = s.thing.w, th = s.thing.h;
   s.dress = [a, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     Box hit = c.at(a.hit);
-    c.tap("hitMc", hit, kUsing, kUsing);
+    c.tap("a2", hit);
     c.flyIn(a.needs, hit.centre(), kUsed, 8);
     c.flash(hit.centre(), 90, 7, 13);
     c.veil(kPuzzle, kDone);

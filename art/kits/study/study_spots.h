@@ -60,6 +60,19 @@ struct SwapArt {
 };
 StudySpot swapSpot(Thing t, Box place, Backing b, SwapArt a);
 
+// Keys struck in order, as the study's own order spots draw them: "a1" shut (a tap over
+// `tap`, thing units, opens it), "a2" the keys over a veil, "a3" success: a burst of light
+// about `at` and a compartment opening there with the item offered, "a4" done. `keys`
+// paints the keys and how they light, given the frames "a2", "a3" and "a4" start on.
+// Scene picture "a1" look 0, "a2" look 1 with the item at the "art"'s "inPicture".
+struct KeysArt {
+  Box tap{};
+  Pt at{};
+  double burst = 150;
+  std::function<void(CloseUp&, int keys, int success, int done)> keys{};
+};
+StudySpot keysSpot(const Entry& spot, KeysArt a);
+
 // Dial lock, as every kit of things builds it.
 using art::levels::LockArt;
 using art::levels::lockSpot;

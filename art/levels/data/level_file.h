@@ -45,6 +45,8 @@ class Entry {
   int spotNumber() const { return spot_; }
   std::string instance() const;
   const std::string& where() const { return where_; }
+  // For a spot entry: the declaration of its kind (or of its spot script); null elsewhere.
+  const kh::KindDecl* kind() const { return kind_; }
 
   bool has(const std::string& key) const;
   Entry at(const std::string& key) const;             // an object field, which must be there

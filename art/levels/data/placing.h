@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/data/catalogue.h"
@@ -26,13 +27,15 @@ using ClueDrawing = std::function<Draw(const Entry& clue)>;
 Draw clueFrom(const Catalogue<ClueDrawing>& cards, const Entry& art, const std::string& key);
 
 // The spots of a scene of a level file, spot n at n - 1, each built by the builder its
-// "art" names by "build".
+// "art" names by "build" and holding its kind, whose labels its art carries.
 template <class S>
 std::vector<S> sceneSpots(const LevelFile& f, int scene, const Catalogue<std::function<S(const Entry&)>>& builds) {
   std::vector<S> spots;
   for (int n = 1; n <= f.spotCount(scene); ++n) {
     Entry spot = f.spot(scene, n);
-    spots.push_back(builds.find(spot.at("art"), "build")(spot));
+    S built = builds.find(spot.at("art"), "build")(spot);
+    built.kind = {spot.kind(), f.path().string() + ": " + spot.where()};
+    spots.push_back(std::move(built));
   }
   return spots;
 }

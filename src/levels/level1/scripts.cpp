@@ -154,7 +154,7 @@ const RegisterSpotScript kExitDoor{
                           {"a3", {kUseTarget}, "waiting for the key"},
                           {"a4", {}, "using"},
                           {"a5", {}, "done: the door is ready"}},
-                .picture = {},
+                .picture = {{"a1", {}, "the cover shut"}, {"a2", {}, "the cover open"}, {"a3", {"door"}, "the key in: its door opens"}},
                 .follows = {{"a3", "a4"}}},
      .steps = {{Step::Tap, "open the cover -> `opened`", kTapArea, "a1"}, {Step::Use, "use `needs` -> `used`", kUseTarget, "a3"}},
      .read = [](const Params& p, const SpotPlace& at) {
