@@ -52,16 +52,17 @@ StudySpot door(const Entry& spot) {
   s.thing = withLooks(doorProp(art));
   s.place = a.box("place");
   s.backing = Backing::Floor;
+  s.pictureFrames = doorPictureStarts(art);
   s.picture = [art](Doc& d, Symbol& pic, const Pen& placed) {
     doorPicture(pic.name().substr(0, pic.name().find("_m")) + "_door", art)(d, pic, placed);
   };
   s.closeLooks = {{1, 12, 0}};
   s.dress = [needs, keyhole](CloseUp& c) {
     constexpr int kDone = 12;
-    c.frames(kDone).label("a1", 1).label("a2", 2).label("a3", kDone);
+    c.labels({1, 2, kDone});
     Pt k = c.at(keyhole);
     c.ghost(needs, k, 1, 1);
-    c.tap("hitMc", Box{k.x - 40, k.y - 40, 80, 80}, 1, 1);
+    c.tap("a1", Box{k.x - 40, k.y - 40, 80, 80});
     c.caption("it is locked", 1, 1);
     c.flyIn(needs, k, 2, 9);
     c.placed(needs, k, 10, kDone, 0.8);
@@ -78,7 +79,7 @@ StudySpot plain(const Entry& spot) {
   StudySpot s = placedSpot(spot);
   Entry a = spot.at("art");
   s.dress = [words = a.text("words", ""), clue = clueOf(a)](CloseUp& c) {
-    c.frames(1).label("a1", 1);
+    c.labels({1});
     if (!words.empty()) paperSlip(c.stage(1, 1), 150, 414, 420, words);
     if (clue) clue(c.stage(1, 1));
   };
@@ -96,7 +97,7 @@ StudySpot look(const Entry& spot) {
   if (!a.has("clue") && !a.has("words"))
     a.fail("build", "a look spot shows what there is to read: give it a \"clue\" card or \"words\"");
   s.dress = [words = a.text("words", ""), clue = clueOf(a)](CloseUp& c) {
-    c.frames(1).label("a1", 1);
+    c.labels({1});
     if (clue) clue(c.stage(1, 1));
     if (!words.empty()) paperSlip(c.stage(1, 1), 150, 414, 420, words);
   };
@@ -120,21 +121,21 @@ StudySpot lid(const Entry& spot) {
   const Box hit = a.box("hit");
   const Pt pick = offers ? a.point("pick") : Pt{};
   s.pictureLooks = {0, 1, spot.flag("shutWhenDone", false) ? 0 : 2};
-  if (offers) s.pictureItems = {{3, offers, a.point("inPicture")}};
+  if (offers) s.pictureItems = {{offers, a.point("inPicture")}};
   s.closeLooks = {{1, kOpening, 0}, {kOpening + 1, 5, 3}, {6, 17, 1}, {18, kDone, 2}};
   const double tw = s.thing.w, th = s.thing.h;
   s.dress = [=, clue = clueOf(a)](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kOpening).label("a3", kWaiting).label("a4", kUsing).label("a5", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kOpening, kWaiting, kUsing, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     c.caption("open it", 1, 1);
     c.flash(c.at(tw / 2, th / 3), 100, kOpening + 2, kWaiting - 1);
     Box h = c.at(hit);
     c.ghost(needs, h.centre(), kWaiting, kWaiting);
-    c.tap("hitMc", h, kWaiting, kWaiting);
+    c.tap("a3", h);
     c.flyIn(needs, h.centre(), kUsing, 17);
     c.flash(h.centre(), 90, 15, kDone - 1);
     if (clue) c.fadeIn("clue", clue, 16, 19, kDone);
-    if (offers) c.pick(offers, c.at(pick), kDone);
+    if (offers) c.pick(offers, c.at(pick));
   };
   return s;
 }
@@ -152,7 +153,7 @@ StudySpot reveal(const Entry& spot) {
   const int offers = spot.integer("offers");
   s.pictureLooks = {0, 0, 1};
   s.pictureFrames = {1, kRevealing, kRevealed};
-  s.pictureItems = {{kRevealed, offers, a.point("inPicture")}};
+  s.pictureItems = {{offers, a.point("inPicture")}};
   s.pictureExtra = [thing = s.thing](Doc& d, Symbol& pic, const Pen& placed) {
     Symbol& rising = d.symbol(pic.name() + "_rising");
     thing.draw(Pen(rising).at(placed.x(0), placed.y(0), placed.scale()), 1);
@@ -160,8 +161,8 @@ StudySpot reveal(const Entry& spot) {
   };
   s.closeLooks = {{1, 1, 0}, {2, 2, 1}};
   s.dress = [offers, pick = a.point("pick")](CloseUp& c) {
-    c.frames(2).label("a1", 1).label("a2", 2);
-    c.pick(offers, c.at(pick), 2);
+    c.labels({1, 2});
+    c.pick(offers, c.at(pick));
   };
   return s;
 }
@@ -180,14 +181,14 @@ StudySpot switchBuild(const Entry& spot) {
   s.pictureLooks = {0, 1, 2};
   s.closeLooks = {{1, kLever - 1, 0}, {kLever, kThrown - 1, 1}, {kThrown, kDone, 2}};
   s.dress = [needs = spot.integer("needs"), hit = a.box("hit"), lever = a.box("lever")](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kLever).label("a4", kSwitching).label("a5", kDone);
+    c.labels({1, kUsing, kLever, kSwitching, kDone});
     Box h = c.at(hit);
     c.ghost(needs, h.centre(), 1, 1);
-    c.tap("hitMc", h, 1, 1);
+    c.tap("a1", h);
     c.flyIn(needs, h.centre(), kUsing, kLever - 1);
     c.flash(h.centre(), 80, 7, kLever - 1);
     Box l = c.at(lever);
-    c.tap("clickmc", l, kLever, kLever);
+    c.tap("a3", l);
     c.caption("turn it", kLever, kLever);
     c.flash(l.centre(), 110, kSwitching, kDone - 1);
   };
@@ -251,12 +252,12 @@ StudySpot coverSwap(const Entry& spot) {
   StudySpot s = placedSpot(spot);
   const TilesArt t = tilesArt(spot);
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, t.reward, spot.at("art").point("inPicture")}};
+  s.pictureItems = {{t.reward, spot.at("art").point("inPicture")}};
   s.closeLooks = {{1, 1, 0}, {kPuzzle, kDone, 1}};
   const double tw = s.thing.w, th = s.thing.h;
   s.dress = [t, tw, th](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kPuzzle).label("a3", kSuccess).label("a4", kDone);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.labels({1, kPuzzle, kSuccess, kDone});
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     c.caption("open it", 1, 1);
     dressTiles(c, t, kPuzzle, kSuccess, kDone);
   };
@@ -290,7 +291,7 @@ StudySpot itemSwap(const Entry& spot) {
   const int needs = spot.integer("needs"), level = levelOf(spot);
   const Box hit = a.box("hit");
   s.pictureLooks = {0, 1};
-  s.pictureItems = {{2, t.reward, a.point("inPicture")}};
+  s.pictureItems = {{t.reward, a.point("inPicture")}};
   s.pictureExtra = [hit, needs, level](Doc& d, Symbol& pic, const Pen& placed) {
     Symbol& mark = itemMark(d, pic.name() + "_hit1", level, needs);
     const Pt at = hit.centre();
@@ -299,13 +300,13 @@ StudySpot itemSwap(const Entry& spot) {
   s.closeLooks = {{1, 9, 0}, {10, kDone, 1}};
   const double tw = s.thing.w, th = s.thing.h;
   s.dress = [=](CloseUp& c) {
-    c.frames(kDone).label("a1", 1).label("a2", kUsing).label("a3", kUsed).label("a4", kPuzzle).label("a5", kSuccess).label("a6", kDone);
+    c.labels({1, kUsing, kUsed, kPuzzle, kSuccess, kDone});
     Box h = c.at(hit);
     Symbol& mark = itemMark(c.doc(), c.name() + "_hit1", level, needs);
     c.symbol().child("hit1", mark.name(), h.centre().x, h.centre().y).on(1).scale(std::max(h.w, h.h) / 52);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), 1, 1);
+    c.tap("a1", c.at(Box{0, 0, tw, th}));
     c.ghost(needs, h.centre(), kUsing, kUsing);
-    c.tap("hitMc", h, kUsing, kUsing);
+    c.tap("a2", h);
     c.caption("it is locked", kUsing, kUsing);
     c.flyIn(needs, h.centre(), kUsed, 8);
     c.placed(needs, h.centre(), 9, kPuzzle - 1, 0.8);
@@ -336,14 +337,14 @@ StudySpot lanternSpot(const Entry& spot) {
   s.closeLooks = {{1, kMended - 1, 0}, {kMended, end, 1}};
   const double tw = s.thing.w, th = s.thing.h;
   s.dress = [=, needs = spot.integer("needs")](CloseUp& c) {
-    c.frames(end).label("a1", 1).label("a2", kUsing).label("a3", kMended).label("a4", kPlaying).label("a5", end);
+    c.labels({1, kUsing, kMended, kPlaying, end});
     const Pt lens = c.at(104, 58);
     c.ghost(needs, lens, 1, 1);
-    c.tap("hitMc", Box{lens.x - 40, lens.y - 40, 80, 80}, 1, 1);
+    c.tap("a1", Box{lens.x - 40, lens.y - 40, 80, 80});
     c.caption("its lens is gone", 1, 1);
     c.flyIn(needs, lens, kUsing, kMended - 1);
     c.flash(lens, 80, 7, kMended - 1);
-    c.tap("clickmc", c.at(Box{0, 0, tw, th}), kMended, kMended);
+    c.tap("a3", c.at(Box{0, 0, tw, th}));
     c.caption("light it", kMended, kMended);
     // the lamp alight and the beam to the wall, the slides one after another in its circle
     lanternLit(c.thing(kPlaying, end - 1));
