@@ -38,9 +38,10 @@ LAYOUT_CASES = [
      "scene 1 spot 2: art.place: [40, 300, 130, 90] (stage [40, 300, 170, 390]) leaves the room's area right of "
      "the inventory and below the top bar [100, 40, 800, 480]"),
     ("a prop under the top bar", place(2, 1, [470, 20, 124, 110]), "scene 2 spot 1: art.place: [470, 20, 124, 110]"),
-    ("a prop under the Left arrow", place(1, 2, [120, 200, 130, 90]),
-     "scene 1 spot 2: art.place: [120, 200, 130, 90] (stage [120, 200, 250, 290]) lies under the Left arrow (LeftBtn) "
+    ("a prop under the Left arrow", place(2, 1, [120, 200, 130, 90]),
+     "scene 2 spot 1: art.place: [120, 200, 130, 90] (stage [120, 200, 250, 290]) lies under the Left arrow (LeftBtn) "
      "[100, 228, 164, 293], which would take its taps"),
+    ("a prop under the Right arrow", place(1, 2, [660, 200, 130, 90]), "lies under the Right arrow (RightBtn)"),
     ("a prop under the Back arrow", place(1, 2, [600, 380, 100, 60]), "lies under the Back arrow (DownBtn)"),
     ("a prop under the advert banner", place(1, 2, [300, 400, 130, 70]),
      "scene 1 spot 2: art.place: [300, 400, 130, 70] (stage [300, 400, 430, 470]) lies under the advert banner "
@@ -57,6 +58,14 @@ LAYOUT_CASES = [
      "2 labels: a1, a2"),
     ("a close-up's use target off the stage", lambda l: l["scenes"][0]["spots"][0]["art"].update(keyhole=[88, 600]),
      "scene 1 spot 1: art.keyhole: the close-up's tap area hitMc [455, 838, 535, 918] leaves the room's area"),
+]
+
+
+# Layouts that are sound: the first room shows no Left arrow and the last no Right arrow,
+# so a prop may stand where that arrow would.
+SOUND_LAYOUTS = [
+    ("a prop where the first room has no Left arrow", place(1, 2, [120, 200, 130, 90])),
+    ("a prop where the last room has no Right arrow", place(2, 1, [660, 200, 130, 90])),
 ]
 
 
@@ -108,6 +117,15 @@ def main():
                 if run.returncode == 0 or message not in said:
                     print(f"{what}: {who} exits {run.returncode} and says: {said.strip()[:400]}")
                     bad += 1
+        for what, change in SOUND_LAYOUTS:
+            l = json.loads(level.read_text())
+            change(l)
+            sound = Path(tmp) / "level4.json"
+            sound.write_text(json.dumps(l))
+            art = subprocess.run([artgen, f"{tmp}/out", str(sound)], capture_output=True, text=True)
+            if art.returncode != 0:
+                print(f"{what}: the art builder refuses it: {art.stderr.strip()[:400]}")
+                bad += 1
     print(f"{len(CASES)} broken level files refused by the art builder and the game alike, "
           f"{len(LAYOUT_CASES)} broken layouts refused as the art is drawn" if not bad else "")
     return 1 if bad else 0

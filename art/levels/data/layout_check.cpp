@@ -55,10 +55,23 @@ std::string tapFault(const stage::Area& r) {
   return fault(r, stage::kStageArea, stage::kCloseUpControls);
 }
 
+// What room s of a level of `rooms` shows over its props: the first room has no way left,
+// the last none right, so their props may stand where that arrow would.
+std::vector<stage::Area> roomControls(int s, int rooms) {
+  std::vector<stage::Area> out;
+  for (const stage::Area& c : stage::kRoomControls) {
+    if (s == 1 && c.name == stage::kRoomControls[0].name) continue;
+    if (s == rooms && c.name == stage::kRoomControls[1].name) continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
 }  // namespace
 
 void checkPlaces(const LevelFile& f) {
   for (int s = 1; s <= f.sceneCount(); ++s) {
+    const std::vector<stage::Area> controls = roomControls(s, f.sceneCount());
     std::vector<std::pair<int, Box>> placed;
     for (int k = 1; k <= f.spotCount(s); ++k) {
       Entry spot = f.spot(s, k);
@@ -68,7 +81,7 @@ void checkPlaces(const LevelFile& f) {
       const Box b = art.box("place");
       const stage::Area r = areaOf(b);
       if (b.w <= 0 || b.h <= 0) art.fail("place", boxText(b) + ": wants a width and a height above 0");
-      if (std::string why = fault(r, stage::kRoomArea, stage::kRoomControls); !why.empty())
+      if (std::string why = fault(r, stage::kRoomArea, controls); !why.empty())
         art.fail("place", boxText(b) + " (stage " + text(r) + ") " + why);
       for (const auto& [other, ob] : placed)
         if (r.overlaps(areaOf(ob)))
