@@ -114,7 +114,21 @@ Shelf windowShelf(const KitCatalogue<WindowDrawing>& windows) {
   Shelf sh{"Item windows", "a window's \"art\": {\"draw\": NAME}", {}};
   for (const std::string& n : windows.names()) {
     WindowDrawing draw = windows.get(n);
-    sh.exhibits.push_back({n, "", [draw, n](Doc& d, Symbol& s) {
+    // An opening window holds the item it "contains"; some can instead show a slip with a
+    // lock's numbers (no item, a "clueOf"). Try the slip once, to say which.
+    bool slip = false;
+    {
+      Doc trial("the catalogue's trial window");
+      Entry art = sampleEntry("windows[0]: art", R"({"draw": ")" + n + R"(", "clueOf": "Z_1_CLIP1", "words": "by the fern"})");
+      try {
+        draw(trial, {"L9_in_" + n, kLevel, art, 0});
+        slip = trial.symbol("L9_in_" + n).frameCount() > 1;
+      } catch (const std::exception&) {
+      }
+    }
+    const std::string note = slip ? "opens on the item it \"contains\", or with no item on a slip showing its \"clueOf\" lock's numbers"
+                                  : "";
+    sh.exhibits.push_back({n, note, [draw, n, slip](Doc& d, Symbol& s) {
                              const std::string symbol = "L9_in_" + n;
                              Entry art = sampleEntry("windows[0]: art", R"({"draw": ")" + n + R"(", "clueOf": "Z_1_CLIP1", "words": "by the fern"})");
                              samplePick(d, kLevel, R"({"icon": "ring", "tint": "silver", "stone": "sapphire"})", 1);
@@ -126,9 +140,18 @@ Shelf windowShelf(const KitCatalogue<WindowDrawing>& windows) {
                                s.child("window", symbol, 0, 0);
                                return;
                              }
-                             // closed, then opened with what it holds
-                             s.child("closed", symbol + "@1", -20, 120).scale(0.5);
-                             s.child("opened", symbol + "@" + std::to_string(frames), 380, 120).scale(0.5);
+                             if (!slip) {
+                               // closed, then opened with what it holds
+                               s.child("closed", symbol + "@1", -20, 120).scale(0.5);
+                               s.child("opened", symbol + "@" + std::to_string(frames), 380, 120).scale(0.5);
+                               return;
+                             }
+                             // closed, opened on the item, opened on the slip
+                             draw(d, {symbol + "_clue", kLevel, art, 0});
+                             const int clueFrames = d.symbol(symbol + "_clue").frameCount();
+                             s.child("closed", symbol + "@1", -30, 150).scale(0.36);
+                             s.child("opened", symbol + "@" + std::to_string(frames), 250, 150).scale(0.36);
+                             s.child("slip", symbol + "_clue@" + std::to_string(clueFrames), 530, 150).scale(0.36);
                            }});
   }
   return sh;
