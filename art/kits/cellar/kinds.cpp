@@ -477,37 +477,8 @@ const KitCatalogue<std::function<DoorArt()>>& cellarDoors() {
   return c;
 }
 
-// The way out by a key: {"build": "door", "door": "strapDoor", "place": [...], "keyhole": [x, y]}
-// (the keyhole in the door's own units); the key is its "needs". Close: the keyhole, the
-// key's outline waiting in it; the key goes in and turns in the lock.
-CellarSpot door(const Entry& spot) {
-  Entry a = spot.at("art");
-  const DoorArt art = cellarDoors().find(a, "door")();
-  const int needs = spot.integer("needs");
-  const Pt keyhole = a.point("keyhole");
-  CellarSpot s;
-  s.thing = withLooks(doorProp(art));
-  s.place = a.box("place");
-  s.backing = Backing::Floor;
-  s.pictureFrames = doorPictureStarts(art);
-  s.picture = [art](Doc& d, Symbol& pic, const Pen& placed) {
-    const std::string name = pic.name().substr(0, pic.name().find("_m")) + "_door";
-    doorPicture(name, art)(d, pic, placed);
-  };
-  s.closeLooks = {{1, 12, 0}};
-  s.dress = [needs, keyhole](CloseUp& c) {
-    constexpr int kDone = 12;
-    c.labels({1, 2, kDone});
-    Pt k = c.at(keyhole);
-    c.ghost(needs, k, 1, 1);
-    c.tap("a1", Box{k.x - 40, k.y - 40, 80, 80});
-    c.caption("it is locked", 1, 1);
-    c.flyIn(needs, k, 2, 9);
-    c.placed(needs, k, 10, kDone, 0.8);
-    c.flash(k, 120, 6, kDone);
-  };
-  return s;
-}
+// The way out by a key: {"build": "door", "door": "strapDoor", "place": [...], "keyhole": [x, y]}.
+CellarSpot door(const Entry& spot) { return keyDoorSpot(spot, cellarDoors().find(spot.at("art"), "door")()); }
 
 // ---------------------------------------------------------------- a plain thing (plain)
 

@@ -133,6 +133,33 @@ ThingSpot lockSpot(const ThingSpot& placed, const Entry& spot) {
                   {.puzzle = spot.instance(), .reward = offeredItem(spot), .inPicture = a.point("inPicture")});
 }
 
+ThingSpot keyDoorSpot(const Entry& spot, const DoorArt& door) {
+  Entry a = spot.at("art");
+  const int needs = spot.integer("needs");
+  const Pt keyhole = a.point("keyhole");
+  ThingSpot s;
+  s.thing = withLooks(doorProp(door));
+  s.place = a.box("place");
+  s.backing = Backing::Floor;
+  s.pictureFrames = doorPictureStarts(door);
+  s.picture = [door](Doc& d, Symbol& pic, const Pen& placed) {
+    doorPicture(pic.name().substr(0, pic.name().find("_m")) + "_door", door)(d, pic, placed);
+  };
+  s.closeLooks = {{1, 12, 0}};
+  s.dress = [needs, keyhole](CloseUp& c) {
+    constexpr int kDone = 12;
+    c.labels({1, 2, kDone});
+    Pt k = c.at(keyhole);
+    c.ghost(needs, k, 1, 1);
+    c.tap("a1", Box{k.x - 40, k.y - 40, 80, 80});
+    c.caption("it is locked", 1, 1);
+    c.flyIn(needs, k, 2, 9);
+    c.placed(needs, k, 10, kDone, 0.8);
+    c.flash(k, 120, 6, kDone);
+  };
+  return s;
+}
+
 ThingSpot placedThing(const Entry& spot, Thing thing) {
   Entry a = spot.at("art");
   ThingSpot s;

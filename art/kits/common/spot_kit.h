@@ -89,6 +89,12 @@ ThingSpot lockSpot(Thing t, Box place, Backing b, LockArt a);
 // game keys, the reward's place in the scene picture from its "art" ("inPicture").
 ThingSpot lockSpot(const ThingSpot& placed, const Entry& spot);
 
+// The way out by a key, as a level file writes it: {"build": "door", "door": NAME, "place":
+// [...], "keyhole": [x, y]} (the keyhole in the door's own units), the key its "needs".
+// Close: the door, the key's outline waiting at its keyhole; the key flies in and turns
+// with a burst of light. In the room, once the key is in, the door drawn by `door` opens.
+ThingSpot keyDoorSpot(const Entry& spot, const DoorArt& door);
+
 // A spot of a thing in the place and on the backing its "art" object gives.
 ThingSpot placedThing(const Entry& spot, Thing thing);
 

@@ -40,36 +40,8 @@ const KitCatalogue<std::function<DoorArt()>>& studyDoors() {
 }
 
 // The way out by a key: {"build": "door", "door": "bookcaseDoor", "place": [...],
-// "keyhole": [x, y]} (the keyhole in the door's own units); the key is its "needs".
-// Close: the door, the key's outline waiting at its keyhole; the key flies in and turns,
-// light breaks round the case. In the room, once the key is in, the case swings open.
-StudySpot door(const Entry& spot) {
-  Entry a = spot.at("art");
-  const DoorArt art = studyDoors().find(a, "door")();
-  const int needs = spot.integer("needs");
-  const Pt keyhole = a.point("keyhole");
-  StudySpot s;
-  s.thing = withLooks(doorProp(art));
-  s.place = a.box("place");
-  s.backing = Backing::Floor;
-  s.pictureFrames = doorPictureStarts(art);
-  s.picture = [art](Doc& d, Symbol& pic, const Pen& placed) {
-    doorPicture(pic.name().substr(0, pic.name().find("_m")) + "_door", art)(d, pic, placed);
-  };
-  s.closeLooks = {{1, 12, 0}};
-  s.dress = [needs, keyhole](CloseUp& c) {
-    constexpr int kDone = 12;
-    c.labels({1, 2, kDone});
-    Pt k = c.at(keyhole);
-    c.ghost(needs, k, 1, 1);
-    c.tap("a1", Box{k.x - 40, k.y - 40, 80, 80});
-    c.caption("it is locked", 1, 1);
-    c.flyIn(needs, k, 2, 9);
-    c.placed(needs, k, 10, kDone, 0.8);
-    c.flash(k, 120, 6, kDone);
-  };
-  return s;
-}
+// "keyhole": [x, y]}; in the room, once the key is in, the case swings open.
+StudySpot door(const Entry& spot) { return keyDoorSpot(spot, studyDoors().find(spot.at("art"), "door")()); }
 
 // ---------------------------------------------------------------- a plain thing (plain)
 
