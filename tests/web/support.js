@@ -197,10 +197,12 @@ function freePort() {
   });
 }
 
-// A W3C WebDriver session: a few HTTP calls, each answered with { value }.
-async function webdriver(base, method, route, body) {
+// A W3C WebDriver session: a few HTTP calls, each answered with { value }; a call given
+// `timeoutMs` is abandoned after that long.
+async function webdriver(base, method, route, body, timeoutMs) {
   const res = await fetch(base + route, { method, headers: { 'Content-Type': 'application/json' },
-                                          body: body === undefined ? undefined : JSON.stringify(body) });
+                                          body: body === undefined ? undefined : JSON.stringify(body),
+                                          signal: timeoutMs ? AbortSignal.timeout(timeoutMs) : undefined });
   const out = await res.json();
   if (!res.ok || (out.value && out.value.error)) {
     const v = out.value || {};
@@ -209,22 +211,47 @@ async function webdriver(base, method, route, body) {
   return out.value;
 }
 
-async function launchWebKit(options = {}) {
-  const env = { ...process.env, DISPLAY: await xDisplay() };
-  const port = await freePort();
-  const driver = spawn(executables.webkit, ['--port=' + port, '--host=127.0.0.1'], { env, stdio: 'ignore' });
-  const base = 'http://127.0.0.1:' + port;
-  let session = null;
-  for (let i = 0; i < 100 && !session; i++) {
+// How long the driver may take to start MiniBrowser and open a session, and how many
+// fresh drivers are tried: on a loaded machine a start now and then never answers at all
+// (seen once in a two-core run: no answer in 300 s), and a fresh driver starts at once.
+const WEBKIT_START_MS = Number(process.env.KH_WEBKIT_START_MS) || 90000;
+const WEBKIT_STARTS = 3;
+
+// A driver on a free port and its session. The driver leads a process group of its own,
+// so stopping it stops the MiniBrowser it started too.
+async function webkitSession(env) {
+  for (let attempt = 1; ; attempt++) {
+    const port = await freePort();
+    const driver = spawn(executables.webkit, ['--port=' + port, '--host=127.0.0.1'],
+                         { env, stdio: 'ignore', detached: true });
+    const stop = () => { try { process.kill(-driver.pid, 'SIGKILL'); } catch (e) { driver.kill('SIGKILL'); } };
+    const base = 'http://127.0.0.1:' + port;
     try {
-      session = await webdriver(base, 'POST', '/session', { capabilities: { alwaysMatch: {
-        browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } } });
+      for (let i = 0; ; i++) {
+        try {
+          const session = await webdriver(base, 'POST', '/session', { capabilities: { alwaysMatch: {
+            browserName: 'MiniBrowser',
+            'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } } }, WEBKIT_START_MS);
+          return { stop, base, session };
+        } catch (e) {
+          // the driver not listening yet: ask again shortly
+          if (!/ECONNREFUSED/.test(String(e.cause || e.message)) || i === 99) throw e;
+          await sleep(50);
+        }
+      }
     } catch (e) {
-      if (!/ECONNREFUSED|fetch failed/.test(String(e.cause || e.message)) || i === 99) { driver.kill(); throw e; }
-      await sleep(50);
+      stop();
+      if (attempt === WEBKIT_STARTS) throw e;
+      console.log('# webkit: the driver did not start a session (' + (e.name || '') + ': ' + e.message +
+                  '); trying a fresh one');
     }
   }
+}
+
+async function launchWebKit(options = {}) {
+  const env = { ...process.env, DISPLAY: await xDisplay() };
+  const { stop, base, session } = await webkitSession(env);
+  const driver = { kill: stop };
   const s = base + '/session/' + session.sessionId;
   const call = (method, route, body) => webdriver(s, method, route, body);
   const evaluate = (fn, arg) => call('POST', '/execute/sync', {
