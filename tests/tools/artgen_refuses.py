@@ -69,6 +69,15 @@ SOUND_LAYOUTS = [
 ]
 
 
+def variant(level, tmp, change):
+    """The test level changed by `change`, written as level4.json in tmp; its path."""
+    l = json.loads(level.read_text())
+    change(l)
+    path = Path(tmp) / "level4.json"
+    path.write_text(json.dumps(l))
+    return path
+
+
 def main():
     artgen, kelmoor, level, gameArt = sys.argv[1], sys.argv[2], Path(sys.argv[3]), sys.argv[4]
     bad = 0
@@ -93,10 +102,7 @@ def main():
             print(f"the test level with art that lacks it: exit {lacking.returncode}: {lacking.stderr.strip()[:400]}")
             bad += 1
         for what, breakIt, message in CASES:
-            l = json.loads(level.read_text())
-            breakIt(l)
-            broken = Path(tmp) / "level4.json"
-            broken.write_text(json.dumps(l))
+            broken = variant(level, tmp, breakIt)
             art = subprocess.run([artgen, f"{tmp}/out", str(broken)], capture_output=True, text=True)
             game = subprocess.run([kelmoor, "--check-levels", "--level-file", str(broken)], capture_output=True, text=True)
             alone = subprocess.run(play + [str(broken)], capture_output=True, text=True, env=env, stdin=subprocess.DEVNULL)
@@ -106,10 +112,7 @@ def main():
                     print(f"{what}: {who} exits {run.returncode} and says: {said.strip()[:400]}")
                     bad += 1
         for what, breakIt, message in LAYOUT_CASES:
-            l = json.loads(level.read_text())
-            breakIt(l)
-            broken = Path(tmp) / "level4.json"
-            broken.write_text(json.dumps(l))
+            broken = variant(level, tmp, breakIt)
             art = subprocess.run([artgen, f"{tmp}/out", str(broken)], capture_output=True, text=True)
             alone = subprocess.run(play + [str(broken)], capture_output=True, text=True, env=env, stdin=subprocess.DEVNULL)
             for who, run in (("the art builder", art), ("the game run on it alone", alone)):
@@ -118,10 +121,7 @@ def main():
                     print(f"{what}: {who} exits {run.returncode} and says: {said.strip()[:400]}")
                     bad += 1
         for what, change in SOUND_LAYOUTS:
-            l = json.loads(level.read_text())
-            change(l)
-            sound = Path(tmp) / "level4.json"
-            sound.write_text(json.dumps(l))
+            sound = variant(level, tmp, change)
             art = subprocess.run([artgen, f"{tmp}/out", str(sound)], capture_output=True, text=True)
             if art.returncode != 0:
                 print(f"{what}: the art builder refuses it: {art.stderr.strip()[:400]}")
